@@ -1,0 +1,44 @@
+#include "Cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zarvo {
+
+namespace {
+
+// 0x80..0x9F differ from Latin-1; the five unassigned bytes keep their C1 code point.
+constexpr std::array<char16_t, 32> alto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& uscita, char32_t punto)
+{
+    if (punto < 0x80) {
+        uscita += static_cast<char>(punto);
+    } else if (punto < 0x800) {
+        uscita += static_cast<char>(0xC0 | (punto >> 6));
+        uscita += static_cast<char>(0x80 | (punto & 0x3F));
+    } else {
+        uscita += static_cast<char>(0xE0 | (punto >> 12));
+        uscita += static_cast<char>(0x80 | ((punto >> 6) & 0x3F));
+        uscita += static_cast<char>(0x80 | (punto & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string Cp1252ToUtf8(std::string_view testo)
+{
+    std::string uscita;
+    uscita.reserve(testo.size());
+    for (const char c : testo) {
+        const auto b = static_cast<std::uint8_t>(c);
+        appendUtf8(uscita, b >= 0x80 && b < 0xA0 ? alto[b - 0x80] : b);
+    }
+    return uscita;
+}
+
+} // namespace zarvo

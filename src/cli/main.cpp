@@ -1,0 +1,126 @@
+#include "base/Cp1252.h"
+#include "base/ErrorReport.h"
+#include "export/Esportazioni.h"
+#include "log/Analisi.h"
+#include "log/Apertura.h"
+#include "log/Partita.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+using namespace zarvo;
+
+constexpr int esitoFatto = 0;
+constexpr int esitoFileNonApribile = 1;
+constexpr int esitoUso = 2;
+
+// Every report goes to stderr as the seven lines the viewer would show.
+CollectingErrorReport reportSuStderr()
+{
+    return CollectingErrorReport([nome = NomeProgramma()](const Segnalazione& segnalazione) {
+        std::cerr << Cp1252ToUtf8(TestoSegnalazione(nome, segnalazione)) << '\n';
+    });
+}
+
+// Opens and analyses a game as the open button does; false when the file
+// cannot be used, with the reason already on stderr.
+bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& report)
+{
+    partita.NomeFile = percorso;
+    switch (ApriPartita(partita, report)) {
+    case EsitoApertura::FileAssente:
+        std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
+        return false;
+    case EsitoApertura::Errore:
+        return false;
+    case EsitoApertura::Rifiutato:
+        std::cerr << Cp1252ToUtf8(testoFileCorrotto) << '\n';
+        return false;
+    case EsitoApertura::Accettato:
+        break;
+    }
+    Gioco(partita, report);
+    return true;
+}
+
+int elenca(const std::string& percorso)
+{
+    Partita partita;
+    auto report = reportSuStderr();
+    if (!apriEAnalizza(percorso, partita, report))
+        return esitoFileNonApribile;
+    std::string uscita;
+    partita.lstEventi.perOgniRiga([&](std::string_view riga) {
+        uscita += Cp1252ToUtf8(riga);
+        uscita += '\n';
+        if (uscita.size() > (1 << 16)) {
+            std::fwrite(uscita.data(), 1, uscita.size(), stdout);
+            uscita.clear();
+        }
+    });
+    std::fwrite(uscita.data(), 1, uscita.size(), stdout);
+    return esitoFatto;
+}
+
+int esporta(const std::string& percorso)
+{
+    Partita partita;
+    auto report = reportSuStderr();
+    if (!apriEAnalizza(percorso, partita, report))
+        return esitoFileNonApribile;
+    SalvaPartitaInChiaro(partita, report);
+    SalvaTalloni(partita, report);
+    return esitoFatto;
+}
+
+int ripara(const std::string& percorso)
+{
+    Partita partita;
+    partita.NomeFile = percorso;
+    auto report = reportSuStderr();
+    if (!EsisteFile(percorso)) {
+        std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
+        return esitoFileNonApribile;
+    }
+    if (!RiparaPartita(partita, report))
+        return esitoFileNonApribile;
+    std::cout << "Riparato.\n";
+    return esitoFatto;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app { "Reads saved Burraco games (.zrv) without a window.", "zarvo-cli" };
+    app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION);
+    app.require_subcommand(1);
+    app.footer("Exit status: 0 done, 1 file missing, unreadable or corrupt, 2 usage error.");
+
+    std::string percorso;
+    int esito = esitoFatto;
+
+    auto* list = app.add_subcommand("list", "Print the event list of a game, one line per entry.");
+    list->add_option("FILE", percorso, "the saved game")->required();
+    list->callback([&] { esito = elenca(percorso); });
+
+    auto* exportCmd = app.add_subcommand(
+        "export", "Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt).");
+    exportCmd->add_option("FILE", percorso, "the saved game")->required();
+    exportCmd->callback([&] { esito = esporta(percorso); });
+
+    auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
+    repair->add_option("FILE", percorso, "the saved game")->required();
+    repair->callback([&] { esito = ripara(percorso); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& errore) {
+        const int codice = app.exit(errore);
+        return codice == 0 ? esitoFatto : esitoUso;
+    }
+    return esito;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+// Writes a file through a temporary one in the same folder, renamed over the
+// target only once everything is on disk: a failure never leaves a
+// half-written file where a good one stood. Failures are run-time errors.
+class ScritturaSicura
+{
+public:
+    explicit ScritturaSicura(std::string destinazione);
+    ~ScritturaSicura();
+    ScritturaSicura(const ScritturaSicura&) = delete;
+    ScritturaSicura& operator=(const ScritturaSicura&) = delete;
+
+    void scrivi(std::string_view byte);
+    void conferma();
+
+private:
+    void svuotaBuffer();
+
+    std::string m_destinazione;
+    std::string m_temporaneo;
+    std::string m_buffer;
+    int m_fd = -1;
+};
+
+} // namespace zarvo
