@@ -31,10 +31,10 @@ std::string NomeProgramma()
     return eseguibile.stem().string();
 }
 
-void CollectingErrorReport::GestisciErrore(int posizione, std::string_view parametro,
-                                           const RuntimeError& errore)
+void CollectingErrorReport::GestisciErrore(
+    int posizione, std::string_view parametro, const RuntimeError& errore)
 {
-    m_segnalazioni.push_back({ posizione, errore.numero(), errore.descrizione(), std::string(parametro) });
+    m_segnalazioni.push_back({posizione, errore.numero(), errore.descrizione(), std::string(parametro)});
     if (m_ascoltatore)
         m_ascoltatore(m_segnalazioni.back());
 }

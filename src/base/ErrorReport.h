@@ -46,8 +46,7 @@ public:
     CollectingErrorReport() = default;
     explicit CollectingErrorReport(Ascoltatore ascoltatore)
         : m_ascoltatore(std::move(ascoltatore))
-    {
-    }
+    { }
 
     void GestisciErrore(int posizione, std::string_view parametro, const RuntimeError& errore) override;
 

@@ -12,8 +12,7 @@ public:
     RuntimeError(int numero, std::string descrizione)
         : m_numero(numero)
         , m_descrizione(std::move(descrizione))
-    {
-    }
+    { }
 
     int numero() const { return m_numero; }
     const std::string& descrizione() const { return m_descrizione; }

@@ -8,19 +8,16 @@ namespace zarvo {
 
 // A container numbered from 1 without gaps, as the game's card piles and move
 // list are. Every index is checked: a bad one is a reported run-time error.
-template<typename T>
-class Sequence
+template<typename T> class Sequence
 {
 public:
     Sequence() = default;
     explicit Sequence(int conta)
         : m_elementi(static_cast<std::size_t>(conta))
-    {
-    }
+    { }
     Sequence(std::initializer_list<T> elementi)
         : m_elementi(elementi)
-    {
-    }
+    { }
 
     int conta() const { return static_cast<int>(m_elementi.size()); }
     bool vuota() const { return m_elementi.empty(); }

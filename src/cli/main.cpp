@@ -53,7 +53,7 @@ int elenca(const std::string& percorso)
     if (!apriEAnalizza(percorso, partita, report))
         return esitoFileNonApribile;
     std::string uscita;
-    partita.lstEventi.perOgniRiga([&](std::string_view riga) {
+    partita.lstEventi.perOgniTesto([&](std::string_view riga) {
         uscita += Cp1252ToUtf8(riga);
         uscita += '\n';
         if (uscita.size() > (1 << 16)) {
@@ -95,7 +95,7 @@ int ripara(const std::string& percorso)
 
 int main(int argc, char** argv)
 {
-    CLI::App app { "Reads saved Burraco games (.zrv) without a window.", "zarvo-cli" };
+    CLI::App app {"Reads saved Burraco games (.zrv) without a window.", "zarvo-cli"};
     app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION);
     app.require_subcommand(1);
     app.footer("Exit status: 0 done, 1 file missing, unreadable or corrupt, 2 usage error.");

@@ -34,7 +34,7 @@ void SalvaPartitaInChiaro(const Partita& partita, ErrorReport& report)
         return;
     Protetto(report, posizioneScriviPartita, "", [&] {
         ScritturaSicura file(senzaEstensione(partita.NomeFile) + ".txt");
-        partita.lstEventi.perOgniRiga([&](std::string_view riga) {
+        partita.lstEventi.perOgniTesto([&](std::string_view riga) {
             file.scrivi(riga);
             file.scrivi(acapo);
         });

@@ -16,7 +16,8 @@ enum class EsitoApertura
     Accettato,
 };
 
-inline constexpr std::string_view testoFileCorrotto = "Il file scelto \xE8 corrotto e non pu\xF2 essere aperto.";
+inline constexpr std::string_view testoFileCorrotto
+    = "Il file scelto \xE8 corrotto e non pu\xF2 essere aperto.";
 
 // The part of a path after its last separator, the whole path without one.
 std::string NomeFileBreve(std::string_view nomeFile);

@@ -2,6 +2,10 @@
 
 #include "base/ErrorReport.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
+
 namespace zarvo {
 
 namespace {
@@ -13,21 +17,28 @@ int nelPrimoMazzo(Carta codice)
     return codice > 54 ? codice - 54 : codice;
 }
 
-std::string parteValore(int valore)
+void aggiungiValore(std::string& testo, int valore)
 {
     switch (valore) {
     case 1:
-        return "A";
+        testo += 'A';
+        break;
     case 11:
-        return "J";
+        testo += 'J';
+        break;
     case 12:
-        return "Q";
+        testo += 'Q';
+        break;
     case 13:
-        return "K";
+        testo += 'K';
+        break;
     case 14:
-        return "Joker";
+        testo += "Joker";
+        break;
     default:
-        return std::to_string(valore);
+        std::array<char, 4> cifre;
+        const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), valore).ptr;
+        testo.append(cifre.data(), fine);
     }
 }
 
@@ -60,23 +71,63 @@ int SemeCarta(Carta codice)
 std::string TestoCarte(std::string_view carte, ErrorReport& report)
 {
     std::string testo;
-    const bool completo = Protetto(report, posizioneTestoCarte, "", [&] {
-        for (const char c : carte) {
-            const auto codice = static_cast<Carta>(c);
-            testo += ' ';
-            testo += parteValore(ValoreCarta(codice));
-            if (const char lettera = letteraSeme(SemeCarta(codice)))
-                testo += lettera;
-        }
-    });
-    if (completo && !testo.empty())
-        testo.erase(0, 1);
+    AggiungiTestoCarte(testo, carte, report);
     return testo;
+}
+
+namespace {
+
+// Every byte's list form, blank first ("  AC", " Joker"), at most six characters.
+struct FormaInLista
+{
+    std::array<char, 8> caratteri {};
+    std::size_t lunghezza = 0;
+};
+
+const std::array<FormaInLista, 256>& formeInLista()
+{
+    static const std::array<FormaInLista, 256> forme = [] {
+        std::array<FormaInLista, 256> tabella;
+        for (std::size_t codice = 0; codice < tabella.size(); ++codice) {
+            const auto carta = static_cast<Carta>(codice);
+            std::string forma = " ";
+            aggiungiValore(forma, ValoreCarta(carta));
+            if (const char lettera = letteraSeme(SemeCarta(carta)))
+                forma += lettera;
+            forma.copy(tabella[codice].caratteri.data(), forma.size());
+            tabella[codice].lunghezza = forma.size();
+        }
+        return tabella;
+    }();
+    return forme;
+}
+
+} // namespace
+
+void AggiungiTestoCarte(std::string& testo, std::string_view carte, ErrorReport& report)
+{
+    const std::size_t inizio = testo.size();
+    const bool completo = Protetto(report, posizioneTestoCarte, "", [&] {
+        // Written in place: a game writes millions of cards.
+        const auto& forme = formeInLista();
+        testo.resize(inizio + carte.size() * sizeof(FormaInLista::caratteri));
+        char* scrittura = testo.data() + inizio;
+        for (const char c : carte) {
+            const FormaInLista& forma = forme[static_cast<Carta>(c)];
+            std::memcpy(scrittura, forma.caratteri.data(), forma.caratteri.size());
+            scrittura += forma.lunghezza;
+        }
+        testo.resize(static_cast<std::size_t>(scrittura - testo.data()));
+    });
+    // A failure leaves the text as far as it got, its leading blank still there.
+    if (completo && testo.size() > inizio)
+        testo.erase(inizio, 1);
 }
 
 std::string TestoCarta(Carta codice)
 {
-    std::string testo = parteValore(ValoreCarta(codice));
+    std::string testo;
+    aggiungiValore(testo, ValoreCarta(codice));
     if (const char lettera = letteraSeme(SemeCarta(codice)))
         testo += static_cast<char>(lettera - 'A' + 'a');
     return testo;

@@ -16,6 +16,8 @@ int SemeCarta(Carta codice);
 
 // The list form of a text of card codes, as in "AC AQ Joker 10Q AP".
 std::string TestoCarte(std::string_view carte, ErrorReport& report);
+// The same, appended to a text being built.
+void AggiungiTestoCarte(std::string& testo, std::string_view carte, ErrorReport& report);
 // The short form of one card, as in "10c", "Qc", "Joker".
 std::string TestoCarta(Carta codice);
 

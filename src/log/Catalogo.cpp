@@ -7,6 +7,7 @@
 #include "base/ErrorReport.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace zarvo {
@@ -31,9 +32,9 @@ struct Voce
 
 constexpr std::array<Voce, 256> catalogo = [] {
     std::array<Voce, 256> voci {};
-    const auto speciale = [&](int codice, std::string_view nome) { voci[codice] = { nome, Dati::Speciale }; };
-    const auto contenuto = [&](int codice, std::string_view nome) { voci[codice] = { nome, Dati::Contenuto }; };
-    const auto nessuno = [&](int codice, std::string_view nome) { voci[codice] = { nome, Dati::Nessuno }; };
+    const auto speciale = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Speciale}; };
+    const auto contenuto = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Contenuto}; };
+    const auto nessuno = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Nessuno}; };
 
     contenuto(8, "PreChat");
     speciale(9, "Posizione");
@@ -137,119 +138,158 @@ int cifreIniziali(std::string_view testo)
     return numero;
 }
 
-class Decodifica
+void aggiungiNumero(std::string& testo, int numero)
 {
-public:
-    Decodifica(std::string_view payload, int codice, Partita& partita, ErrorReport& report)
-        : m_payload(payload)
-        , m_codice(codice)
-        , m_partita(partita)
-        , m_report(report)
-    {
-    }
-
-    // Builds the data text of a code decoded one by one, with its side effects.
-    std::string dati()
-    {
-        switch (m_codice) {
-        case 9:
-            return tipoPosizione(codicePrimo(m_payload)) + " per " + std::string(m_payload.substr(1));
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            m_partita.NomiGiocatori(m_codice - 11) = std::string(m_payload);
-            ++m_partita.NumGiocatori;
-            return std::string(m_payload);
-        case 16: {
-            auto dati = std::to_string(codicePrimo(m_payload));
-            m_partita.Durata = NumeroDecimale(m_payload);
-            return dati;
-        }
-        case 40:
-            return std::to_string(codicePrimo(m_payload));
-        case 41:
-            return mossa(carte(m_payload.substr(0, 8)));
-        case 42: {
-            auto dati = mossa(carte(m_payload));
-            m_partita.TestoTalloni.append(m_payload).append("\r\n\r\n");
-            return dati;
-        }
-        case 43:
-            m_partita.lstEventi.aggiungi("- Cambio giocatore ------------------");
-            return mossa(std::string(m_payload));
-        case 44:
-        case 45:
-        case 70:
-            return mossa(std::string(m_payload));
-        case 46:
-        case 47:
-            return mossa(carte(dopo(m_payload, 2)));
-        case 48: {
-            const auto carteMeld = dopo(m_payload, 4);
-            return mossa(std::to_string(cifreIniziali(m_payload.substr(2, 2))) + carte(carteMeld));
-        }
-        case 49:
-        case 50:
-            return mossa(std::to_string(codicePrimo(m_payload)));
-        case 51:
-            return mossa(std::to_string(codicePrimo(m_payload)) + " " + std::to_string(codiceUltimo(m_payload)));
-        default:
-            return {};
-        }
-    }
-
-private:
-    std::string carte(std::string_view esadecimale) { return TestoCarte(DaEsadecimale(esadecimale), m_report); }
-
-    // Records the message as a move once its data text has been built.
-    std::string mossa(std::string dati)
-    {
-        m_partita.Mosse.aggiungi(std::string(1, static_cast<char>(m_codice)).append(m_payload));
-        return dati;
-    }
-
-    std::string_view m_payload;
-    int m_codice;
-    Partita& m_partita;
-    ErrorReport& m_report;
-};
+    std::array<char, 12> cifre;
+    const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), numero).ptr;
+    testo.append(cifre.data(), fine);
+}
 
 } // namespace
 
-std::string DecodificaMessaggio(std::string_view messaggio, Partita& partita, ErrorReport& report)
+Decodificatore::Decodificatore(Partita& partita, ErrorReport& report)
+    : m_partita(partita)
+    , m_report(report)
+{ }
+
+void Decodificatore::DecodificaMessaggio(std::string_view messaggio, std::string& testo)
 {
     const int codice = codicePrimo(messaggio);
     const std::string_view payload = messaggio.substr(1);
     const Voce& voce = catalogo[static_cast<std::size_t>(codice)];
 
-    std::string nome;
-    std::string dati;
+    testo.clear();
+    if (voce.dati == Dati::Sconosciuto) {
+        testo.append("???????? ");
+        aggiungiNumero(testo, codice);
+    } else if (codice == 60) {
+        testo.append("Utenti [").append(payload).append("]");
+    } else {
+        testo.append(voce.nome);
+    }
+    const std::size_t fineNome = testo.size();
+
+    testo.append(" [");
     switch (voce.dati) {
     case Dati::Sconosciuto:
-        nome = "???????? " + std::to_string(codice);
-        dati = messaggio.substr(0, 1);
+        testo.append(messaggio.substr(0, 1));
         break;
     case Dati::Contenuto:
-        nome = voce.nome;
-        dati = payload;
+        testo.append(payload);
         break;
     case Dati::Nessuno:
-        nome = voce.nome;
         break;
     case Dati::Speciale:
-        nome = codice == 60 ? "Utenti [" + std::string(payload) + "]" : std::string(voce.nome);
         const bool decodificato = Protetto(
-            report, posizioneDecodifica, [codice] { return std::to_string(codice); },
-            [&] { dati = Decodifica(payload, codice, partita, report).dati(); });
-        if (!decodificato)
-            return nome;
+            m_report, posizioneDecodifica, [codice] { return std::to_string(codice); },
+            [&] { aggiungiDati(messaggio, testo); });
+        if (!decodificato) {
+            testo.resize(fineNome);
+            return;
+        }
         break;
     }
-    if (dati.empty())
-        return nome;
-    nome.append(" [").append(dati).append("]");
-    return nome;
+    if (testo.size() == fineNome + 2)
+        testo.resize(fineNome);
+    else
+        testo += ']';
+}
+
+void Decodificatore::aggiungiDati(std::string_view messaggio, std::string& testo)
+{
+    const int codice = static_cast<std::uint8_t>(messaggio.front());
+    const std::string_view payload = messaggio.substr(1);
+    // Moves are recorded raw, once their data text has been built.
+    const auto mossa = [&] { m_partita.Mosse.aggiungi(messaggio); };
+
+    switch (codice) {
+    case 9:
+        testo.append(tipoPosizione(codicePrimo(payload))).append(" per ").append(payload.substr(1));
+        break;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        m_partita.NomiGiocatori(codice - 11) = std::string(payload);
+        ++m_partita.NumGiocatori;
+        testo.append(payload);
+        break;
+    case 16:
+        aggiungiNumero(testo, codicePrimo(payload));
+        m_partita.Durata = NumeroDecimale(payload);
+        break;
+    case 40:
+        aggiungiNumero(testo, codicePrimo(payload));
+        break;
+    case 41:
+        aggiungiCarte(testo, payload.substr(0, 8));
+        mossa();
+        break;
+    case 42:
+        aggiungiCarte(testo, payload);
+        mossa();
+        m_partita.TestoTalloni.append(payload).append("\r\n\r\n");
+        break;
+    case 43:
+        aggiungiCambioGiocatore();
+        testo.append(payload);
+        mossa();
+        break;
+    case 44:
+    case 45:
+    case 70:
+        testo.append(payload);
+        mossa();
+        break;
+    case 46:
+    case 47:
+        aggiungiCarte(testo, dopo(payload, 2));
+        mossa();
+        break;
+    case 48: {
+        const std::string_view carteMeld = dopo(payload, 4);
+        aggiungiNumero(testo, cifreIniziali(payload.substr(2, 2)));
+        aggiungiCarte(testo, carteMeld);
+        mossa();
+        break;
+    }
+    case 49:
+    case 50:
+        aggiungiNumero(testo, codicePrimo(payload));
+        mossa();
+        break;
+    case 51:
+        aggiungiNumero(testo, codicePrimo(payload));
+        testo += ' ';
+        aggiungiNumero(testo, codiceUltimo(payload));
+        mossa();
+        break;
+    }
+}
+
+void Decodificatore::aggiungiCambioGiocatore()
+{
+    ListaTesti& lista = m_partita.lstEventi;
+    if (m_rigaCambioGiocatore > 0) {
+        lista.ripeti(m_rigaCambioGiocatore);
+        return;
+    }
+    lista.aggiungi("- Cambio giocatore ------------------");
+    m_rigaCambioGiocatore = lista.conta();
+}
+
+void Decodificatore::aggiungiCarte(std::string& testo, std::string_view esadecimale)
+{
+    m_carte.clear();
+    AggiungiDaEsadecimale(m_carte, esadecimale);
+    AggiungiTestoCarte(testo, m_carte, m_report);
+}
+
+std::string DecodificaMessaggio(std::string_view messaggio, Partita& partita, ErrorReport& report)
+{
+    std::string testo;
+    Decodificatore(partita, report).DecodificaMessaggio(messaggio, testo);
+    return testo;
 }
 
 } // namespace zarvo

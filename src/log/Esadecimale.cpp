@@ -2,6 +2,7 @@
 
 #include "base/RuntimeError.h"
 
+#include <array>
 #include <cstdint>
 
 namespace zarvo {
@@ -9,7 +10,7 @@ namespace zarvo {
 namespace {
 
 // Upper case in Windows-1252, as the files' platform turns letters before reading digits.
-int maiuscola(char c)
+constexpr int maiuscola(char c)
 {
     const auto b = static_cast<std::uint8_t>(c);
     if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
@@ -26,10 +27,24 @@ int maiuscola(char c)
     }
 }
 
-int valoreCifra(char c)
+// The value each byte stands for as a digit: its upper-case code minus 55
+// above "9", minus 48 otherwise, so that letters past F count on (G is 16).
+constexpr std::array<int, 256> valoriCifre = [] {
+    std::array<int, 256> valori {};
+    for (int b = 0; b < 256; ++b) {
+        const int codice = maiuscola(static_cast<char>(b));
+        valori[static_cast<std::size_t>(b)] = codice > '9' ? codice - 55 : codice - '0';
+    }
+    return valori;
+}();
+
+char byteDaCifre(char alta, char bassa)
 {
-    const int codice = maiuscola(c);
-    return codice > '9' ? codice - 55 : codice - '0';
+    const int valore
+        = valoriCifre[static_cast<std::uint8_t>(alta)] * 16 + valoriCifre[static_cast<std::uint8_t>(bassa)];
+    if (valore < 0 || valore > 255)
+        throw RuntimeError::argomentoNonValido();
+    return static_cast<char>(valore);
 }
 
 } // namespace
@@ -38,19 +53,28 @@ char ByteDaEsadecimale(std::string_view coppia)
 {
     if (coppia.empty())
         throw RuntimeError::argomentoNonValido();
-    const int valore = valoreCifra(coppia.front()) * 16 + valoreCifra(coppia.back());
-    if (valore < 0 || valore > 255)
-        throw RuntimeError::argomentoNonValido();
-    return static_cast<char>(valore);
+    return byteDaCifre(coppia.front(), coppia.back());
 }
 
 std::string DaEsadecimale(std::string_view esadecimale)
 {
     std::string byte;
-    byte.reserve((esadecimale.size() + 1) / 2);
-    for (std::size_t i = 0; i < esadecimale.size(); i += 2)
-        byte += ByteDaEsadecimale(esadecimale.substr(i, 2));
+    AggiungiDaEsadecimale(byte, esadecimale);
     return byte;
+}
+
+void AggiungiDaEsadecimale(std::string& byte, std::string_view esadecimale)
+{
+    const std::size_t inizio = byte.size();
+    byte.resize(inizio + (esadecimale.size() + 1) / 2);
+    char* scrittura = byte.data() + inizio;
+    const char* cifra = esadecimale.data();
+    const char* const fine = cifra + esadecimale.size();
+    for (; fine - cifra >= 2; cifra += 2)
+        *scrittura++ = byteDaCifre(cifra[0], cifra[1]);
+    // An odd last digit is read as a pair of itself.
+    if (cifra != fine)
+        *scrittura = byteDaCifre(*cifra, *cifra);
 }
 
 } // namespace zarvo

@@ -21,7 +21,7 @@ std::int32_t NumeroDecimale(std::string_view testo)
     std::int64_t intero = 0;
     for (; i < testo.size() && cifra(testo[i]); ++i) {
         intero = intero * 10 + (testo[i] - '0');
-        if (intero > std::numeric_limits<std::int32_t>::max() + std::int64_t { 1 })
+        if (intero > std::numeric_limits<std::int32_t>::max() + std::int64_t {1})
             throw RuntimeError::overflow();
     }
     if (i < testo.size() && testo[i] == '.' && i + 1 < testo.size() && cifra(testo[i + 1])) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListaEventi.h"
+#include "base/ListaTesti.h"
 #include "base/Sequence.h"
 
 #include <cstdint>
@@ -13,12 +13,14 @@ struct Partita
 {
     std::string NomeFile;
     std::string NomeFileBreve;
-    Sequence<std::string> Mosse;
+    // Each move raw: its code character followed by its payload as framed.
+    ListaTesti Mosse;
     Sequence<std::string> NomiGiocatori = Sequence<std::string>(4);
     std::int32_t NumGiocatori = 0;
     std::int32_t Durata = 0;
     std::string TestoTalloni;
-    ListaEventi lstEventi;
+    // The lines of the event list, which the plain-text export writes.
+    ListaTesti lstEventi;
 
     std::int32_t NumMosse() const { return Mosse.conta(); }
 };

@@ -1,0 +1,115 @@
+// Times the analysis pass against its floor, a plain read of the same file
+// with a scan for its STX bytes, and reports the ratio and the peak memory.
+// Usage: zarvo-bench FILE [benchmark options]
+
+#include "base/ErrorReport.h"
+#include "log/Analisi.h"
+#include "log/Partita.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace zarvo;
+
+std::size_t letturaPiana(const std::string& percorso)
+{
+    const int fd = ::open(percorso.c_str(), O_RDONLY);
+    if (fd < 0)
+        return 0;
+    std::vector<char> buffer(1 << 16);
+    std::size_t stx = 0;
+    ssize_t letti;
+    while ((letti = ::read(fd, buffer.data(), buffer.size())) > 0) {
+        const char* p = buffer.data();
+        const char* const fine = p + letti;
+        while ((p = static_cast<const char*>(std::memchr(p, 0x02, static_cast<std::size_t>(fine - p))))) {
+            ++stx;
+            ++p;
+        }
+    }
+    ::close(fd);
+    return stx;
+}
+
+int analisi(const std::string& percorso)
+{
+    Partita partita;
+    partita.NomeFile = percorso;
+    CollectingErrorReport report;
+    Gioco(partita, report);
+    return partita.lstEventi.conta();
+}
+
+long piccoMemoriaKiB()
+{
+    rusage uso {};
+    ::getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+// Keeps each benchmark's mean time so that the ratio can be printed at the end.
+class ReporterConRapporto : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& esecuzioni) override
+    {
+        ConsoleReporter::ReportRuns(esecuzioni);
+        for (const Run& esecuzione : esecuzioni)
+            if (esecuzione.run_type == Run::RT_Iteration)
+                m_tempi[esecuzione.benchmark_name()] = esecuzione.GetAdjustedRealTime();
+    }
+
+    double tempo(const std::string& nome) const
+    {
+        const auto trovato = m_tempi.find(nome);
+        return trovato == m_tempi.end() ? 0.0 : trovato->second;
+    }
+
+private:
+    std::map<std::string, double> m_tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zarvo-bench FILE [benchmark options]\n");
+        return 2;
+    }
+    const std::string percorso = argv[1];
+
+    const long primaKiB = piccoMemoriaKiB();
+    const int righe = analisi(percorso);
+    const long dopoKiB = piccoMemoriaKiB();
+    std::printf("analysis: %d event-list lines; peak RSS %ld KiB before, %ld KiB after one pass\n", righe,
+        primaKiB, dopoKiB);
+
+    benchmark::RegisterBenchmark("lettura_piana_memchr", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(letturaPiana(percorso));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("analisi_Gioco", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(analisi(percorso));
+    })->Unit(benchmark::kMillisecond);
+
+    ReporterConRapporto reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double piana = reporter.tempo("lettura_piana_memchr");
+    const double pass = reporter.tempo("analisi_Gioco");
+    if (piana > 0)
+        std::printf("analysis / plain scan = %.2f (goal: at most 4)\n", pass / piana);
+    benchmark::Shutdown();
+    return 0;
+}
