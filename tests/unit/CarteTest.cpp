@@ -1,0 +1,100 @@
+#include "log/Carte.h"
+
+#include "base/ErrorReport.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+using namespace zarvo;
+
+namespace {
+
+struct RangoESeme
+{
+    int codice;
+    int valore;
+    int seme;
+
+    friend void PrintTo(const RangoESeme& c, std::ostream* os) { *os << "code " << c.codice; }
+};
+
+class CartaTest : public testing::TestWithParam<RangoESeme>
+{
+};
+
+TEST_P(CartaTest, HasTheRankAndSuitOfItsCode)
+{
+    const auto& caso = GetParam();
+    EXPECT_EQ(ValoreCarta(static_cast<Carta>(caso.codice)), caso.valore);
+    EXPECT_EQ(SemeCarta(static_cast<Carta>(caso.codice)), caso.seme);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcesKingsAndJokersOfBothDecks, CartaTest,
+    testing::Values(RangoESeme {1, 1, 1}, RangoESeme {13, 13, 1}, RangoESeme {14, 1, 2},
+        RangoESeme {26, 13, 2}, RangoESeme {27, 1, 3}, RangoESeme {39, 13, 3}, RangoESeme {40, 1, 4},
+        RangoESeme {52, 13, 4}, RangoESeme {53, 14, 0}, RangoESeme {54, 14, 0}, RangoESeme {55, 1, 1},
+        RangoESeme {66, 12, 1}, RangoESeme {106, 13, 4}, RangoESeme {107, 14, 0}, RangoESeme {108, 14, 0}));
+
+// Codes that no deck holds still get a rank and a suit by the same rules.
+INSTANTIATE_TEST_SUITE_P(CodesOutsideTheDecks, CartaTest,
+    testing::Values(
+        RangoESeme {0, 13, 0}, RangoESeme {109, 3, 5}, RangoESeme {161, 3, 9}, RangoESeme {255, 6, 16}));
+
+struct CarteInTesto
+{
+    std::vector<int> codici;
+    std::string testo;
+
+    friend void PrintTo(const CarteInTesto& c, std::ostream* os) { *os << '"' << c.testo << '"'; }
+};
+
+std::string comeTesto(const std::vector<int>& codici)
+{
+    std::string carte;
+    for (const int codice : codici)
+        carte += static_cast<char>(codice);
+    return carte;
+}
+
+class TestoCarteTest : public testing::TestWithParam<CarteInTesto>
+{
+};
+
+TEST_P(TestoCarteTest, WritesTheCardsSeparatedByOneBlank)
+{
+    CollectingErrorReport report;
+    EXPECT_EQ(TestoCarte(comeTesto(GetParam().codici), report), GetParam().testo);
+    EXPECT_TRUE(report.segnalazioni().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, TestoCarteTest,
+    testing::Values(CarteInTesto {{1, 14, 53, 23, 40}, "AC AQ Joker 10Q AP"},
+        CarteInTesto {{11, 12, 13, 2, 35}, "JC QC KC 2C 9F"},
+        CarteInTesto {{55, 66, 107, 108}, "AC QC Joker Joker"}, CarteInTesto {{}, ""},
+        // Code 0 is a king of no suit; codes above 108 have a suit with no letter.
+        CarteInTesto {{0}, "K"}, CarteInTesto {{1, 0, 109, 255}, "AC K 3 6"}));
+
+struct CartaBreve
+{
+    int codice;
+    std::string testo;
+
+    friend void PrintTo(const CartaBreve& c, std::ostream* os) { *os << "code " << c.codice; }
+};
+
+class TestoCartaTest : public testing::TestWithParam<CartaBreve>
+{
+};
+
+TEST_P(TestoCartaTest, WritesRankThenLowerCaseSuitWithNoBlank)
+{
+    EXPECT_EQ(TestoCarta(static_cast<Carta>(GetParam().codice)), GetParam().testo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, TestoCartaTest,
+    testing::Values(CartaBreve {10, "10c"}, CartaBreve {66, "Qc"}, CartaBreve {108, "Joker"},
+        CartaBreve {53, "Joker"}, CartaBreve {14, "Aq"}, CartaBreve {37, "Jf"}, CartaBreve {52, "Kp"},
+        CartaBreve {0, "K"}, CartaBreve {109, "3"}));
+
+} // namespace
