@@ -1,8 +1,11 @@
 // Times the analysis pass against its floor, a plain read of the same file
-// with a scan for its STX bytes, and reports the ratio and the peak memory.
-// Usage: zarvo-bench FILE [benchmark options]
+// with a scan for its STX bytes, and the headless replay of a match against
+// the analysis of the same match; prints the ratios and the peak memory.
+// Usage: zarvo-bench LARGE.zrv MATCH.zrv [benchmark options]
 
 #include "base/ErrorReport.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Tavolo.h"
 #include "log/Analisi.h"
 #include "log/Partita.h"
 
@@ -49,6 +52,22 @@ int analisi(const std::string& percorso)
     return partita.lstEventi.conta();
 }
 
+// What the viewer does in fast mode with no window: the analysis, the load of
+// the table and every move, with its flights' frames computed and scored hands.
+int replay(const std::string& percorso)
+{
+    Partita partita;
+    partita.NomeFile = percorso;
+    AmbienteSenzaFinestre esterno;
+    Gioco(partita, esterno.ambiente().report);
+    StatoGioco stato;
+    ModelloTavolo modello;
+    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
+    tavolo.Carica();
+    tavolo.StepEnd();
+    return stato.TotaleNoi;
+}
+
 long piccoMemoriaKiB()
 {
     rusage uso {};
@@ -83,11 +102,12 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zarvo-bench FILE [benchmark options]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zarvo-bench LARGE.zrv MATCH.zrv [benchmark options]\n");
         return 2;
     }
     const std::string percorso = argv[1];
+    const std::string partita = argv[2];
 
     const long primaKiB = piccoMemoriaKiB();
     const int righe = analisi(percorso);
@@ -103,6 +123,14 @@ int main(int argc, char** argv)
         for (auto _ : stato)
             benchmark::DoNotOptimize(analisi(percorso));
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("partita_analisi", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(analisi(partita));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("partita_replay", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(replay(partita));
+    })->Unit(benchmark::kMicrosecond);
 
     ReporterConRapporto reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -110,6 +138,12 @@ int main(int argc, char** argv)
     const double pass = reporter.tempo("analisi_Gioco");
     if (piana > 0)
         std::printf("analysis / plain scan = %.2f (goal: at most 4)\n", pass / piana);
+    const double analisiPartita = reporter.tempo("partita_analisi");
+    const double replayPartita = reporter.tempo("partita_replay");
+    if (analisiPartita > 0)
+        std::printf("match: replay without its analysis / analysis = %.2f (goal: at most 2); "
+                    "replay with its analysis / analysis = %.2f\n",
+                    (replayPartita - analisiPartita) / analisiPartita, replayPartita / analisiPartita);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,10 @@
 // Feeds any bytes to everything that reads a game file: the signature test,
-// the analysis pass, both exports and the repair.
+// the analysis pass, both exports, the repair, and the replay of every move
+// with rotations and sorts mixed in, as a user might click them.
 
 #include "base/ErrorReport.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Tavolo.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
@@ -36,6 +39,28 @@ private:
     std::string m_percorso;
 };
 
+void riproduci(Partita& partita, std::size_t scelta)
+{
+    if (partita.NumMosse() < 1)
+        return;
+    AmbienteSenzaFinestre esterno;
+    StatoGioco stato;
+    // Any seat may be the viewer's: the choice comes from the input.
+    const int seat = static_cast<int>(scelta % 4) + 1;
+    stato.NomeUtente = partita.NomiGiocatori(seat);
+    ModelloTavolo modello;
+    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
+    tavolo.Carica();
+    for (int passo = 1; !esterno.programmaTerminato() && tavolo.Step() != Tavolo::nessunaMossa; ++passo) {
+        if (passo % 37 == 0)
+            tavolo.Antiorario();
+        if (passo % 23 == 0)
+            tavolo.vista().OrdinaPerSeme();
+        if (passo % 29 == 0)
+            tavolo.vista().OrdinaPerValore();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
@@ -55,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         Gioco(partita, report);
     else
         GiocoDaDati(std::string_view(reinterpret_cast<const char*>(dati), dimensione), partita, report);
+    riproduci(partita, dimensione);
     SalvaPartitaInChiaro(partita, report);
     SalvaTalloni(partita, report);
     RiparaPartita(partita, report);

@@ -57,6 +57,16 @@ void appendUtf8(std::string& uscita, char32_t punto)
     }
 }
 
+char daPuntoUnicode(char32_t punto)
+{
+    if (punto < 0x80 || (punto >= 0xA0 && punto <= 0xFF))
+        return static_cast<char>(punto);
+    for (std::size_t i = 0; i < alto.size(); ++i)
+        if (alto[i] == punto)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
 } // namespace
 
 std::string Cp1252ToUtf8(std::string_view testo)
@@ -68,6 +78,37 @@ std::string Cp1252ToUtf8(std::string_view testo)
         appendUtf8(uscita, b >= 0x80 && b < 0xA0 ? alto[b - 0x80] : b);
     }
     return uscita;
+}
+
+std::string Utf8ToCp1252(std::string_view testo)
+{
+    std::string uscita;
+    uscita.reserve(testo.size());
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const auto b = static_cast<std::uint8_t>(testo[i]);
+        const std::size_t seguenti = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : 4;
+        char32_t punto = seguenti == 0 ? b : b & (0x3F >> seguenti);
+        bool valido = seguenti < 4 && i + seguenti < testo.size();
+        for (std::size_t k = 1; valido && k <= seguenti; ++k) {
+            const auto continuazione = static_cast<std::uint8_t>(testo[i + k]);
+            valido = (continuazione & 0xC0) == 0x80;
+            punto = (punto << 6) | (continuazione & 0x3F);
+        }
+        uscita += valido ? daPuntoUnicode(punto) : '?';
+        i += valido ? seguenti + 1 : 1;
+    }
+    return uscita;
+}
+
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MaiuscolaCp1252(a[i]) != MaiuscolaCp1252(b[i]))
+            return false;
+    return true;
 }
 
 } // namespace zarvo

@@ -1,5 +1,9 @@
+#include "Impostazioni.h"
+#include "Replay.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Riproduzione.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
@@ -8,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -18,11 +23,11 @@ constexpr int esitoFileNonApribile = 1;
 constexpr int esitoUso = 2;
 
 // Every report goes to stderr as the seven lines the viewer would show.
-CollectingErrorReport reportSuStderr()
+CollectingErrorReport::Ascoltatore stampaSuStderr()
 {
-    return CollectingErrorReport([nome = NomeProgramma()](const Segnalazione& segnalazione) {
+    return [nome = NomeProgramma()](const Segnalazione& segnalazione) {
         std::cerr << Cp1252ToUtf8(TestoSegnalazione(nome, segnalazione)) << '\n';
-    });
+    };
 }
 
 // Opens and analyses a game as the open button does; false when the file
@@ -49,7 +54,7 @@ bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& r
 int elenca(const std::string& percorso)
 {
     Partita partita;
-    auto report = reportSuStderr();
+    CollectingErrorReport report(stampaSuStderr());
     if (!apriEAnalizza(percorso, partita, report))
         return esitoFileNonApribile;
     std::string uscita;
@@ -68,7 +73,7 @@ int elenca(const std::string& percorso)
 int esporta(const std::string& percorso)
 {
     Partita partita;
-    auto report = reportSuStderr();
+    CollectingErrorReport report(stampaSuStderr());
     if (!apriEAnalizza(percorso, partita, report))
         return esitoFileNonApribile;
     SalvaPartitaInChiaro(partita, report);
@@ -76,11 +81,28 @@ int esporta(const std::string& percorso)
     return esitoFatto;
 }
 
+int riproduci(const std::string& percorso, const std::optional<std::string>& utente, bool json)
+{
+    Partita partita;
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    if (!apriEAnalizza(percorso, partita, esterno.ambiente().report))
+        return esitoFileNonApribile;
+
+    StatoGioco stato;
+    stato.NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
+    const EsitoReplay esito = Riproduci(partita, stato, esterno);
+    if (json)
+        std::cout << ComeJson(partita, stato, esito, esterno).dump(2) << '\n';
+    else
+        std::cout << Cp1252ToUtf8(ComeTabella(partita, stato, esito));
+    return esitoFatto;
+}
+
 int ripara(const std::string& percorso)
 {
     Partita partita;
     partita.NomeFile = percorso;
-    auto report = reportSuStderr();
+    CollectingErrorReport report(stampaSuStderr());
     if (!EsisteFile(percorso)) {
         std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
         return esitoFileNonApribile;
@@ -111,6 +133,17 @@ int main(int argc, char** argv)
         "export", "Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt).");
     exportCmd->add_option("FILE", percorso, "the saved game")->required();
     exportCmd->callback([&] { esito = esporta(percorso); });
+
+    std::optional<std::string> utente;
+    bool json = false;
+    auto* replay
+        = app.add_subcommand("replay", "Replay every move with no window and print each hand's score.");
+    replay->add_option("FILE", percorso, "the saved game")->required();
+    replay->add_option("--user", utente,
+        "your name on the service, which chooses the chair the game is seen from "
+        "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
+    replay->add_flag("--json", json, "print the replay as a JSON document");
+    replay->callback([&] { esito = riproduci(percorso, utente, json); });
 
     auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
     repair->add_option("FILE", percorso, "the saved game")->required();

@@ -1,5 +1,6 @@
 #include "Esadecimale.h"
 
+#include "base/Cp1252.h"
 #include "base/RuntimeError.h"
 
 #include <array>
@@ -9,30 +10,12 @@ namespace zarvo {
 
 namespace {
 
-// Upper case in Windows-1252, as the files' platform turns letters before reading digits.
-constexpr int maiuscola(char c)
-{
-    const auto b = static_cast<std::uint8_t>(c);
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
-        return b - 0x20;
-    switch (b) {
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-        return b - 0x10;
-    case 0xFF:
-        return 0x9F;
-    default:
-        return b;
-    }
-}
-
-// The value each byte stands for as a digit: its upper-case code minus 55
+// The value each byte stands for as a digit: once upper-cased, its code minus 55
 // above "9", minus 48 otherwise, so that letters past F count on (G is 16).
 constexpr std::array<int, 256> valoriCifre = [] {
     std::array<int, 256> valori {};
     for (int b = 0; b < 256; ++b) {
-        const int codice = maiuscola(static_cast<char>(b));
+        const int codice = static_cast<std::uint8_t>(MaiuscolaCp1252(static_cast<char>(b)));
         valori[static_cast<std::size_t>(b)] = codice > '9' ? codice - 55 : codice - '0';
     }
     return valori;

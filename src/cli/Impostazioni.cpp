@@ -1,0 +1,115 @@
+#include "Impostazioni.h"
+
+#include "base/Cp1252.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+namespace zarvo {
+
+namespace {
+
+std::string_view senzaSpazi(std::string_view testo)
+{
+    const auto inizio = testo.find_first_not_of(" \t\r");
+    if (inizio == std::string_view::npos)
+        return {};
+    const auto fine = testo.find_last_not_of(" \t\r");
+    return testo.substr(inizio, fine - inizio + 1);
+}
+
+void aggiungiUtf8(std::string& uscita, char32_t punto)
+{
+    if (punto < 0x80) {
+        uscita += static_cast<char>(punto);
+    } else if (punto < 0x800) {
+        uscita += static_cast<char>(0xC0 | (punto >> 6));
+        uscita += static_cast<char>(0x80 | (punto & 0x3F));
+    } else {
+        uscita += static_cast<char>(0xE0 | (punto >> 12));
+        uscita += static_cast<char>(0x80 | ((punto >> 6) & 0x3F));
+        uscita += static_cast<char>(0x80 | (punto & 0x3F));
+    }
+}
+
+// A value as Qt writes it: maybe in double quotes, with backslash escapes
+// and \x followed by up to four hex digits for a character.
+std::string valoreUtf8(std::string_view valore)
+{
+    std::string uscita;
+    bool traVirgolette = false;
+    for (std::size_t i = 0; i < valore.size(); ++i) {
+        const char c = valore[i];
+        if (c == '"') {
+            traVirgolette = !traVirgolette;
+            continue;
+        }
+        if (c != '\\' || i + 1 == valore.size()) {
+            uscita += c;
+            continue;
+        }
+        const char dopo = valore[++i];
+        switch (dopo) {
+        case 'n':
+            uscita += '\n';
+            break;
+        case 't':
+            uscita += '\t';
+            break;
+        case 'r':
+            uscita += '\r';
+            break;
+        case 'x': {
+            char32_t punto = 0;
+            std::size_t cifre = 0;
+            while (cifre < 4 && i + 1 < valore.size()
+                && std::isxdigit(static_cast<unsigned char>(valore[i + 1]))) {
+                const char h = valore[++i];
+                punto = punto * 16
+                    + static_cast<char32_t>(
+                        std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
+                ++cifre;
+            }
+            aggiungiUtf8(uscita, punto);
+            break;
+        }
+        default:
+            uscita += dopo;
+        }
+    }
+    return uscita;
+}
+
+} // namespace
+
+std::filesystem::path PercorsoImpostazioni()
+{
+    std::filesystem::path cartella;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        cartella = config;
+    else if (const char* casa = std::getenv("HOME"); casa && *casa)
+        cartella = std::filesystem::path(casa) / ".config";
+    return cartella / "Ombrelio2013.conf";
+}
+
+std::string LeggiNomeUtente(const std::filesystem::path& impostazioni)
+{
+    std::ifstream file(impostazioni);
+    std::string riga;
+    bool sezione = false;
+    while (std::getline(file, riga)) {
+        const std::string_view testo = senzaSpazi(riga);
+        if (testo.starts_with('[')) {
+            sezione = testo == "[Installazione]";
+            continue;
+        }
+        const auto uguale = testo.find('=');
+        if (sezione && uguale != std::string_view::npos && senzaSpazi(testo.substr(0, uguale)) == "Utente")
+            return Utf8ToCp1252(valoreUtf8(senzaSpazi(testo.substr(uguale + 1))));
+    }
+    return {};
+}
+
+} // namespace zarvo

@@ -1,0 +1,143 @@
+#include "Replay.h"
+
+#include "base/Cp1252.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Riproduzione.h"
+#include "log/Partita.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+nlohmann::json carte(const Mazzo& mazzo)
+{
+    auto elenco = nlohmann::json::array();
+    for (const Carta carta : mazzo)
+        elenco.push_back(carta);
+    return elenco;
+}
+
+nlohmann::json giochi(const GrigliaGiochi& griglia)
+{
+    auto elenco = nlohmann::json::array();
+    for (int j = 1; j <= griglia.conta(); ++j)
+        elenco.push_back(griglia.gioco(j));
+    return elenco;
+}
+
+nlohmann::json fotografia(const StatoGioco& stato)
+{
+    return {
+        {"Tallone", carte(stato.Tallone)},
+        {"Scarti", carte(stato.Scarti)},
+        {"Pozzetto1", carte(stato.Pozzetto1)},
+        {"Pozzetto2", carte(stato.Pozzetto2)},
+        {"ManoMia", carte(stato.ManoMia)},
+        {"ManoSinistra", carte(stato.ManoSinistra)},
+        {"ManoCompagno", carte(stato.ManoCompagno)},
+        {"ManoDestra", carte(stato.ManoDestra)},
+        {"GiochiNoi", giochi(stato.GiochiNoi)},
+        {"GiochiLoro", giochi(stato.GiochiLoro)},
+    };
+}
+
+// The score items in the order the score window lists them.
+constexpr std::array<std::pair<const char*, std::int32_t PunteggioSquadra::*>, 7> voci = {{
+    {"CarteScese", &PunteggioSquadra::CarteScese},
+    {"BurrachiPuliti", &PunteggioSquadra::BurrachiPuliti},
+    {"BurrachiSporchi", &PunteggioSquadra::BurrachiSporchi},
+    {"Chiusura", &PunteggioSquadra::Chiusura},
+    {"PozzettoNonPreso", &PunteggioSquadra::PozzettoNonPreso},
+    {"CarteRimaste", &PunteggioSquadra::CarteRimaste},
+    {"TotaleMano", &PunteggioSquadra::TotaleMano},
+}};
+
+nlohmann::json punteggio(const PunteggioSquadra& squadra)
+{
+    nlohmann::json oggetto;
+    for (const auto& [nome, campo] : voci)
+        oggetto[nome] = squadra.*campo;
+    return oggetto;
+}
+
+} // namespace
+
+nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito,
+    const AmbienteSenzaFinestre& esterno)
+{
+    nlohmann::json documento;
+    auto giocatori = nlohmann::json::array();
+    for (const std::string& nome : partita.NomiGiocatori)
+        giocatori.push_back(Cp1252ToUtf8(nome));
+    documento["players"] = giocatori;
+    documento["num_players"] = partita.NumGiocatori;
+    documento["durata"] = partita.Durata;
+    documento["num_moves"] = partita.NumMosse();
+    documento["viewer_seat"] = esito.posizioneIniziale;
+
+    auto mani = nlohmann::json::array();
+    for (const FineManoRegistrata& fine : esito.fini) {
+        mani.push_back({
+            {"hand", fine.mano},
+            {"table", fotografia(fine.tavolo)},
+            {"noi", punteggio(fine.punteggio[0])},
+            {"loro", punteggio(fine.punteggio[1])},
+            {"TotaleNoi", fine.totaleNoi},
+            {"TotaleLoro", fine.totaleLoro},
+        });
+    }
+    documento["hands"] = mani;
+    documento["victory_points"] = esito.ultimaManoFinita
+        ? nlohmann::json {{"noi", stato.VictoryPointNoi}, {"loro", stato.VictoryPointLoro}}
+        : nlohmann::json(nullptr);
+
+    auto errori = nlohmann::json::array();
+    for (const Segnalazione& segnalazione : esterno.report().segnalazioni()) {
+        errori.push_back({
+            {"position", segnalazione.posizione},
+            {"number", segnalazione.numero},
+            {"description", Cp1252ToUtf8(segnalazione.descrizione)},
+            {"parameter", Cp1252ToUtf8(segnalazione.parametro)},
+        });
+    }
+    documento["errors"] = errori;
+    documento["suspended"] = esito.sospeso;
+    return documento;
+}
+
+std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito)
+{
+    std::string testo;
+    char riga[128];
+    for (const FineManoRegistrata& fine : esito.fini) {
+        std::snprintf(riga, sizeof riga, "Mano %d di %d\n%-24s %10s %10s\n", fine.mano, partita.Durata, "",
+            "Gioco", "Avversari");
+        testo += riga;
+        for (const auto& [nome, campo] : voci) {
+            // The penalties are shown as the points they take away.
+            const bool penalita
+                = campo == &PunteggioSquadra::PozzettoNonPreso || campo == &PunteggioSquadra::CarteRimaste;
+            const int segno = penalita ? -1 : 1;
+            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", nome, segno * (fine.punteggio[0].*campo),
+                segno * (fine.punteggio[1].*campo));
+            testo += riga;
+        }
+        std::snprintf(
+            riga, sizeof riga, "%-24s %10d %10d\n\n", "Totale Partita", fine.totaleNoi, fine.totaleLoro);
+        testo += riga;
+    }
+    if (esito.ultimaManoFinita) {
+        std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", "Victory Point", stato.VictoryPointNoi,
+            stato.VictoryPointLoro);
+        testo += riga;
+    }
+    if (esito.sospeso)
+        testo += "Rilevata una sospensione del gioco.\n";
+    return testo;
+}
+
+} // namespace zarvo

@@ -1,0 +1,84 @@
+#include "Tavolo.h"
+#include "log/Partita.h"
+
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneAntiorario = 100;
+
+// Index 0 takes what index 1 showed and the other way round.
+void ScambiaVisibilita(std::array<Sprite, 2>& segni)
+{
+    std::swap(segni[0].visibile, segni[1].visibile);
+}
+
+// Every marker but the template goes; the meld redraw makes the ones it needs.
+void TogliSegniGioco(std::vector<Sprite>& segni)
+{
+    if (segni.size() > 1)
+        segni.erase(segni.begin() + 1, segni.end());
+}
+
+} // namespace
+
+void Tavolo::Antiorario()
+{
+    Protetto(m_ambiente.report, posizioneAntiorario, "", [&] {
+        StatoGioco& s = m_stato;
+        if (m_partita.NumGiocatori == 4) {
+            s.PosizioneMia = s.PosizioneMia % 4 + 1;
+            m_vista.DisegnaPosizioni();
+            // The hands turn with the places: the left hand comes to the bottom.
+            Mazzo exMia = std::move(s.ManoMia);
+            s.ManoMia = std::move(s.ManoSinistra);
+            s.ManoSinistra = std::move(s.ManoCompagno);
+            s.ManoCompagno = std::move(s.ManoDestra);
+            s.ManoDestra = std::move(exMia);
+        } else if (s.PosizioneDestra < 1) {
+            // Two players, the opponent on the left: the viewer takes the
+            // opponent's chair and sees the former self on the right.
+            s.PosizioneMia = s.PosizioneSinistra;
+            m_vista.DisegnaPosizioni();
+            s.PosizioneSinistra = 0;
+            s.ManoDestra = s.ManoMia;
+            s.ManoMia = s.ManoSinistra;
+        } else {
+            s.PosizioneMia = s.PosizioneDestra;
+            m_vista.DisegnaPosizioni();
+            s.PosizioneDestra = 0;
+            s.ManoSinistra = s.ManoMia;
+            s.ManoMia = s.ManoDestra;
+        }
+
+        // The viewer now belongs to the other side.
+        std::swap(s.GiochiNoi, s.GiochiLoro);
+        std::swap(s.TotaleNoi, s.TotaleLoro);
+        std::swap(s.PozzettoPresoNoi, s.PozzettoPresoLoro);
+        std::swap(s.BurracoNoi, s.BurracoLoro);
+        std::swap(s.ChiusuraNoi, s.ChiusuraLoro);
+
+        const std::string punteggio = std::to_string(s.TotaleNoi) + " a " + std::to_string(s.TotaleLoro);
+        m_modello.lblScore.testo = punteggio;
+        m_modello.lblScoreOmbra.testo = punteggio;
+
+        ScambiaVisibilita(m_modello.imgBurraco);
+        ScambiaVisibilita(m_modello.imgPozzetto);
+        ScambiaVisibilita(m_modello.imgChiusura);
+        TogliSegniGioco(m_modello.imgBurracoGioco);
+        TogliSegniGioco(m_modello.imgBurracoGiocoAvversario);
+
+        m_vista.DisegnaMano();
+        for (const std::int32_t seat : {s.PosizioneSinistra, s.PosizioneCompagno, s.PosizioneDestra}) {
+            if (seat > 0)
+                m_vista.DisegnaAltreMani(seat);
+        }
+        m_vista.DisegnaGiochiNoi();
+        m_vista.DisegnaGiochiLoro();
+        ShowToken();
+    });
+}
+
+} // namespace zarvo

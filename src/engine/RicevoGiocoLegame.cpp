@@ -1,0 +1,76 @@
+#include "Tavolo.h"
+#include "log/Partita.h"
+
+#include <cmath>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneRicevoGiocoLegame = 125;
+constexpr int passiDelVolo = 60;
+constexpr double margine = 8;
+constexpr double passoRiga = 13;
+
+int Arrotonda(double valore)
+{
+    return static_cast<int>(std::nearbyint(valore));
+}
+
+} // namespace
+
+void Tavolo::RicevoGiocoLegame(std::string_view dati)
+{
+    Protetto(m_ambiente.report, posizioneRicevoGiocoLegame, "", [&] {
+        // The grid line comes first, whatever the payload holds.
+        m_vista.Log("Legata 1 carta", 4);
+
+        const std::int32_t seat = ByteDati(dati, 1);
+        const int numero = ByteDati(dati, 2);
+        const int m = static_cast<int>(dati.size()) - 2;
+        m_modello.lblAzione.testo
+            = m_partita.NomiGiocatori(seat) + " ha legato una carta nel gioco n. " + std::to_string(numero);
+
+        const bool noi = m_stato.DellaNostraSquadra(seat);
+        GrigliaGiochi& giochi = noi ? m_stato.GiochiNoi : m_stato.GiochiLoro;
+        const Posto posto = m_stato.PostoDi(seat);
+        Mazzo* mano = m_stato.ManoDi(posto);
+
+        // The cards already on the table are in no hand: those the hand
+        // holds are the ones added, and the last of them is the one that flies.
+        Carta mossa = 0;
+        for (int k = 1; k <= m; ++k) {
+            const Carta carta = static_cast<Carta>(ByteDati(dati, k + 2));
+            m_vista.MostraFaccia(carta);
+            if (mano && TogliCarta(*mano, carta)) {
+                EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+                PartenzaVersoGioco(posto, m_vista.sprite(carta), k);
+                mossa = carta;
+            }
+            // The payload is the whole meld in its new order.
+            giochi(k, numero) = carta;
+        }
+
+        m_ambiente.attese.Pausa(600);
+
+        // With no card from the hand this is the hidden template sprite,
+        // which does not fly.
+        Sprite& sprite = m_vista.sprite(mossa);
+        const Rettangolo& area = noi ? m_modello.aree.imgAreaGioco : m_modello.aree.imgAreaGiocoAvversario;
+        m_modello.DestinazioneTop = Arrotonda(area.bottom() - sprite.posto.height - margine);
+        // The opponents' cards land at the start of their area, whatever the meld's length.
+        m_modello.DestinazioneLeft = Arrotonda(area.left + (noi ? passoRiga * (m + 1) : 0) + margine);
+        m_vista.TieniDentro(sprite);
+        m_vista.MuoviCarta(mossa, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+
+        m_ambiente.attese.Pausa(600);
+
+        PrimoBurraco(seat, m);
+        if (noi)
+            m_vista.DisegnaGiochiNoi();
+        else
+            m_vista.DisegnaGiochiLoro();
+    });
+}
+
+} // namespace zarvo

@@ -1,0 +1,83 @@
+#include "Tavolo.h"
+#include "log/Partita.h"
+#include "view/Arrotonda.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneRicevoGiocoScarto = 123;
+constexpr int passiDelVolo = 60;
+// How far beyond its hand strip a card shows before it flies, and the gap
+// between a new discard and the one below it.
+constexpr double margine = 8;
+
+} // namespace
+
+void Tavolo::RicevoGiocoScarto(std::string_view dati)
+{
+    Protetto(m_ambiente.report, posizioneRicevoGiocoScarto, "", [&] {
+        const std::int32_t seat = ByteDati(dati, 1);
+        const Carta carta = static_cast<Carta>(ByteDati(dati, 2));
+        m_modello.lblAzione.testo = m_partita.NomiGiocatori(seat) + " ha scartato";
+
+        m_stato.Scarti.aggiungi(carta);
+        // A card of another player may have been face down until now.
+        m_vista.MostraFaccia(carta);
+        Sprite& sprite = m_vista.sprite(carta);
+
+        const Aree& aree = m_modello.aree;
+        const Posto posto = m_stato.PostoDi(seat);
+        // A seat no place holds (a damaged log) keeps no hand here: the card
+        // flies from wherever its sprite lay.
+        if (Mazzo* mano = m_stato.ManoDi(posto)) {
+            // An empty hand has no place left to give up: the discard fails
+            // here, with the card already on the pile.
+            if (mano->vuota())
+                throw RuntimeError::indiceFuoriIntervallo();
+            // A card the hand does not hold leaves the hand as it was.
+            TogliCarta(*mano, carta);
+            EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+
+            Rettangolo& partenza = sprite.posto;
+            switch (posto) {
+            case Posto::Basso:
+                partenza.top = aree.imgAreaCarte.top;
+                break;
+            case Posto::Sinistra:
+                partenza.left = aree.imgAreaPlayerL.right() - partenza.width + margine;
+                break;
+            case Posto::Alto:
+                partenza.top = aree.imgAreaPlayerU.bottom() - partenza.height + margine;
+                break;
+            case Posto::Destra:
+                partenza.left = aree.imgAreaPlayerR.left - margine;
+                break;
+            case Posto::Nessuno:
+                break;
+            }
+            m_modello.alza(sprite);
+        }
+
+        m_ambiente.attese.Pausa(600);
+
+        // Next to the card now below it, or at the start of an empty pile.
+        const int sotto = m_stato.Scarti.conta() - 1;
+        const double appoggio
+            = sotto == 0 ? aree.imgAreaScarti.left : m_vista.sprite(m_stato.Scarti(sotto)).posto.left;
+        m_modello.DestinazioneTop = arrotonda(aree.imgAreaScarti.top + margine);
+        m_modello.DestinazioneLeft = arrotonda(appoggio + sprite.posto.width + margine);
+
+        m_vista.TieniDentro(sprite);
+        m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+        m_ambiente.attese.Pausa(600);
+
+        m_vista.DisegnaScarti();
+        if (seat == m_stato.PosizioneMia)
+            m_vista.DisegnaMano();
+        else
+            m_vista.DisegnaAltreMani(seat);
+    });
+}
+
+} // namespace zarvo

@@ -1,0 +1,49 @@
+#include "Tavolo.h"
+#include "log/Numeri.h"
+#include "log/Partita.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneRicevoPresaScarti = 122;
+
+} // namespace
+
+void Tavolo::RicevoPresaScarti(std::string_view payload)
+{
+    Protetto(m_ambiente.report, posizioneRicevoPresaScarti, "", [&] {
+        const int m = m_stato.Scarti.conta();
+        m_vista.Log(
+            m == 1 ? std::string("Raccolto 1 scarto") : "Raccolti " + std::to_string(m) + " scarti", 2);
+        const std::int32_t seat = NumeroDecimale(payload);
+        m_modello.lblAzione.testo
+            = m_partita.NomiGiocatori(seat) + " ha raccolto " + std::to_string(m) + " carte dagli scarti";
+
+        // An empty pile (never met in play) has no card to take or to fly:
+        // the texts name 0 cards and the turn moves on to its next phase.
+        if (m > 0) {
+            const Posto posto = m_stato.PostoDi(seat);
+            for (int i = 1; i <= m; ++i)
+                AggiungiAllaMano(posto, m_stato.Scarti(i));
+
+            // The top card slides left over the pile, covering it card by card.
+            const Carta cima = m_stato.Scarti(m);
+            Sprite& spriteCima = m_vista.sprite(cima);
+            for (int j = m - 1; j >= 1; --j) {
+                Sprite& coperta = m_vista.sprite(m_stato.Scarti(j));
+                spriteCima.posto.left = coperta.posto.left;
+                coperta.visibile = false;
+                m_modello.alza(spriteCima);
+                m_ambiente.attese.Pausa(200);
+            }
+
+            MostraPresa(seat, posto, cima);
+        }
+
+        m_stato.Scarti.svuota();
+        m_modello.lblFase.testo = "Apertura o Legame";
+    });
+}
+
+} // namespace zarvo

@@ -1,0 +1,79 @@
+#include "StatoGioco.h"
+
+#include "base/RuntimeError.h"
+
+namespace zarvo {
+
+int GrigliaGiochi::aggiungi()
+{
+    m_giochi.push_back({});
+    return conta();
+}
+
+std::size_t GrigliaGiochi::indice(int slot, int gioco) const
+{
+    if (slot < 1 || slot > slotPerGioco || gioco < 1 || gioco > conta())
+        throw RuntimeError::indiceFuoriIntervallo();
+    return static_cast<std::size_t>(gioco - 1);
+}
+
+Carta& GrigliaGiochi::operator()(int slot, int gioco)
+{
+    return m_giochi[indice(slot, gioco)][static_cast<std::size_t>(slot - 1)];
+}
+
+Carta GrigliaGiochi::operator()(int slot, int gioco) const
+{
+    return m_giochi[indice(slot, gioco)][static_cast<std::size_t>(slot - 1)];
+}
+
+const std::array<Carta, GrigliaGiochi::slotPerGioco>& GrigliaGiochi::gioco(int gioco) const
+{
+    return m_giochi[indice(1, gioco)];
+}
+
+Posto StatoGioco::PostoDi(std::int32_t seat) const
+{
+    if (seat == PosizioneMia)
+        return Posto::Basso;
+    if (seat == PosizioneSinistra)
+        return Posto::Sinistra;
+    if (seat == PosizioneCompagno)
+        return Posto::Alto;
+    if (seat == PosizioneDestra)
+        return Posto::Destra;
+    return Posto::Nessuno;
+}
+
+Mazzo* StatoGioco::ManoDi(Posto posto)
+{
+    switch (posto) {
+    case Posto::Basso:
+        return &ManoMia;
+    case Posto::Sinistra:
+        return &ManoSinistra;
+    case Posto::Alto:
+        return &ManoCompagno;
+    case Posto::Destra:
+        return &ManoDestra;
+    case Posto::Nessuno:
+        break;
+    }
+    return nullptr;
+}
+
+void StatoGioco::DerivaPosizioni(std::int32_t NumGiocatori)
+{
+    const auto dopo = [this](int passi) { return (PosizioneMia - 1 + passi) % 4 + 1; };
+    if (NumGiocatori == 4) {
+        PosizioneSinistra = dopo(1);
+        PosizioneCompagno = dopo(2);
+        PosizioneDestra = dopo(3);
+    } else if (NumGiocatori == 2 && PosizioneMia == 1) {
+        PosizioneSinistra = 2;
+    } else if (NumGiocatori == 2 && PosizioneMia == 2) {
+        PosizioneDestra = 1;
+    }
+}
+
+} // namespace zarvo

@@ -1,0 +1,163 @@
+#include "Tavolo.h"
+
+#include "base/Cp1252.h"
+#include "log/Esadecimale.h"
+#include "log/Numeri.h"
+#include "log/Partita.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneCaricamento = 102;
+constexpr int posizioneStep = 101;
+
+} // namespace
+
+Tavolo::Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, Ambiente& ambiente)
+    : m_partita(partita)
+    , m_stato(stato)
+    , m_modello(modello)
+    , m_ambiente(ambiente)
+    , m_vista(stato, partita, modello, ambiente)
+{ }
+
+void Tavolo::Carica()
+{
+    Protetto(m_ambiente.report, posizioneCaricamento, "", [&] {
+        const std::string punteggio
+            = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
+        m_modello.lblScore.testo = punteggio;
+        m_modello.lblScoreOmbra.testo = punteggio;
+        m_modello.lblFase.testo = "Inizio";
+        m_vista.DisponiTavolo();
+        m_vista.CalcolaMisure();
+        m_vista.CaricaImmaginiCarte();
+        m_stato.ManoCorrente = 1;
+        m_modello.lblSmazzate.testo = std::to_string(m_partita.Durata);
+        m_modello.lblSmazzateOmbra.testo = m_modello.lblSmazzate.testo;
+
+        m_stato.PosizioneMia = 1;
+        for (int seat = 1; seat <= m_partita.NumGiocatori; ++seat) {
+            if (UgualiSenzaMaiuscole(m_partita.NomiGiocatori(seat), m_stato.NomeUtente)) {
+                m_stato.PosizioneMia = seat;
+                break;
+            }
+        }
+        m_vista.DisegnaPosizioni();
+        Initialize();
+    });
+}
+
+int Tavolo::Step()
+{
+    ++m_stato.MossaCorrente;
+    if (m_stato.MossaCorrente > m_partita.NumMosse())
+        return nessunaMossa;
+    m_ambiente.finestre.MostraStato(
+        " Mossa " + std::to_string(m_stato.MossaCorrente) + " di " + std::to_string(m_partita.NumMosse()));
+
+    const std::string_view mossa = m_partita.Mosse(m_stato.MossaCorrente);
+    const char carattere = mossa.front();
+    const std::string_view payload = mossa.substr(1);
+    const int codice = static_cast<unsigned char>(carattere);
+
+    const bool eseguita = Protetto(m_ambiente.report, posizioneStep, std::string(1, carattere), [&] {
+        switch (codice) {
+        case ')':
+            RicevoNCarte(DaEsadecimale(payload));
+            break;
+        case '*':
+            RiceviTallone(DaEsadecimale(payload));
+            break;
+        case '+':
+            m_stato.PosizioneToken = NumeroDecimale(payload);
+            RiceviToken();
+            break;
+        case ',':
+            RicevoPresaTallone(payload);
+            break;
+        case '-':
+            RicevoPresaScarti(payload);
+            break;
+        case '.':
+            RicevoGiocoScarto(DaEsadecimale(payload));
+            break;
+        case '/':
+            RicevoGiocoApertura(DaEsadecimale(payload));
+            break;
+        case '0':
+            RicevoGiocoLegame(DaEsadecimale(payload));
+            break;
+        case '1':
+            RicevoPresaPozzetto(payload, 1);
+            break;
+        case '2':
+            RicevoPresaPozzetto(payload, 2);
+            break;
+        case '3':
+            RicevoFineMano(payload);
+            break;
+        case 'F':
+            m_ambiente.finestre.MostraMessaggio(
+                {"Rilevata una sospensione del gioco. Impossibile continuare.", 16, 6000}, true);
+            m_ambiente.finestre.TerminaProgramma();
+            break;
+        default:
+            break;
+        }
+    });
+    if (!eseguita)
+        return 0;
+    m_ambiente.attese.ElaboraEventi();
+    return codice;
+}
+
+void Tavolo::StepGiocatore()
+{
+    for (;;) {
+        const int risultato = Step();
+        if (risultato == '+' || risultato == nessunaMossa)
+            return;
+    }
+}
+
+void Tavolo::StepEnd()
+{
+    while (Step() != nessunaMossa && !m_stato.StopRichiesto) { }
+}
+
+void Tavolo::Messaggio(std::string testo, int tipo, int durata)
+{
+    m_ambiente.finestre.MostraMessaggio({std::move(testo), tipo, durata}, false);
+}
+
+Etichetta* Tavolo::EtichettaCarte(Posto posto)
+{
+    switch (posto) {
+    case Posto::Basso:
+        return &m_modello.lblCarte;
+    case Posto::Sinistra:
+        return &m_modello.lblCarteL;
+    case Posto::Alto:
+        return &m_modello.lblCarteU;
+    case Posto::Destra:
+        return &m_modello.lblCarteR;
+    case Posto::Nessuno:
+        break;
+    }
+    return nullptr;
+}
+
+bool Tavolo::TogliCarta(Mazzo& mano, Carta carta)
+{
+    for (int i = 1; i <= mano.conta(); ++i) {
+        if (mano(i) == carta) {
+            mano.rimuovi(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zarvo

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Ambiente.h"
+#include "StatoGioco.h"
+#include "view/ModelloTavolo.h"
+#include "view/Vista.h"
+
+#include <string_view>
+
+namespace zarvo {
+
+struct Partita;
+
+// The table window's replay: the load of the table, the step dispatcher and
+// one handler per kind of move, each in a source of its own. Handlers change
+// the game state, lay it out through the view and pace themselves with the
+// waits; each reports its failures with its own position code and keeps
+// what it changed before them.
+class Tavolo
+{
+public:
+    static constexpr int nessunaMossa = 999;
+
+    Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, Ambiente& ambiente);
+
+    // The load of the table window (102): layout, card sprites, the viewer's seat, Initialize.
+    void Carica();
+
+    // One move; returns its code character, 999 when none is left, 0 after a failure.
+    int Step();
+    // Up to and including the next turn move.
+    void StepGiocatore();
+    // To the end, or until StopRichiesto after a move.
+    void StepEnd();
+
+    // The start-of-hand reset (105).
+    void Initialize();
+    // The point of view moves one seat counter-clockwise (100).
+    void Antiorario();
+
+    Vista& vista() { return m_vista; }
+
+    // Move handlers, public so that each can be driven alone.
+    void RicevoNCarte(std::string_view dati); // 103, ")" hex-decoded
+    void RiceviTallone(std::string_view dati); // 107, "*" hex-decoded
+    void RiceviToken(); // 119, "+" after PosizioneToken was set
+    void ShowToken(); // 120
+    void RicevoPresaTallone(std::string_view payload); // 121, "," raw
+    void RicevoPresaScarti(std::string_view payload); // 122, "-" raw
+    void RicevoGiocoScarto(std::string_view dati); // 123, "." hex-decoded
+    void RicevoGiocoApertura(std::string_view dati); // 124, "/" hex-decoded
+    void RicevoGiocoLegame(std::string_view dati); // 125, "0" hex-decoded
+    void RicevoPresaPozzetto(std::string_view payload, int numero); // 126, "1" and "2" raw
+    void RicevoFineMano(std::string_view payload); // 127, "3" raw
+    void RicevoReadyToContinue(); // 104
+
+    // The deal, called by RiceviTallone in this order.
+    void PreparaPozzetti(); // 110
+    void DistribuisciMani(); // 111
+    void ScopriPrimoScarto(); // 112
+    // The stock as text; its failures reach the caller.
+    void AggiornaTallone();
+
+private:
+    // A pop-up that does not block: the one still open is closed first.
+    void Messaggio(std::string testo, int tipo, int durata);
+    // The count label of a place's hand.
+    Etichetta* EtichettaCarte(Posto posto);
+    // Takes the first copy of a card out of a hand, the later cards moving down;
+    // false, and the hand untouched, when it holds none.
+    static bool TogliCarta(Mazzo& mano, Carta carta);
+    // Byte n (from 1) of a decoded payload, read as 0..255; a byte past its end
+    // is a run-time error, so that a short payload fails where it runs out.
+    static int ByteDati(std::string_view dati, int posizione)
+    {
+        if (posizione < 1 || posizione > static_cast<int>(dati.size()))
+            throw RuntimeError::indiceFuoriIntervallo();
+        return static_cast<unsigned char>(dati[static_cast<std::size_t>(posizione - 1)]);
+    }
+    // Draw and pick-up: a card joins the end of the hand at a place, whose
+    // count label follows.
+    void AggiungiAllaMano(Posto posto, Carta carta);
+    // Draw and pick-up: the pointer beside the taken card, its flight into
+    // the hand of the seat and the hand's redraw.
+    void MostraPresa(std::int32_t seat, Posto posto, Carta carta);
+    // Opening and addition: the i-th card laid from the hand at a place is put
+    // beside that hand, ready to fly to the meld area.
+    void PartenzaVersoGioco(Posto posto, Sprite& sprite, int i);
+    // Opening and addition: a team's first meld of seven or more cards in a
+    // hand is announced once, with its marker and a grid line.
+    void PrimoBurraco(std::int32_t seat, int carte);
+
+    Partita& m_partita;
+    StatoGioco& m_stato;
+    ModelloTavolo& m_modello;
+    Ambiente& m_ambiente;
+    Vista m_vista;
+};
+
+} // namespace zarvo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ModelloTavolo.h"
+#include "log/Carte.h"
+
+#include <string_view>
+
+namespace zarvo {
+
+struct Ambiente;
+struct Partita;
+struct StatoGioco;
+
+// The drawing operations of the table: they lay the game state out on the
+// retained model. Each one that has a position code reports its own failures
+// and returns; the caller goes on.
+class Vista
+{
+public:
+    Vista(StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, Ambiente& ambiente);
+
+    // Layout and load (frmGioco's Form_Load runs these).
+    void DisponiTavolo(); // 128: window size, areas, labels and controls at their places
+    void CalcolaMisure(); // the derived widths and heights of the meld and discard areas
+    void CaricaImmaginiCarte(); // 106: card size, CapienzaMano, the 108 hidden sprites
+    void DisegnaPosizioni(); // 109: relative seats, seat letters, names, title
+
+    // Hands.
+    void DisegnaMano(); // 113
+    void DisegnaAltreMani(int seat); // 114
+    void AnimaDistribuzione(); // 115
+    void OrdinaPerValore(); // 132, the button "Ordina le carte per Valore"
+    void OrdinaPerSeme(); // 133, the button "Ordina le carte per Seme"
+
+    // Piles and melds.
+    void DisegnaTallone(); // 108
+    void DisegnaScarti(); // 118
+    void DisegnaGiochiNoi(); // 116
+    void DisegnaGiochiLoro(); // 117
+
+    // The card flight: the sprite glides to (left, top) in the given steps,
+    // each frame painted through the flight painter and paced by PausaPrecisa(3).
+    void MuoviCarta(int carta, int top, int left, int passi); // 130
+
+    // The move grid.
+    void Log(std::string_view testo, int icona); // 131
+    void SvuotaLog();
+
+    // Helpers the move handlers share; they raise run-time errors rather
+    // than report them, so that the handler's own trap catches them.
+    // Sprite of card code k, 0..108 (0 is the template); anything else is an error.
+    Sprite& sprite(int carta);
+    // Face of card k (ilCarte k, or k - 54 for the second deck) on its sprite; codes outside 1..108 fail.
+    void MostraFaccia(int carta);
+    // Back of card k (ilBack 1 red for 1..54, 2 blue for 55..108).
+    void MostraDorso(int carta);
+    // The keep-inside rule applied to a sprite before its flight, then the sprite is raised.
+    void TieniDentro(Sprite& sprite);
+
+private:
+    void disegnaGiochi(bool noi);
+    // Card k face up at a place, shown and on top.
+    void posaScoperta(int carta, double left, double top);
+    // The bucket sort of both sort buttons, by a key of the card from prima to ultima.
+    void ordinaMano(Pulsante& pulsante, int posizione, int (*chiave)(Carta), int prima, int ultima);
+
+    StatoGioco& m_stato;
+    const Partita& m_partita;
+    ModelloTavolo& m_modello;
+    Ambiente& m_ambiente;
+};
+
+} // namespace zarvo

@@ -1,0 +1,44 @@
+#include "Vista.h"
+#include "base/ErrorReport.h"
+#include "engine/Ambiente.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneMuoviCarta = 130;
+constexpr int pausaTraFotogrammi = 3;
+
+} // namespace
+
+void Vista::MuoviCarta(int carta, int top, int left, int passi)
+{
+    if (carta == 0)
+        return;
+    Protetto(m_ambiente.report, posizioneMuoviCarta, "", [&] {
+        Sprite& figura = sprite(carta);
+        const double x0 = figura.posto.left;
+        const double y0 = figura.posto.top;
+        // The painter copies the card as the screen shows it, then the table
+        // is repainted without it underneath the frames.
+        m_ambiente.pittore.InizioVolo(carta, x0, y0);
+        figura.visibile = false;
+        m_ambiente.attese.ElaboraEventi();
+
+        double x = x0;
+        double y = y0;
+        for (int passo = 1; passo <= passi; ++passo) {
+            x += (left - x0) / passi;
+            y += (top - y0) / passi;
+            m_ambiente.pittore.Fotogramma(x, y);
+            m_ambiente.attese.PausaPrecisa(pausaTraFotogrammi);
+        }
+        m_ambiente.pittore.FineVolo();
+
+        figura.posto.left = left;
+        figura.posto.top = top;
+        figura.visibile = true;
+    });
+}
+
+} // namespace zarvo

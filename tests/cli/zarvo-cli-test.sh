@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs zarvo-cli the way a user does and checks what it prints, writes and returns.
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() { # description, then a command that must succeed
+    local description=$1
+    shift
+    if ! "$@"; then
+        echo "FAIL: $description" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+status_of() { "$@" >"$work/out" 2>"$work/err"; echo $?; }
+
+# A tiny sound game: « STX PlayerN EOT STX Durata EOT STX token EOT » CR LF.
+printf '\xab\x02\x0cAnna\x04\x02\x102\x04\x02+1\x04\xbb\r\n' >"$work/partita.zrv"
+printf 'abc' >"$work/corrotto.zrv"
+printf '\xab\xbb' >"$work/corto.zrv"
+
+status=$(status_of "$cli" --help)
+check "--help exits 0" test "$status" = 0
+check "--help lists list, export, replay and repair" grep -q 'replay' "$work/out"
+status=$(status_of "$cli" --version)
+check "--version exits 0" test "$status" = 0
+check "--version prints the version" grep -qx 'zarvo-cli 1.0' "$work/out"
+
+for usage in "" "frobnicate" "list" "list --bogus x"; do
+    # shellcheck disable=SC2086
+    status=$(status_of "$cli" $usage)
+    check "'$usage' is a usage error" test "$status" = 2
+done
+
+status=$(status_of "$cli" list "$work/assente.zrv")
+check "a missing file exits 1" test "$status" = 1
+check "a missing file is said on stderr" test -s "$work/err"
+
+status=$(status_of "$cli" list "$work/corrotto.zrv")
+check "a refused file exits 1" test "$status" = 1
+check "a refused file gets the refusal text" grep -q 'Il file scelto è corrotto e non può essere aperto.' "$work/err"
+check "a refused file prints nothing on stdout" test ! -s "$work/out"
+
+status=$(status_of "$cli" list "$work/corto.zrv")
+check "a file too short to test exits 1" test "$status" = 1
+check "a file too short to test gets the report of position 5" grep -q '^Posizione: 5' "$work/err"
+
+status=$(status_of "$cli" list "$work/partita.zrv")
+check "list exits 0" test "$status" = 0
+expected=$'= Inizio Analisi ==================\n0001 PlayerN [Anna]\n0002 Durata [50]\n- Cambio giocatore ------------------\n0003 Token [1]\n= Fine Analisi =================='
+check "list prints the event list" test "$(cat "$work/out")" = "$expected"
+
+status=$(status_of "$cli" export "$work/partita.zrv")
+check "export exits 0" test "$status" = 0
+check "export writes the event list with CR LF" \
+    cmp -s "$work/partita.txt" <(printf '%s\r\n' '= Inizio Analisi ==================' '0001 PlayerN [Anna]' \
+        '0002 Durata [50]' '- Cambio giocatore ------------------' '0003 Token [1]' '= Fine Analisi ==================')
+check "export writes no stock file for a game without stocks" test ! -e "$work/partita_Talloni.txt"
+
+status=$(status_of "$cli" replay --json --user anna "$work/partita.zrv")
+check "replay exits 0" test "$status" = 0
+check "replay --json finds the user's seat whatever the case" grep -q '"viewer_seat": 1' "$work/out"
+check "replay --json has no errors for a sound game" grep -q '"errors": \[\]' "$work/out"
+
+cp "$work/corrotto.zrv" "$work/riparato.zrv"
+status=$(status_of "$cli" repair "$work/riparato.zrv")
+check "repair exits 0" test "$status" = 0
+check "repair appends exactly one 0xBB" cmp -s "$work/riparato.zrv" <(printf 'abc\xbb')
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all zarvo-cli checks passed"
