@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     if (analisiPartita > 0)
         std::printf("match: replay without its analysis / analysis = %.2f (goal: at most 2); "
                     "replay with its analysis / analysis = %.2f\n",
-                    (replayPartita - analisiPartita) / analisiPartita, replayPartita / analisiPartita);
+            (replayPartita - analisiPartita) / analisiPartita, replayPartita / analisiPartita);
     benchmark::Shutdown();
     return 0;
 }

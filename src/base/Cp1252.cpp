@@ -87,7 +87,11 @@ std::string Utf8ToCp1252(std::string_view testo)
     std::size_t i = 0;
     while (i < testo.size()) {
         const auto b = static_cast<std::uint8_t>(testo[i]);
-        const std::size_t seguenti = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : 4;
+        const std::size_t seguenti = b < 0x80 ? 0
+            : (b >> 5) == 0x6                 ? 1
+            : (b >> 4) == 0xE                 ? 2
+            : (b >> 3) == 0x1E                ? 3
+                                              : 4;
         char32_t punto = seguenti == 0 ? b : b & (0x3F >> seguenti);
         bool valido = seguenti < 4 && i + seguenti < testo.size();
         for (std::size_t k = 1; valido && k <= seguenti; ++k) {

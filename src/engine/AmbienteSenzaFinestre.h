@@ -15,7 +15,8 @@ class AmbienteSenzaFinestre : public Attese, public Finestre, public PittoreVolo
 {
 public:
     // The listener, if any, hears every report as it arrives.
-    explicit AmbienteSenzaFinestre(bool registra = false, CollectingErrorReport::Ascoltatore ascoltatore = {});
+    explicit AmbienteSenzaFinestre(
+        bool registra = false, CollectingErrorReport::Ascoltatore ascoltatore = {});
 
     Ambiente& ambiente() { return m_ambiente; }
     const CollectingErrorReport& report() const { return m_report; }
