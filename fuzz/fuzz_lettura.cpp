@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace zarvo;
+
 // One scratch folder per process, in memory where the system offers it,
 // removed when the run ends.
 class CartellaDiLavoro
@@ -65,7 +67,7 @@ void riproduci(Partita& partita, std::size_t scelta)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
-    using namespace zarvo;
+
     static const CartellaDiLavoro cartella;
     const std::string percorso = cartella.percorso() + "/partita.zrv";
     {

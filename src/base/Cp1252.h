@@ -9,6 +9,8 @@ namespace zarvo {
 // Game texts are Windows-1252 bytes; this turns them into UTF-8 only where
 // they are shown or printed.
 std::string Cp1252ToUtf8(std::string_view testo);
+// Appends one Unicode character (below U+10000) as UTF-8.
+void AggiungiUtf8(std::string& uscita, char32_t punto);
 // The other way, for names typed by the user; a character the code page
 // lacks becomes "?".
 std::string Utf8ToCp1252(std::string_view testo);

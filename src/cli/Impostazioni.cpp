@@ -20,20 +20,6 @@ std::string_view senzaSpazi(std::string_view testo)
     return testo.substr(inizio, fine - inizio + 1);
 }
 
-void aggiungiUtf8(std::string& uscita, char32_t punto)
-{
-    if (punto < 0x80) {
-        uscita += static_cast<char>(punto);
-    } else if (punto < 0x800) {
-        uscita += static_cast<char>(0xC0 | (punto >> 6));
-        uscita += static_cast<char>(0x80 | (punto & 0x3F));
-    } else {
-        uscita += static_cast<char>(0xE0 | (punto >> 12));
-        uscita += static_cast<char>(0x80 | ((punto >> 6) & 0x3F));
-        uscita += static_cast<char>(0x80 | (punto & 0x3F));
-    }
-}
-
 // A value as Qt writes it: maybe in double quotes, with backslash escapes
 // and \x followed by up to four hex digits for a character.
 std::string valoreUtf8(std::string_view valore)
@@ -72,7 +58,7 @@ std::string valoreUtf8(std::string_view valore)
                         std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
                 ++cifre;
             }
-            aggiungiUtf8(uscita, punto);
+            AggiungiUtf8(uscita, punto);
             break;
         }
         default:

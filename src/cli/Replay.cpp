@@ -45,22 +45,30 @@ nlohmann::json fotografia(const StatoGioco& stato)
     };
 }
 
-// The score items in the order the score window lists them.
-constexpr std::array<std::pair<const char*, std::int32_t PunteggioSquadra::*>, 7> voci = {{
-    {"CarteScese", &PunteggioSquadra::CarteScese},
-    {"BurrachiPuliti", &PunteggioSquadra::BurrachiPuliti},
-    {"BurrachiSporchi", &PunteggioSquadra::BurrachiSporchi},
-    {"Chiusura", &PunteggioSquadra::Chiusura},
-    {"PozzettoNonPreso", &PunteggioSquadra::PozzettoNonPreso},
-    {"CarteRimaste", &PunteggioSquadra::CarteRimaste},
-    {"TotaleMano", &PunteggioSquadra::TotaleMano},
+// The score items in the order the score window lists them: the JSON name,
+// the window's caption, the field.
+struct Voce
+{
+    const char* nome;
+    const char* didascalia;
+    std::int32_t PunteggioSquadra::*campo;
+};
+
+constexpr std::array<Voce, 7> voci = {{
+    {"CarteScese", "Carte scese", &PunteggioSquadra::CarteScese},
+    {"BurrachiPuliti", "Burrachi puliti", &PunteggioSquadra::BurrachiPuliti},
+    {"BurrachiSporchi", "Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi},
+    {"Chiusura", "Chiusura", &PunteggioSquadra::Chiusura},
+    {"PozzettoNonPreso", "Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso},
+    {"CarteRimaste", "Carte rimaste in mano", &PunteggioSquadra::CarteRimaste},
+    {"TotaleMano", "Totale Mano", &PunteggioSquadra::TotaleMano},
 }};
 
 nlohmann::json punteggio(const PunteggioSquadra& squadra)
 {
     nlohmann::json oggetto;
-    for (const auto& [nome, campo] : voci)
-        oggetto[nome] = squadra.*campo;
+    for (const Voce& voce : voci)
+        oggetto[voce.nome] = squadra.*voce.campo;
     return oggetto;
 }
 
@@ -117,13 +125,13 @@ std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const E
         std::snprintf(riga, sizeof riga, "Mano %d di %d\n%-24s %10s %10s\n", fine.mano, partita.Durata, "",
             "Gioco", "Avversari");
         testo += riga;
-        for (const auto& [nome, campo] : voci) {
-            // The penalties are shown as the points they take away.
-            const bool penalita
-                = campo == &PunteggioSquadra::PozzettoNonPreso || campo == &PunteggioSquadra::CarteRimaste;
+        for (const Voce& voce : voci) {
+            // The penalties are shown as the points they take away, as the score window does.
+            const bool penalita = voce.campo == &PunteggioSquadra::PozzettoNonPreso
+                || voce.campo == &PunteggioSquadra::CarteRimaste;
             const int segno = penalita ? -1 : 1;
-            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", nome, segno * (fine.punteggio[0].*campo),
-                segno * (fine.punteggio[1].*campo));
+            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", voce.didascalia,
+                segno * (fine.punteggio[0].*voce.campo), segno * (fine.punteggio[1].*voce.campo));
             testo += riga;
         }
         std::snprintf(

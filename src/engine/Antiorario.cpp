@@ -60,9 +60,7 @@ void Tavolo::Antiorario()
         std::swap(s.BurracoNoi, s.BurracoLoro);
         std::swap(s.ChiusuraNoi, s.ChiusuraLoro);
 
-        const std::string punteggio = std::to_string(s.TotaleNoi) + " a " + std::to_string(s.TotaleLoro);
-        m_modello.lblScore.testo = punteggio;
-        m_modello.lblScoreOmbra.testo = punteggio;
+        MostraTotali();
 
         ScambiaVisibilita(m_modello.imgBurraco);
         ScambiaVisibilita(m_modello.imgPozzetto);

@@ -81,10 +81,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
         for (Etichetta* nome : {&m_modello.lblPosizione, &m_modello.lblPosizioneL, &m_modello.lblPosizioneU,
                  &m_modello.lblPosizioneR})
             nome->colore = rosso;
-        const std::string punteggio
-            = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
-        m_modello.lblScore.testo = punteggio;
-        m_modello.lblScoreOmbra.testo = punteggio;
+        MostraTotali();
         PassaLaDistribuzione(m_stato, m_partita.NumGiocatori);
         RicevoReadyToContinue();
     });

@@ -25,10 +25,7 @@ Tavolo::Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, Ambi
 void Tavolo::Carica()
 {
     Protetto(m_ambiente.report, posizioneCaricamento, "", [&] {
-        const std::string punteggio
-            = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
-        m_modello.lblScore.testo = punteggio;
-        m_modello.lblScoreOmbra.testo = punteggio;
+        MostraTotali();
         m_modello.lblFase.testo = "Inizio";
         m_vista.DisponiTavolo();
         m_vista.CalcolaMisure();
@@ -130,6 +127,12 @@ void Tavolo::StepEnd()
 void Tavolo::Messaggio(std::string testo, int tipo, int durata)
 {
     m_ambiente.finestre.MostraMessaggio({std::move(testo), tipo, durata}, false);
+}
+
+void Tavolo::MostraTotali()
+{
+    m_modello.lblScore.testo = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
+    m_modello.lblScoreOmbra.testo = m_modello.lblScore.testo;
 }
 
 Etichetta* Tavolo::EtichettaCarte(Posto posto)

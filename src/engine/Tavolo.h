@@ -64,6 +64,8 @@ public:
 private:
     // A pop-up that does not block: the one still open is closed first.
     void Messaggio(std::string testo, int tipo, int durata);
+    // The match totals in lblScore and its shadow: "TotaleNoi a TotaleLoro".
+    void MostraTotali();
     // The count label of a place's hand.
     Etichetta* EtichettaCarte(Posto posto);
     // Takes the first copy of a card out of a hand, the later cards moving down;
