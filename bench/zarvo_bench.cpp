@@ -52,13 +52,14 @@ int analisi(const std::string& percorso)
     return partita.lstEventi.conta();
 }
 
-// What the viewer does in fast mode with no window: the analysis, the load of
-// the table and every move, with its flights' frames computed and scored hands.
+// What "zarvo-cli replay" does: the analysis, the load of the table and every
+// move in fast mode with no window, the table model kept and every hand scored.
 int replay(const std::string& percorso)
 {
     Partita partita;
     partita.NomeFile = percorso;
     AmbienteSenzaFinestre esterno;
+    esterno.saltaVoli();
     Gioco(partita, esterno.ambiente().report);
     StatoGioco stato;
     ModelloTavolo modello;

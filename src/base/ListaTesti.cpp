@@ -13,8 +13,9 @@ void ListaTesti::svuota()
     m_voci.clear();
 }
 
-void ListaTesti::riserva(std::size_t byte)
+void ListaTesti::riserva(std::size_t testi, std::size_t byte)
 {
+    m_voci.reserve(testi);
     if (byte > m_capacita)
         cresci(byte);
 }

@@ -16,8 +16,9 @@ class ListaTesti
 {
 public:
     void svuota();
-    // Room for this many bytes of text, so that a large file is not copied as the list grows.
-    void riserva(std::size_t byte);
+    // Room for this many texts and bytes of text, so that a large file is not
+    // copied as the list grows.
+    void riserva(std::size_t testi, std::size_t byte);
 
     // Appends one text made of the given pieces.
     template<typename... Pezzi> void aggiungi(const Pezzi&... pezzi)

@@ -85,6 +85,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
 {
     Partita partita;
     AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    esterno.saltaVoli();
     if (!apriEAnalizza(percorso, partita, esterno.ambiente().report))
         return esitoFileNonApribile;
 

@@ -54,6 +54,8 @@ class PittoreVolo
 {
 public:
     virtual ~PittoreVolo() = default;
+    // False where nobody watches: the card then lands at once, with no frames and no waits between them.
+    virtual bool MostraVoli() const { return true; }
     // The card is about to fly from where its sprite lies; the sprite is still shown.
     virtual void InizioVolo(int carta, double left, double top) = 0;
     // One frame: the card drawn at (left, top), the place of the previous frame restored.

@@ -18,12 +18,6 @@ AmbienteSenzaFinestre::AmbienteSenzaFinestre(bool registra, CollectingErrorRepor
     , m_ambiente {*this, *this, *this, m_report}
 { }
 
-void AmbienteSenzaFinestre::annota(std::string riga)
-{
-    if (m_registra)
-        m_registro.push_back(std::move(riga));
-}
-
 void AmbienteSenzaFinestre::svuotaRegistro()
 {
     m_registro.clear();
@@ -33,47 +27,49 @@ void AmbienteSenzaFinestre::svuotaRegistro()
 
 void AmbienteSenzaFinestre::Pausa(int millisecondi)
 {
-    annota("Pausa " + std::to_string(millisecondi));
+    annota([&] { return "Pausa " + std::to_string(millisecondi); });
 }
 
 void AmbienteSenzaFinestre::PausaPrecisa(int millisecondi)
 {
-    annota("PausaPrecisa " + std::to_string(millisecondi));
+    annota([&] { return "PausaPrecisa " + std::to_string(millisecondi); });
 }
 
 void AmbienteSenzaFinestre::ElaboraEventi()
 {
-    annota("ElaboraEventi");
+    annota([&] { return std::string("ElaboraEventi"); });
 }
 
 void AmbienteSenzaFinestre::MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale)
 {
     if (m_registra)
         m_messaggi.push_back(richiesta);
-    annota("Messaggio " + std::to_string(richiesta.MessTipo) + " " + std::to_string(richiesta.MessDurata)
-        + " modale=" + (modale ? "1 " : "0 ") + richiesta.MessTesto);
+    annota([&] {
+        return "Messaggio " + std::to_string(richiesta.MessTipo) + " " + std::to_string(richiesta.MessDurata)
+            + " modale=" + (modale ? "1 " : "0 ") + richiesta.MessTesto;
+    });
 }
 
 void AmbienteSenzaFinestre::MostraPunteggio(const StatoGioco&, int)
 {
-    annota("Punteggio");
+    annota([&] { return std::string("Punteggio"); });
 }
 
 void AmbienteSenzaFinestre::MostraStato(std::string_view testo)
 {
     m_stato = testo;
-    annota("Stato " + m_stato);
+    annota([&] { return "Stato " + m_stato; });
 }
 
 void AmbienteSenzaFinestre::TerminaProgramma()
 {
     m_terminato = true;
-    annota("TerminaProgramma");
+    annota([&] { return std::string("TerminaProgramma"); });
 }
 
 void AmbienteSenzaFinestre::InizioVolo(int carta, double left, double top)
 {
-    annota("Volo " + std::to_string(carta) + " " + numero(left) + " " + numero(top));
+    annota([&] { return "Volo " + std::to_string(carta) + " " + numero(left) + " " + numero(top); });
 }
 
 void AmbienteSenzaFinestre::Fotogramma(double, double)
@@ -83,7 +79,7 @@ void AmbienteSenzaFinestre::Fotogramma(double, double)
 
 void AmbienteSenzaFinestre::FineVolo()
 {
-    annota("FineVolo");
+    annota([&] { return std::string("FineVolo"); });
 }
 
 } // namespace zarvo

@@ -29,6 +29,8 @@ public:
     // counted, not logged.
     const std::vector<std::string>& registro() const { return m_registro; }
     int fotogrammi() const { return m_fotogrammi; }
+    // Cards land at once, as in a replay nobody watches.
+    void saltaVoli() { m_voli = false; }
     void svuotaRegistro();
 
     void Pausa(int millisecondi) override;
@@ -41,9 +43,15 @@ public:
     void InizioVolo(int carta, double left, double top) override;
     void Fotogramma(double left, double top) override;
     void FineVolo() override;
+    bool MostraVoli() const override { return m_voli; }
 
 private:
-    void annota(std::string riga);
+    template<typename Riga> void annota(Riga&& riga)
+    {
+        // Built only when kept: a replay waits tens of thousands of times.
+        if (m_registra)
+            m_registro.push_back(riga());
+    }
 
     bool m_registra;
     CollectingErrorReport m_report;
@@ -53,6 +61,7 @@ private:
     std::string m_stato;
     int m_fotogrammi = 0;
     bool m_terminato = false;
+    bool m_voli = true;
 };
 
 } // namespace zarvo

@@ -180,11 +180,14 @@ private:
 
 // Room reserved up front keeps a large file from being copied as the lists
 // grow; pages never written cost nothing. The moves are part of the file's
-// bytes, and the event list rarely takes more than twice as many.
+// bytes, and the event list rarely takes more than twice as many, in seldom
+// more than two lines a message (a turn change and its token).
 void riservaPer(Partita& partita, std::size_t byteDelFile)
 {
-    partita.Mosse.riserva(byteDelFile);
-    partita.lstEventi.riserva(2 * byteDelFile);
+    // Every message takes at least three bytes (STX, its code, EOT).
+    const std::size_t messaggi = byteDelFile / 3 + 1;
+    partita.Mosse.riserva(messaggi, byteDelFile);
+    partita.lstEventi.riserva(2 * messaggi, 2 * byteDelFile);
 }
 
 template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, Lettura&& lettura)

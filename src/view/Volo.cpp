@@ -27,7 +27,8 @@ void Vista::MuoviCarta(int carta, int top, int left, int passi)
 
         double x = x0;
         double y = y0;
-        for (int passo = 1; passo <= passi; ++passo) {
+        const int fotogrammi = m_ambiente.pittore.MostraVoli() ? passi : 0;
+        for (int passo = 1; passo <= fotogrammi; ++passo) {
             x += (left - x0) / passi;
             y += (top - y0) / passi;
             m_ambiente.pittore.Fotogramma(x, y);

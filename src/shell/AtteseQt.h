@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Ambiente.h"
+
+#include <functional>
+
+namespace zarvo {
+
+class Uscita;
+
+// The waits of the replay on Qt's event loop: while they wait, clicks and
+// repaints are handled, so the stop and exit buttons work in the middle of a
+// move. After every wait an exit request unwinds the replay.
+class AtteseQt : public Attese
+{
+public:
+    // veloce reads the fast-mode toggle; aggiorna brings the table window up to
+    // date with its model before events are handled.
+    AtteseQt(Uscita& uscita, std::function<bool()> veloce, std::function<void()> aggiorna);
+
+    void Pausa(int millisecondi) override;
+    void PausaPrecisa(int millisecondi) override;
+    void ElaboraEventi() override;
+
+private:
+    // Sleeps in a nested event loop until the monotonic deadline, handling events meanwhile.
+    void attendi(int millisecondi, bool precisa);
+
+    Uscita& m_uscita;
+    std::function<bool()> m_veloce;
+    std::function<void()> m_aggiorna;
+};
+
+} // namespace zarvo

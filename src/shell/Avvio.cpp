@@ -1,0 +1,119 @@
+#include "Avvio.h"
+
+#include "base/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zarvo {
+
+namespace {
+
+constexpr std::size_t caratteriConfrontati = 15;
+
+std::string_view dopoUltimoSeparatore(std::string_view nome)
+{
+    const auto separatore = nome.find_last_of("/\\");
+    return separatore == std::string_view::npos ? nome : nome.substr(separatore + 1);
+}
+
+std::string leggiFile(const std::filesystem::path& percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool ugualiIgnorandoMaiuscole(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+BloccoIstanza::BloccoIstanza(const QString& percorso)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    m_descrittore = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A lock file that cannot be made does not keep the user from the program.
+    m_acquisito = m_descrittore < 0 || ::flock(m_descrittore, LOCK_EX | LOCK_NB) == 0;
+}
+
+BloccoIstanza::~BloccoIstanza()
+{
+    if (m_descrittore >= 0)
+        ::close(m_descrittore);
+}
+
+QString PercorsoBlocco()
+{
+    QString cartella = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (cartella.isEmpty() || !QDir(cartella).exists()) {
+        cartella = QStringLiteral("/tmp/zarvo-%1").arg(::getuid());
+        QDir().mkpath(cartella);
+        QFile::setPermissions(
+            cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return cartella + QStringLiteral("/zarvo.lock");
+}
+
+std::vector<std::string> ElencoProcessi()
+{
+    std::vector<std::string> nomi;
+    std::error_code errore;
+    for (const auto& voce : std::filesystem::directory_iterator("/proc", errore)) {
+        const std::string pid = voce.path().filename().string();
+        if (pid.empty() || !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        std::string comm = leggiFile(voce.path() / "comm");
+        if (!comm.empty() && comm.back() == '\n')
+            comm.pop_back();
+        if (!comm.empty())
+            nomi.push_back(std::move(comm));
+        const std::string riga = leggiFile(voce.path() / "cmdline");
+        const std::string_view primo(riga.c_str());
+        if (!primo.empty())
+            nomi.emplace_back(dopoUltimoSeparatore(primo));
+    }
+    return nomi;
+}
+
+bool ProcessoAttivo(std::string_view nome, const std::vector<std::string>& processi)
+{
+    const std::string_view cercato = nome.substr(0, std::min(nome.size(), caratteriConfrontati));
+    return std::ranges::any_of(processi, [&](const std::string& processo) {
+        std::string_view eseguibile = dopoUltimoSeparatore(std::string_view(processo.c_str()));
+        eseguibile = eseguibile.substr(0, std::min(eseguibile.size(), caratteriConfrontati));
+        return ugualiIgnorandoMaiuscole(eseguibile, cercato);
+    });
+}
+
+std::string LeggiNomeUtenteImpostazioni()
+{
+    // Organization only: Qt's native format keeps it in ~/.config/Ombrelio2013.conf,
+    // the file the headless tool reads too.
+    const QSettings impostazioni(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ombrelio2013"));
+    const QString nome = impostazioni.value(QStringLiteral("Installazione/Utente"), QString()).toString();
+    return Utf8ToCp1252(nome.toStdString());
+}
+
+QString RifiutoAvvio(const BloccoIstanza& blocco, const std::vector<std::string>& processi)
+{
+    if (!blocco.acquisito())
+        return QStringLiteral("Applicazione già in esecuzione");
+    if (ProcessoAttivo(clientDiGioco, processi))
+        return QStringLiteral("Zarvo non può essere eseguito mentre è in corso una partita.");
+    return {};
+}
+
+} // namespace zarvo

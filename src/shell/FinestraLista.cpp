@@ -1,0 +1,62 @@
+#include "FinestraLista.h"
+
+#include "Caratteri.h"
+#include "base/Cp1252.h"
+#include "base/ListaTesti.h"
+
+#include <QListView>
+
+namespace zarvo {
+
+ModelloEventi::ModelloEventi(const ListaTesti& righe, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_righe(righe)
+    , m_conta(righe.conta())
+{ }
+
+int ModelloEventi::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_conta;
+}
+
+QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
+{
+    if (ruolo != Qt::DisplayRole || !indice.isValid() || indice.row() >= m_conta)
+        return {};
+    return QString::fromStdString(Cp1252ToUtf8(m_righe(indice.row() + 1)));
+}
+
+void ModelloEventi::ricarica()
+{
+    beginResetModel();
+    m_conta = m_righe.conta();
+    endResetModel();
+}
+
+FinestraLista::FinestraLista(const ListaTesti& righe)
+    : QWidget(nullptr, Qt::Window)
+    , m_modello(righe)
+{
+    setWindowTitle(QStringLiteral("ListaEventi"));
+    setFixedSize(826, 413);
+    m_lista = new QListView(this);
+    m_lista->setObjectName(QStringLiteral("lstEventi"));
+    m_lista->setGeometry(8, 8, 809, 396);
+    m_lista->setFont(Font("Courier New", 8.25));
+    // Every row as tall as the first: the view then never measures millions of rows.
+    m_lista->setUniformItemSizes(true);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setModel(&m_modello);
+}
+
+void FinestraLista::ricarica()
+{
+    m_modello.ricarica();
+    if (m_modello.rowCount() == 0)
+        return;
+    const QModelIndex ultima = m_modello.index(m_modello.rowCount() - 1);
+    m_lista->setCurrentIndex(ultima);
+    m_lista->scrollTo(ultima);
+}
+
+} // namespace zarvo

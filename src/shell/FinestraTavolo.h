@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Ambiente.h"
+#include "view/ModelloTavolo.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace zarvo {
+
+// The table window frmGioco: paints the core's table model (felt, labels,
+// pictures, card sprites in stacking order, the windowed controls above
+// them) and the frames of a card flight straight onto itself. The replay
+// changes the model; aggiorna() makes the window show it.
+class FinestraTavolo : public QWidget, public PittoreVolo
+{
+    Q_OBJECT
+
+public:
+    explicit FinestraTavolo(ModelloTavolo& modello, QWidget* parent = nullptr);
+    // The same with the card deck read from another folder (a KDE "svg-*" deck).
+    FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMazzo, QWidget* parent = nullptr);
+    ~FinestraTavolo() override;
+
+    // Repaints what changed in the model since the last call.
+    void aggiorna();
+
+    void InizioVolo(int carta, double left, double top) override;
+    void Fotogramma(double left, double top) override;
+    void FineVolo() override;
+
+    // How much painting the window has done, to check that a flight frame or
+    // a small change repaints only a small part of it.
+    struct Disegni
+    {
+        int volte = 0;
+        QRegion ultimaRegione;
+    };
+    const Disegni& disegni() const;
+
+Q_SIGNALS:
+    // The sort buttons and "Ridisegna il tavolo"; the owner runs the operations.
+    void ordinaPerValore();
+    void ordinaPerSeme();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    class Privato;
+    std::unique_ptr<Privato> d;
+};
+
+} // namespace zarvo

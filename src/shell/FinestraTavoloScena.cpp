@@ -1,0 +1,271 @@
+#include "FinestraTavoloScena.h"
+
+#include "Immagini.h"
+#include "MazzoCarte.h"
+#include "base/Cp1252.h"
+#include "view/Arrotonda.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <algorithm>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int chiaveForma = 0;
+constexpr int primaEtichetta = 1;
+constexpr int primaCarta = 1000;
+constexpr int chiaveMano = 1200;
+constexpr int primoSegnoTurno = 1201;
+constexpr int primoIndicatore = 1210;
+constexpr int primoMarcatoreNoi = 100000;
+constexpr int primoMarcatoreLoro = 200000;
+
+// Labels lie just inside their single border.
+constexpr int margineBordo = 2;
+
+QColor coloreDi(Colore colore)
+{
+    return QColor::fromRgb(colore);
+}
+
+int allineamentoDi(Allineamento allineamento)
+{
+    switch (allineamento) {
+    case Allineamento::Centro:
+        return Qt::AlignHCenter;
+    case Allineamento::Destra:
+        return Qt::AlignRight;
+    case Allineamento::Sinistra:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+class Raccolta
+{
+public:
+    Raccolta(std::vector<ElementoScena>& elementi, QHash<int, int>& larghezzeIniziali)
+        : m_elementi(elementi)
+        , m_larghezzeIniziali(larghezzeIniziali)
+    { }
+
+    void figura(int chiave, const Sprite& sprite)
+    {
+        if (!sprite.visibile)
+            return;
+        ElementoScena elemento;
+        elemento.tipo = ElementoScena::Tipo::Figura;
+        elemento.chiave = chiave;
+        elemento.livello = sprite.livello;
+        elemento.posto = rettangoloDi(sprite.posto);
+        elemento.figura = sprite.figura;
+        m_elementi.push_back(std::move(elemento));
+    }
+
+    void etichetta(const Etichetta& etichetta)
+    {
+        const int chiave = m_prossimaEtichetta++;
+        const QString testo = QString::fromStdString(Cp1252ToUtf8(etichetta.testo));
+        const QFont carattere = carattereDi(etichetta.carattere);
+        const QFontMetrics misure(carattere);
+        const int larghezza = misure.horizontalAdvance(testo);
+        // The layout placed each label with the text it had then: a label
+        // that sizes itself keeps the edge or the centre its alignment names.
+        auto prima = m_larghezzeIniziali.find(chiave);
+        if (prima == m_larghezzeIniziali.end())
+            prima = m_larghezzeIniziali.insert(chiave, larghezza);
+        const int iniziale = *prima;
+        if (!etichetta.visibile)
+            return;
+        ElementoScena elemento;
+        elemento.tipo = ElementoScena::Tipo::Etichetta;
+        elemento.chiave = chiave;
+        elemento.livello = etichetta.livello;
+        elemento.testo = testo;
+        elemento.carattere = carattere;
+        elemento.colore = coloreDi(etichetta.colore);
+        elemento.trasparente = etichetta.trasparente;
+        elemento.sfondo = coloreDi(etichetta.sfondo);
+        elemento.bordo = etichetta.bordo;
+        if (etichetta.autoDimensione) {
+            double left = etichetta.posto.left;
+            if (etichetta.allineamento == Allineamento::Centro)
+                left += (iniziale - larghezza) / 2.0;
+            else if (etichetta.allineamento == Allineamento::Destra)
+                left += iniziale - larghezza;
+            elemento.posto
+                = QRect(arrotonda(left), arrotonda(etichetta.posto.top), larghezza, misure.height());
+            elemento.allineamento = Qt::AlignLeft | Qt::AlignTop;
+        } else {
+            elemento.posto = rettangoloDi(etichetta.posto);
+            elemento.allineamento = allineamentoDi(etichetta.allineamento) | Qt::AlignTop
+                | (etichetta.aCapo ? Qt::TextWordWrap : Qt::TextSingleLine);
+        }
+        m_elementi.push_back(std::move(elemento));
+    }
+
+private:
+    std::vector<ElementoScena>& m_elementi;
+    QHash<int, int>& m_larghezzeIniziali;
+    int m_prossimaEtichetta = primaEtichetta;
+};
+
+void dipingiEtichetta(QPainter& p, const ElementoScena& elemento)
+{
+    QRect testo = elemento.posto;
+    if (!elemento.trasparente)
+        p.fillRect(elemento.posto, elemento.sfondo);
+    if (elemento.bordo) {
+        p.setPen(QColor(0x64, 0x64, 0x64));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(elemento.posto.adjusted(0, 0, -1, -1));
+        testo.adjust(margineBordo, 1, -margineBordo, -1);
+    }
+    if (elemento.testo.isEmpty())
+        return;
+    p.setFont(elemento.carattere);
+    p.setPen(elemento.colore);
+    p.drawText(testo, elemento.allineamento, elemento.testo);
+}
+
+void dipingiForma(QPainter& p, const ElementoScena& elemento)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(elemento.colore, 2));
+    p.setBrush(elemento.sfondo);
+    p.drawRoundedRect(QRectF(elemento.posto).adjusted(1, 1, -1, -1), 8, 8);
+    p.restore();
+}
+
+} // namespace
+
+QFont carattereDi(const Carattere& carattere)
+{
+    QFont font(QString::fromStdString(carattere.famiglia));
+    font.setPixelSize(std::max(1, arrotonda(carattere.punti * 96 / 72)));
+    font.setBold(carattere.grassetto);
+    return font;
+}
+
+QRect rettangoloDi(const Rettangolo& posto)
+{
+    return {arrotonda(posto.left), arrotonda(posto.top), arrotonda(posto.width), arrotonda(posto.height)};
+}
+
+QPixmap pixmapDi(const Figura& figura, MazzoCarte& mazzo, qreal dpr)
+{
+    switch (figura.elenco) {
+    case Figura::Elenco::Faccia:
+        return mazzo.faccia(figura.indice, dpr);
+    case Figura::Elenco::Dorso:
+        return mazzo.dorso(figura.indice, dpr);
+    case Figura::Elenco::Varie:
+        return immagini::varie(figura.indice, dpr);
+    case Figura::Elenco::TurnoGiocatore:
+        return immagini::segnoTurno(dpr);
+    case Figura::Elenco::Burraco:
+        return immagini::indicatoreBurraco(dpr);
+    case Figura::Elenco::Pozzetto:
+        return immagini::indicatorePozzetto(dpr);
+    case Figura::Elenco::Chiusura:
+        return immagini::indicatoreChiusura(dpr);
+    case Figura::Elenco::Nessuna:
+        break;
+    }
+    return {};
+}
+
+QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa)
+{
+    std::vector<ElementoScena> nuovi;
+    nuovi.reserve(m_elementi.size() + 8);
+
+    ElementoScena pannello;
+    pannello.tipo = ElementoScena::Tipo::Forma;
+    pannello.chiave = chiaveForma;
+    pannello.posto = rettangoloDi(modello.shPosizione);
+    pannello.colore = coloreDi(modello.shPosizioneBordo);
+    pannello.sfondo = coloreDi(modello.shPosizioneSfondo);
+    nuovi.push_back(pannello);
+
+    Raccolta raccolta(nuovi, m_larghezzeIniziali);
+    for (const Etichetta* etichetta :
+        {&modello.Label1, &modello.Label2, &modello.Label3, &modello.Label4, &modello.lblSmazzata,
+            &modello.lblSmazzataOmbra, &modello.lblDi, &modello.lblSmazzate, &modello.lblSmazzateOmbra,
+            &modello.lblTurno, &modello.lblFase, &modello.lblPunti, &modello.lblScore, &modello.lblScoreOmbra,
+            &modello.lblScoreTavolo[0], &modello.lblScoreTavolo[1], &modello.lblTallone, &modello.lblCarte,
+            &modello.lblCarteL, &modello.lblCarteU, &modello.lblCarteR, &modello.lblPosL, &modello.lblPosU,
+            &modello.lblPosR, &modello.lblPosizione, &modello.lblPosizioneL, &modello.lblPosizioneU,
+            &modello.lblPosizioneR, &modello.lblTopTallone, &modello.lblDumpTallone, &modello.lblAzione})
+        raccolta.etichetta(*etichetta);
+
+    for (int carta = 0; carta <= ModelloTavolo::numeroCarte; ++carta)
+        if (carta != cartaEsclusa || carta == 0)
+            raccolta.figura(primaCarta + carta, modello.imgC[static_cast<std::size_t>(carta)]);
+    raccolta.figura(chiaveMano, modello.imgMano);
+    raccolta.figura(primoSegnoTurno, modello.imgGiocaL);
+    raccolta.figura(primoSegnoTurno + 1, modello.imgGiocaU);
+    raccolta.figura(primoSegnoTurno + 2, modello.imgGiocaR);
+    for (int lato = 0; lato < 2; ++lato) {
+        const auto i = static_cast<std::size_t>(lato);
+        raccolta.figura(primoIndicatore + lato, modello.imgBurraco[i]);
+        raccolta.figura(primoIndicatore + 2 + lato, modello.imgPozzetto[i]);
+        raccolta.figura(primoIndicatore + 4 + lato, modello.imgChiusura[i]);
+    }
+    for (std::size_t j = 0; j < modello.imgBurracoGioco.size(); ++j)
+        raccolta.figura(primoMarcatoreNoi + static_cast<int>(j), modello.imgBurracoGioco[j]);
+    for (std::size_t j = 0; j < modello.imgBurracoGiocoAvversario.size(); ++j)
+        raccolta.figura(primoMarcatoreLoro + static_cast<int>(j), modello.imgBurracoGiocoAvversario[j]);
+
+    std::stable_sort(nuovi.begin(), nuovi.end(), [](const ElementoScena& a, const ElementoScena& b) {
+        return a.livello != b.livello ? a.livello < b.livello : a.chiave < b.chiave;
+    });
+
+    QHash<int, const ElementoScena*> prima;
+    prima.reserve(static_cast<qsizetype>(m_elementi.size()));
+    for (const ElementoScena& elemento : m_elementi)
+        prima.insert(elemento.chiave, &elemento);
+    QRegion cambiata;
+    for (const ElementoScena& elemento : nuovi) {
+        const ElementoScena* vecchio = prima.take(elemento.chiave);
+        if (vecchio && *vecchio == elemento)
+            continue;
+        cambiata += elemento.posto;
+        if (vecchio)
+            cambiata += vecchio->posto;
+    }
+    for (const ElementoScena* scomparso : std::as_const(prima))
+        cambiata += scomparso->posto;
+
+    m_elementi = std::move(nuovi);
+    return cambiata;
+}
+
+void ScenaTavolo::dipingi(QPainter& p, const QRegion& regione, MazzoCarte& mazzo, qreal dpr) const
+{
+    const QRect limiti = regione.boundingRect();
+    for (const ElementoScena& elemento : m_elementi) {
+        if (!elemento.posto.intersects(limiti) || !regione.intersects(elemento.posto))
+            continue;
+        switch (elemento.tipo) {
+        case ElementoScena::Tipo::Forma:
+            dipingiForma(p, elemento);
+            break;
+        case ElementoScena::Tipo::Etichetta:
+            dipingiEtichetta(p, elemento);
+            break;
+        case ElementoScena::Tipo::Figura: {
+            const QPixmap figura = pixmapDi(elemento.figura, mazzo, dpr);
+            if (!figura.isNull())
+                p.drawPixmap(elemento.posto, figura);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace zarvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FinestraMessaggio.h"
+#include "engine/Ambiente.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace zarvo {
+
+class Uscita;
+
+// The windows the replay opens, on Qt: the pop-up, the score window, the
+// panel's status line and the end of the program. The modal ones block only
+// the table window, so that the panel's exit button still ends the program.
+class FinestreQt : public Finestre
+{
+public:
+    // stato writes the panel's status line; aggiorna brings the table window
+    // up to date before a modal window takes over.
+    FinestreQt(Uscita& uscita, std::function<void(const QString&)> stato, std::function<void()> aggiorna);
+    // A pop-up still open when the program ends goes with it.
+    ~FinestreQt() override;
+
+    // The table window, once it exists: pop-ups are centred over it.
+    void impostaTavolo(QWidget* tavolo) { m_tavolo = tavolo; }
+
+    void MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale) override;
+    void MostraPunteggio(const StatoGioco& stato, int Durata) override;
+    void MostraStato(std::string_view testo) override;
+    void TerminaProgramma() override;
+
+    // The pop-up still open, if any.
+    FinestraMessaggio* messaggio() const { return m_messaggio; }
+
+private:
+    Uscita& m_uscita;
+    std::function<void(const QString&)> m_stato;
+    std::function<void()> m_aggiorna;
+    QPointer<QWidget> m_tavolo;
+    QPointer<FinestraMessaggio> m_messaggio;
+};
+
+} // namespace zarvo

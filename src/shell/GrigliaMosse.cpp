@@ -1,0 +1,96 @@
+#include "GrigliaMosse.h"
+
+#include "Immagini.h"
+#include "base/Cp1252.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int colonnaIcone = 14;
+constexpr int margineTesto = 2;
+const QColor verdeChiaro(0xC0, 0xFF, 0xC0);
+
+} // namespace
+
+GrigliaMosse::GrigliaMosse(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont carattere(QStringLiteral("Comic Sans MS"));
+    carattere.setPixelSize(11); // 8.25 points at 96 dpi
+    setFont(carattere);
+}
+
+void GrigliaMosse::mostra(const std::vector<RigaLog>& righe, std::array<int, 2> colonne)
+{
+    if (colonne[0] <= 0)
+        colonne = {colonnaIcone, width() - colonnaIcone};
+    if (colonne == m_colonne && righe == m_righe)
+        return;
+    m_colonne = colonne;
+    if (righe != m_righe) {
+        m_righe = righe;
+        m_testi.clear();
+        for (const RigaLog& riga : m_righe)
+            m_testi << QString::fromStdString(Cp1252ToUtf8(riga.testo));
+        m_primaRiga = std::max(0, numeroRighe() - 1);
+    }
+    update();
+}
+
+QString GrigliaMosse::testo(int riga) const
+{
+    return riga >= 0 && riga < m_testi.size() ? m_testi[riga] : QString();
+}
+
+int GrigliaMosse::larghezzaColonna(int colonna) const
+{
+    return colonna == 0 || colonna == 1 ? m_colonne[static_cast<std::size_t>(colonna)] : 0;
+}
+
+void GrigliaMosse::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), verdeChiaro);
+    p.setPen(Qt::black);
+    const qreal dpr = devicePixelRatioF();
+    const QFontMetrics misure(font());
+    const int larghezzaIcone = m_colonne[0];
+    const int larghezzaTesto = m_colonne[1];
+    for (int riga = m_primaRiga, y = 0; riga < numeroRighe() && y < height(); ++riga, y += altezzaRiga) {
+        const QRect cellaIcona(0, y, larghezzaIcone, altezzaRiga);
+        const QPixmap icona = immagini::iconaLog(m_righe[static_cast<std::size_t>(riga)].icona, dpr);
+        if (!icona.isNull()) {
+            // Centred in its narrow cell, the 16-pixel icon loses a pixel on each side.
+            QRect dove(QPoint(0, 0), icona.deviceIndependentSize().toSize());
+            dove.moveCenter(cellaIcona.center());
+            p.save();
+            p.setClipRect(cellaIcona);
+            p.drawPixmap(dove, icona);
+            p.restore();
+        }
+        const QRect cellaTesto(
+            larghezzaIcone + margineTesto, y, larghezzaTesto - 2 * margineTesto, altezzaRiga);
+        p.drawText(cellaTesto, Qt::AlignLeft | Qt::AlignVCenter,
+            misure.elidedText(m_testi[riga], Qt::ElideRight, cellaTesto.width()));
+    }
+}
+
+void GrigliaMosse::wheelEvent(QWheelEvent* evento)
+{
+    const int passi = evento->angleDelta().y() / 120;
+    const int prima = std::clamp(m_primaRiga - passi, 0, std::max(0, numeroRighe() - 1));
+    if (prima != m_primaRiga) {
+        m_primaRiga = prima;
+        update();
+    }
+    evento->accept();
+}
+
+} // namespace zarvo

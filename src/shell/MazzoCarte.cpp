@@ -1,0 +1,207 @@
+#include "MazzoCarte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int carteDiUnSeme = 13;
+constexpr int jollyNero = 53;
+constexpr int jollyRosso = 54;
+
+const char* const semi[] = {"heart", "diamond", "club", "spade"};
+// The suit letters the game's card texts use: cuori, quadri, fiori, picche.
+const char* const lettereSemi[] = {"c", "q", "f", "p"};
+
+// The SVG file a KDE deck folder names in its index.desktop ("SVG=...").
+QString fileDelMazzo(const QString& cartella)
+{
+    QFile indice(QDir(cartella).filePath(QStringLiteral("index.desktop")));
+    if (!indice.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream righe(&indice);
+    while (!righe.atEnd()) {
+        const QString riga = righe.readLine().trimmed();
+        if (riga.startsWith(QLatin1String("SVG=")))
+            return QDir(cartella).filePath(riga.mid(4));
+    }
+    return {};
+}
+
+QString testoValore(int valore)
+{
+    switch (valore) {
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(valore);
+    }
+}
+
+} // namespace
+
+QString MazzoCarte::cartellaPredefinita()
+{
+    return QStringLiteral("/usr/share/carddecks/svg-tigullio-international");
+}
+
+MazzoCarte::MazzoCarte(const QString& cartella)
+    : m_cartella(cartella)
+{
+    const QString file = fileDelMazzo(cartella);
+    if (file.isEmpty() || !QFile::exists(file))
+        return;
+    auto svg = std::make_unique<QSvgRenderer>(file);
+    if (svg->isValid())
+        m_svg = std::move(svg);
+}
+
+MazzoCarte::~MazzoCarte() = default;
+
+bool MazzoCarte::caricato() const
+{
+    return m_svg != nullptr;
+}
+
+QString MazzoCarte::elementoFaccia(int indice)
+{
+    if (indice == jollyNero)
+        return QStringLiteral("black_jocker");
+    if (indice == jollyRosso)
+        return QStringLiteral("red_jocker");
+    if (indice < 1 || indice > jollyNero)
+        return {};
+    const int seme = (indice - 1) / carteDiUnSeme;
+    const int valore = (indice - 1) % carteDiUnSeme + 1;
+    QString nome;
+    switch (valore) {
+    case 11:
+        nome = QStringLiteral("jack");
+        break;
+    case 12:
+        nome = QStringLiteral("queen");
+        break;
+    case 13:
+        nome = QStringLiteral("king");
+        break;
+    default:
+        nome = QString::number(valore);
+    }
+    return nome + QLatin1Char('_') + QLatin1String(semi[seme]);
+}
+
+QString MazzoCarte::elementoDorso(int indice)
+{
+    if (indice == 1)
+        return QStringLiteral("red_back");
+    if (indice == 2)
+        return QStringLiteral("blue_back");
+    return {};
+}
+
+QPixmap MazzoCarte::faccia(int indice, qreal dpr)
+{
+    return carta(elementoFaccia(indice), dpr);
+}
+
+QPixmap MazzoCarte::dorso(int indice, qreal dpr)
+{
+    return carta(elementoDorso(indice), dpr);
+}
+
+QPixmap MazzoCarte::carta(const QString& elemento, qreal dpr)
+{
+    const QString chiave
+        = QStringLiteral("%1@%2x%3@%4").arg(elemento).arg(misura.width()).arg(misura.height()).arg(dpr);
+    const auto trovata = m_cache.constFind(chiave);
+    if (trovata != m_cache.constEnd())
+        return *trovata;
+
+    QPixmap figura;
+    if (m_svg && !elemento.isEmpty() && m_svg->elementExists(elemento)) {
+        figura = QPixmap(misura * dpr);
+        figura.setDevicePixelRatio(dpr);
+        figura.fill(Qt::transparent);
+        QPainter p(&figura);
+        p.setRenderHint(QPainter::Antialiasing);
+        m_svg->render(&p, elemento, QRectF(QPointF(0, 0), QSizeF(misura)));
+    } else {
+        figura = semplice(elemento, dpr);
+    }
+    m_cache.insert(chiave, figura);
+    return figura;
+}
+
+// A white card with its rank and suit letter, or a coloured back: enough to
+// follow a game without the deck.
+QPixmap MazzoCarte::semplice(const QString& elemento, qreal dpr) const
+{
+    QPixmap figura(misura * dpr);
+    figura.setDevicePixelRatio(dpr);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bordo = QRectF(QPointF(0, 0), QSizeF(misura)).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    if (elemento.endsWith(QLatin1String("_back"))) {
+        const QColor colore
+            = elemento.startsWith(QLatin1String("red")) ? QColor(0xB0, 0x18, 0x18) : QColor(0x1C, 0x3C, 0xA0);
+        p.setPen(QPen(Qt::white, 3));
+        p.setBrush(colore);
+        p.drawRoundedRect(bordo.adjusted(1, 1, -1, -1), 5, 5);
+        p.setPen(QPen(colore.lighter(140), 1));
+        for (int d = -96; d < 71; d += 8) {
+            p.drawLine(QPointF(d, 0), QPointF(d + 96, 96));
+            p.drawLine(QPointF(d + 96, 0), QPointF(d, 96));
+        }
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(bordo, 5, 5);
+        return figura;
+    }
+
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(bordo, 5, 5);
+
+    QString valore;
+    QString seme;
+    bool rossa = elemento.startsWith(QLatin1String("red"));
+    if (elemento.endsWith(QLatin1String("_jocker"))) {
+        valore = QStringLiteral("Jolly");
+    } else {
+        for (int s = 0; s < 4; ++s)
+            if (elemento.endsWith(QLatin1Char('_') + QLatin1String(semi[s]))) {
+                seme = QLatin1String(lettereSemi[s]);
+                rossa = s < 2;
+            }
+        const QString nomeValore = elemento.section(QLatin1Char('_'), 0, 0);
+        for (int v = 1; v <= carteDiUnSeme; ++v)
+            if (elementoFaccia(v).section(QLatin1Char('_'), 0, 0) == nomeValore)
+                valore = testoValore(v);
+    }
+    p.setPen(rossa ? QColor(0xC8, 0, 0) : QColor(0x10, 0x10, 0x10));
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setBold(true);
+    carattere.setPixelSize(15);
+    p.setFont(carattere);
+    p.drawText(QRectF(4, 3, 40, 17), Qt::AlignLeft | Qt::AlignTop, valore);
+    p.drawText(QRectF(4, 18, 40, 17), Qt::AlignLeft | Qt::AlignTop, seme);
+    carattere.setPixelSize(valore.size() > 2 ? 18 : 28);
+    p.setFont(carattere);
+    p.drawText(QRectF(0, 30, 71, 40), Qt::AlignCenter, valore + seme);
+    return figura;
+}
+
+} // namespace zarvo

@@ -1,0 +1,455 @@
+#include "PannelloControllo.h"
+
+#include "Avvio.h"
+#include "Caratteri.h"
+#include "FinestraLista.h"
+#include "FinestraTavolo.h"
+#include "IconeDisegnate.h"
+#include "Uscita.h"
+#include "base/Cp1252.h"
+#include "engine/Tavolo.h"
+#include "export/Esportazioni.h"
+#include "log/Analisi.h"
+#include "log/Apertura.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int posizioneAvvio = 1;
+constexpr int posizioneApriPartita = 5;
+constexpr int posizioneMostraPartita = 6;
+constexpr int posizioneAntiorario = 7;
+constexpr int posizioneStep = 8;
+constexpr int posizioneStepEnd = 9;
+constexpr int posizioneStepGiocatore = 10;
+
+constexpr int larghezzaPannello = 256;
+constexpr int altezzaPannello = 56;
+// The grown panel's outer height, and the client height that still shows the
+// three text buttons when the window manager's frame is unknown or tall.
+constexpr int altezzaEspansa = 192;
+constexpr int altezzaEspansaMinima = 162;
+// Title bar and lower border of the panel's fixed single frame where it was drawn first.
+constexpr int cornicePredefinita = 29;
+
+QString dialogoFile(QWidget* pannello, const QString& cartella)
+{
+    return QFileDialog::getOpenFileName(pannello, QStringLiteral("Apri una partita salvata"), cartella,
+        QStringLiteral("Partite salvate (*.zrv)"));
+}
+
+QToolButton* pulsanteIcona(QWidget* pannello, const char* nome, IconaPannello icona, QRect posto,
+    const QString& suggerimento, bool visibile)
+{
+    auto* pulsante = new QToolButton(pannello);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setIcon(IconaPulsante(icona));
+    pulsante->setIconSize(QSize(18, 18));
+    pulsante->setGeometry(posto);
+    pulsante->setToolTip(suggerimento);
+    pulsante->setFocusPolicy(Qt::StrongFocus);
+    pulsante->setVisible(visibile);
+    return pulsante;
+}
+
+QPushButton* pulsanteTesto(QWidget* pannello, const char* nome, int top, const QString& testo)
+{
+    auto* pulsante = new QPushButton(testo, pannello);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setGeometry(16, top, 225, 26);
+    pulsante->setFont(Font("MS Sans Serif", 8.25));
+    return pulsante;
+}
+
+// The game file a drag carries, if it carries exactly one.
+QString fileTrascinato(const QMimeData* dati)
+{
+    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls().front().isLocalFile())
+        return {};
+    const QString percorso = dati->urls().front().toLocalFile();
+    return percorso.endsWith(QStringLiteral(".zrv"), Qt::CaseInsensitive) ? percorso : QString();
+}
+
+} // namespace
+
+PannelloControllo::PannelloControllo(Uscita& uscita)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    , m_uscita(uscita)
+    , m_attese(
+          uscita, [this] { return chkFast->isChecked(); }, [this] { aggiornaTavolo(); })
+    , m_finestre(
+          uscita, [this](const QString& testo) { lblEventi->setText(testo); }, [this] { aggiornaTavolo(); })
+    , m_ambiente {m_attese, m_finestre, m_pittore, m_segnalazione}
+    , m_sceltaFile(dialogoFile)
+    , m_sfumatura(SfumaturaPannello())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Zarvo2021 1.0"));
+    setFixedSize(larghezzaPannello, altezzaPannello);
+    setAcceptDrops(true);
+    creaControlli();
+    m_lista = std::make_unique<FinestraLista>(m_partita.lstEventi);
+    // Key preview: the panel sees every key typed into it, whichever button has the focus.
+    qApp->installEventFilter(this);
+}
+
+PannelloControllo::~PannelloControllo()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PannelloControllo::creaControlli()
+{
+    cmdFile = pulsanteIcona(this, "cmdFile", IconaPannello::Apri, {8, 8, 26, 26},
+        QStringLiteral("Apri un file di una partita salvata"), true);
+    cmdStep = pulsanteIcona(
+        this, "cmdStep", IconaPannello::Mossa, {40, 10, 26, 21}, QStringLiteral("Singola mossa"), false);
+    cmdStepGiocatore = pulsanteIcona(this, "cmdStepGiocatore", IconaPannello::Turno, {72, 10, 26, 21},
+        QStringLiteral("Tutto il turno di un giocatore"), false);
+    cmdStepEnd = pulsanteIcona(this, "cmdStepEnd", IconaPannello::Partita, {104, 10, 26, 21},
+        QStringLiteral("Tutta la partita"), false);
+    cmdStop = pulsanteIcona(
+        this, "cmdStop", IconaPannello::Pausa, {136, 10, 25, 21}, QStringLiteral("Pausa"), false);
+    cmdAntiorario = pulsanteIcona(this, "cmdAntiorario", IconaPannello::Antiorario, {167, 8, 26, 26},
+        QStringLiteral("Ruota i giocatori in senso antiorario"), false);
+    chkFast = pulsanteIcona(
+        this, "chkFast", IconaPannello::Veloce, {197, 8, 23, 26}, QStringLiteral("Mosse veloci"), false);
+    chkFast->setCheckable(true);
+    cmdFine = pulsanteIcona(
+        this, "cmdFine", IconaPannello::Esci, {224, 8, 26, 26}, QStringLiteral("Esci dal programma"), true);
+
+    lblEventi = new QLabel(this);
+    lblEventi->setObjectName(QStringLiteral("lblEventi"));
+    lblEventi->setGeometry(0, 34, 255, 21);
+    lblEventi->setAlignment(Qt::AlignCenter);
+    lblEventi->setFont(Font("Arial", 9.75));
+    QPalette colori = lblEventi->palette();
+    colori.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xFF));
+    lblEventi->setPalette(colori);
+
+    cmdWrite = pulsanteTesto(this, "cmdWrite", 64, QStringLiteral("Salva la partita in chiaro"));
+    cmdSalvaTalloni
+        = pulsanteTesto(this, "cmdSalvaTalloni", 96, QStringLiteral("Salva i talloni della partita"));
+    cmdRipara = pulsanteTesto(this, "cmdRipara", 128, QStringLiteral("Ripara un file di partita corrotto"));
+
+    const QWidget* ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, cmdWrite, cmdSalvaTalloni, cmdRipara,
+        cmdStep, cmdStepGiocatore, cmdStepEnd, cmdStop};
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        setTabOrder(const_cast<QWidget*>(ordine[i - 1]), const_cast<QWidget*>(ordine[i]));
+
+    connect(cmdFile, &QToolButton::clicked, this, &PannelloControllo::cmdFile_Click);
+    connect(cmdStep, &QToolButton::clicked, this, &PannelloControllo::cmdStep_Click);
+    connect(cmdStepGiocatore, &QToolButton::clicked, this, &PannelloControllo::cmdStepGiocatore_Click);
+    connect(cmdStepEnd, &QToolButton::clicked, this, &PannelloControllo::cmdStepEnd_Click);
+    connect(cmdStop, &QToolButton::clicked, this, &PannelloControllo::cmdStop_Click);
+    connect(cmdAntiorario, &QToolButton::clicked, this, &PannelloControllo::cmdAntiorario_Click);
+    connect(chkFast, &QToolButton::clicked, this, &PannelloControllo::chkFast_Click);
+    connect(cmdFine, &QToolButton::clicked, this, [this] { m_uscita.richiedi(); });
+    connect(cmdWrite, &QPushButton::clicked, this, &PannelloControllo::cmdWrite_Click);
+    connect(cmdSalvaTalloni, &QPushButton::clicked, this, &PannelloControllo::cmdSalvaTalloni_Click);
+    connect(cmdRipara, &QPushButton::clicked, this, &PannelloControllo::cmdRipara_Click);
+}
+
+void PannelloControllo::Form_Load()
+{
+    Protetto(m_segnalazione, posizioneAvvio, "", [&] {
+        m_stato.NomeUtente = LeggiNomeUtenteImpostazioni();
+        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+            const QRect video = schermo->geometry();
+            move(video.x() + (video.width() - width()) / 2, video.y() + (video.height() - height()) / 2);
+        }
+    });
+}
+
+void PannelloControllo::esegui(const std::function<void()>& procedura)
+{
+    try {
+        procedura();
+    } catch (const UscitaRichiesta&) {
+        // The exit button was pressed inside a wait: nothing of the command runs on.
+    }
+}
+
+void PannelloControllo::comando(int posizione, const std::function<void()>& procedura)
+{
+    esegui([&] { Protetto(m_segnalazione, posizione, "", procedura); });
+}
+
+void PannelloControllo::aggiornaTavolo()
+{
+    if (m_finestraTavolo)
+        m_finestraTavolo->aggiorna();
+}
+
+bool PannelloControllo::fileOfferto() const
+{
+    return !cmdFile->isHidden() && cmdFile->isEnabled();
+}
+
+void PannelloControllo::cmdFile_Click()
+{
+    cmdFile->setEnabled(false);
+    const QString partite = QCoreApplication::applicationDirPath() + QStringLiteral("/Le mie partite");
+    const QString scelto = m_sceltaFile(this, QDir(partite).exists() ? partite : QDir::homePath());
+    if (scelto.isEmpty()) {
+        cmdFile->setEnabled(true);
+        return;
+    }
+    apriScelto(scelto);
+}
+
+void PannelloControllo::apriFile(const QString& percorso)
+{
+    if (!fileOfferto())
+        return;
+    cmdFile->setEnabled(false);
+    apriScelto(percorso);
+}
+
+void PannelloControllo::apriScelto(const QString& percorso)
+{
+    lblEventi->setText(QStringLiteral("Caricamento..."));
+    cmdFile->hide();
+    repaint();
+    m_partita.NomeFile = QFile::encodeName(percorso).toStdString();
+    comando(posizioneApriPartita, [&] { ApriPartita(); });
+}
+
+void PannelloControllo::ApriPartita()
+{
+    switch (zarvo::ApriPartita(m_partita, m_segnalazione)) {
+    case EsitoApertura::FileAssente:
+    case EsitoApertura::Errore:
+        // The panel stays as it is while loading: the user can only leave.
+        return;
+    case EsitoApertura::Rifiutato:
+        lblEventi->clear();
+        cmdFile->show();
+        cmdFile->setEnabled(true);
+        m_finestre.MostraMessaggio({std::string(testoFileCorrotto), 16, 4000}, false);
+        m_attese.Pausa(4100);
+        return;
+    case EsitoApertura::Accettato:
+        MostraPartita();
+        if (!cmdStep->isHidden())
+            cmdStep->setFocus();
+        return;
+    }
+}
+
+void PannelloControllo::MostraPartita()
+{
+    Protetto(m_segnalazione, posizioneMostraPartita, "", [&] {
+        m_finestre.impostaTavolo(nullptr);
+        m_pittore.imposta(nullptr);
+        m_tavolo.reset();
+        m_finestraTavolo.reset();
+        m_modello = ModelloTavolo {};
+        m_stato.MossaCorrente = 0;
+        Gioco(m_partita, m_segnalazione);
+        m_lista->ricarica();
+        if (m_partita.NumMosse() < 1) {
+            lblEventi->setText(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
+            return;
+        }
+        m_finestraTavolo = std::make_unique<FinestraTavolo>(m_modello);
+        m_finestre.impostaTavolo(m_finestraTavolo.get());
+        m_pittore.imposta(m_finestraTavolo.get());
+        m_tavolo = std::make_unique<Tavolo>(m_partita, m_stato, m_modello, m_ambiente);
+        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerValore, this, [this] {
+            esegui([&] { m_tavolo->vista().OrdinaPerValore(); });
+            aggiornaTavolo();
+        });
+        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerSeme, this, [this] {
+            esegui([&] { m_tavolo->vista().OrdinaPerSeme(); });
+            aggiornaTavolo();
+        });
+        m_tavolo->Carica();
+        m_finestraTavolo->aggiorna();
+        m_finestraTavolo->show();
+        // Stacked above the table even where no window manager honours the stay-on-top hint.
+        raise();
+        lblEventi->setText(QStringLiteral(" Mossa 0 di %1").arg(m_partita.NumMosse()));
+        cmdStep->show();
+        cmdStepGiocatore->show();
+        cmdStepEnd->show();
+    });
+    setFocus();
+}
+
+void PannelloControllo::mostraGruppo(bool visibile)
+{
+    for (QWidget* pulsante : {static_cast<QWidget*>(cmdStep), static_cast<QWidget*>(cmdStepGiocatore),
+             static_cast<QWidget*>(cmdStepEnd), static_cast<QWidget*>(cmdAntiorario),
+             static_cast<QWidget*>(chkFast)})
+        pulsante->setVisible(visibile);
+}
+
+void PannelloControllo::cmdStep_Click()
+{
+    comando(posizioneStep, [&] {
+        mostraGruppo(false);
+        if (m_tavolo)
+            m_tavolo->Step();
+        mostraGruppo(true);
+        cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::cmdStepGiocatore_Click()
+{
+    comando(posizioneStepGiocatore, [&] {
+        mostraGruppo(false);
+        if (m_tavolo)
+            m_tavolo->StepGiocatore();
+        mostraGruppo(true);
+        cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::cmdStepEnd_Click()
+{
+    comando(posizioneStepEnd, [&] {
+        mostraGruppo(false);
+        cmdStop->show();
+        cmdStop->setFocus();
+        m_stato.StopRichiesto = false;
+        if (m_tavolo)
+            m_tavolo->StepEnd();
+        mostraGruppo(true);
+        cmdStop->hide();
+        cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::cmdStop_Click()
+{
+    cmdStop->hide();
+    m_stato.StopRichiesto = true;
+}
+
+void PannelloControllo::cmdAntiorario_Click()
+{
+    comando(posizioneAntiorario, [&] {
+        for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
+            pulsante->hide();
+        if (m_tavolo)
+            m_tavolo->Antiorario();
+        aggiornaTavolo();
+        for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
+            pulsante->show();
+        cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::chkFast_Click()
+{
+    if (!cmdStep->isHidden())
+        cmdStep->setFocus();
+    else if (!cmdStop->isHidden())
+        cmdStop->setFocus();
+}
+
+void PannelloControllo::cmdWrite_Click()
+{
+    SalvaPartitaInChiaro(m_partita, m_segnalazione);
+}
+
+void PannelloControllo::cmdSalvaTalloni_Click()
+{
+    SalvaTalloni(m_partita, m_segnalazione);
+}
+
+void PannelloControllo::cmdRipara_Click()
+{
+    if (RiparaPartita(m_partita, m_segnalazione))
+        lblEventi->setText(QStringLiteral("Riparato."));
+}
+
+void PannelloControllo::Form_KeyPress(unsigned char carattere)
+{
+    if (carattere == tastoAzzeramento)
+        m_totaleTasti = carattere;
+    else
+        m_totaleTasti += carattere;
+    if (m_totaleTasti == totaleSegreto)
+        espandi();
+}
+
+void PannelloControllo::espandi()
+{
+    m_espanso = true;
+    const int cornice = frameGeometry().height() - height();
+    const int altezza
+        = std::max(altezzaEspansa - (cornice > 0 ? cornice : cornicePredefinita), altezzaEspansaMinima);
+    setFixedSize(larghezzaPannello, altezza);
+    m_lista->show();
+}
+
+bool PannelloControllo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress || !oggetto->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(oggetto);
+    if (widget->window() != this)
+        return false;
+    const bool risalita = evento == m_ultimoTasto && m_destinatarioTasto && m_destinatarioTasto != oggetto
+        && widget->isAncestorOf(static_cast<QWidget*>(m_destinatarioTasto.data()));
+    if (risalita)
+        return false;
+    m_ultimoTasto = evento;
+    m_destinatarioTasto = oggetto;
+    const QString testo = static_cast<QKeyEvent*>(evento)->text();
+    // Tab moves the focus and types nothing.
+    for (const char byte : Utf8ToCp1252(testo.toStdString())) {
+        if (byte != '\t')
+            Form_KeyPress(static_cast<unsigned char>(byte));
+    }
+    return false;
+}
+
+void PannelloControllo::closeEvent(QCloseEvent* evento)
+{
+    // Only the exit button ends the program.
+    if (m_uscita.richiesta())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+void PannelloControllo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xFF));
+    p.drawPixmap(0, 0, m_sfumatura);
+}
+
+void PannelloControllo::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (fileOfferto() && !fileTrascinato(evento->mimeData()).isEmpty())
+        evento->acceptProposedAction();
+}
+
+void PannelloControllo::dropEvent(QDropEvent* evento)
+{
+    const QString percorso = fileTrascinato(evento->mimeData());
+    if (percorso.isEmpty())
+        return;
+    evento->acceptProposedAction();
+    apriFile(percorso);
+}
+
+} // namespace zarvo

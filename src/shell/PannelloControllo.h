@@ -1,0 +1,139 @@
+#pragma once
+
+#include "AtteseQt.h"
+#include "FinestraErrore.h"
+#include "FinestreQt.h"
+#include "PittoreTavolo.h"
+#include "engine/StatoGioco.h"
+#include "log/Partita.h"
+#include "view/ModelloTavolo.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace zarvo {
+
+class FinestraLista;
+class FinestraTavolo;
+class Tavolo;
+class Uscita;
+
+// frmMain: the small always-on-top control panel that lives for the whole
+// run. It opens one game, drives its replay, hosts the fast-mode toggle,
+// the rotation and the exit button, and behind a hidden key sequence the
+// exports, the repair and the event list.
+class PannelloControllo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The hidden key sequence: the reset key sets the total to its own code,
+    // every other key adds its code; the total 663 ("z" then "lista") grows the panel.
+    static constexpr unsigned char tastoAzzeramento = 'z';
+    static constexpr int totaleSegreto = 663;
+
+    explicit PannelloControllo(Uscita& uscita);
+    ~PannelloControllo() override;
+
+    // The start-up of the panel: the user's name, then the place in the middle of the screen.
+    void Form_Load();
+
+    // The dialog of the open button, given the folder it starts in; an empty
+    // text means it was cancelled. Tests put a choice of their own.
+    using SceltaFile = std::function<QString(QWidget* pannello, const QString& cartella)>;
+    void impostaSceltaFile(SceltaFile scelta) { m_sceltaFile = std::move(scelta); }
+
+    // A file named on the command line or dropped on the panel opens as if
+    // chosen in the dialog, while the open button is offered.
+    void apriFile(const QString& percorso);
+
+    const Partita& partita() const { return m_partita; }
+    StatoGioco& stato() { return m_stato; }
+    SegnalazioneErrori& segnalazione() { return m_segnalazione; }
+    FinestreQt& finestre() { return m_finestre; }
+    AtteseQt& attese() { return m_attese; }
+    FinestraLista* lista() const { return m_lista.get(); }
+    FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
+    bool espanso() const { return m_espanso; }
+    int totaleTasti() const { return m_totaleTasti; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    void creaControlli();
+    bool fileOfferto() const;
+
+    void cmdFile_Click();
+    void apriScelto(const QString& percorso);
+    void ApriPartita();
+    void MostraPartita();
+
+    void cmdStep_Click();
+    void cmdStepGiocatore_Click();
+    void cmdStepEnd_Click();
+    void cmdStop_Click();
+    void cmdAntiorario_Click();
+    void chkFast_Click();
+    void cmdWrite_Click();
+    void cmdSalvaTalloni_Click();
+    void cmdRipara_Click();
+
+    void Form_KeyPress(unsigned char carattere);
+    void espandi();
+
+    void mostraGruppo(bool visibile);
+    // Runs what may wait, so that an exit asked for in the middle stops here.
+    void esegui(const std::function<void()>& procedura);
+    // Runs a command: an error goes to the report with its position, and an
+    // exit asked for in the middle unwinds to here and no further.
+    void comando(int posizione, const std::function<void()>& procedura);
+    void aggiornaTavolo();
+
+    Uscita& m_uscita;
+    Partita m_partita;
+    StatoGioco m_stato;
+    ModelloTavolo m_modello;
+    SegnalazioneErrori m_segnalazione;
+    AtteseQt m_attese;
+    FinestreQt m_finestre;
+    PittoreTavolo m_pittore;
+    Ambiente m_ambiente;
+    std::unique_ptr<FinestraLista> m_lista;
+    std::unique_ptr<FinestraTavolo> m_finestraTavolo;
+    std::unique_ptr<Tavolo> m_tavolo;
+    SceltaFile m_sceltaFile;
+    QPixmap m_sfumatura;
+
+    int m_totaleTasti = 0;
+    bool m_espanso = false;
+    // A key event is offered to the filter again at every parent it climbs to; counted once.
+    const QEvent* m_ultimoTasto = nullptr;
+    QPointer<QObject> m_destinatarioTasto;
+
+    QToolButton* cmdFile = nullptr;
+    QToolButton* cmdStep = nullptr;
+    QToolButton* cmdStepGiocatore = nullptr;
+    QToolButton* cmdStepEnd = nullptr;
+    QToolButton* cmdStop = nullptr;
+    QToolButton* cmdAntiorario = nullptr;
+    QToolButton* chkFast = nullptr;
+    QToolButton* cmdFine = nullptr;
+    QLabel* lblEventi = nullptr;
+    QPushButton* cmdWrite = nullptr;
+    QPushButton* cmdSalvaTalloni = nullptr;
+    QPushButton* cmdRipara = nullptr;
+};
+
+} // namespace zarvo

@@ -1,0 +1,53 @@
+#include "RigaComando.h"
+
+#include <QCommandLineParser>
+
+namespace zarvo {
+
+RigaComando LeggiRigaComando(const QStringList& argomenti)
+{
+    const QString programma = QStringLiteral("zarvo");
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption aiuto(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption versione(
+        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit."));
+    parser.addOption(aiuto);
+    parser.addOption(versione);
+
+    RigaComando riga;
+    const auto errore = [&](const QString& testo) {
+        riga.avvia = false;
+        riga.stato = 2;
+        riga.errore = programma + QStringLiteral(": ") + testo + QStringLiteral(" (try --help)\n");
+        return riga;
+    };
+    if (!parser.parse(argomenti))
+        return errore(parser.errorText());
+    if (parser.isSet(aiuto)) {
+        riga.avvia = false;
+        riga.uscita
+            = QStringLiteral("Usage: zarvo [FILE.zrv]\n"
+                             "Replays a saved game of Burraco from its .zrv file.\n"
+                             "With FILE the game opens at once; otherwise the open button chooses it.\n"
+                             "\n"
+                             "Options:\n"
+                             "  -h, --help     Show this help and exit.\n"
+                             "  -v, --version  Show the version and exit.\n");
+        return riga;
+    }
+    if (parser.isSet(versione)) {
+        riga.avvia = false;
+        riga.uscita = programma + QStringLiteral(" " ZARVO_VERSION "\n");
+        return riga;
+    }
+    const QStringList file = parser.positionalArguments();
+    if (file.size() > 1)
+        return errore(QStringLiteral("only one game file can be opened, got %1").arg(file.size()));
+    if (!file.isEmpty())
+        riga.file = file.front();
+    return riga;
+}
+
+} // namespace zarvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zarvo {
+
+// What the command line asks for: start the viewer (with a game to open,
+// maybe), or print a text and leave with a status.
+struct RigaComando
+{
+    bool avvia = true;
+    QString file;
+    int stato = 0;
+    QString uscita; // for stdout
+    QString errore; // for stderr
+};
+
+// Reads "zarvo [--help] [--version] [FILE.zrv]". It needs no application
+// object, so that --help works without a display.
+RigaComando LeggiRigaComando(const QStringList& argomenti);
+
+} // namespace zarvo

@@ -1,0 +1,42 @@
+#include "Avvio.h"
+#include "Caratteri.h"
+#include "PannelloControllo.h"
+#include "RigaComando.h"
+#include "Uscita.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i)
+        argomenti << QString::fromLocal8Bit(argv[i]);
+    const zarvo::RigaComando riga = zarvo::LeggiRigaComando(argomenti);
+    if (!riga.avvia) {
+        std::fputs(riga.uscita.toLocal8Bit().constData(), stdout);
+        std::fputs(riga.errore.toLocal8Bit().constData(), stderr);
+        return riga.stato;
+    }
+
+    QApplication applicazione(argc, argv);
+    // The panel ends the program through its exit button only.
+    QApplication::setQuitOnLastWindowClosed(false);
+    zarvo::SostituisciCaratteriMancanti();
+
+    const zarvo::BloccoIstanza blocco(zarvo::PercorsoBlocco());
+    if (const QString rifiuto = zarvo::RifiutoAvvio(blocco, zarvo::ElencoProcessi()); !rifiuto.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Attenzione"), rifiuto);
+        return 1;
+    }
+
+    zarvo::Uscita uscita;
+    zarvo::PannelloControllo pannello(uscita);
+    pannello.Form_Load();
+    pannello.show();
+    if (!riga.file.isEmpty())
+        QTimer::singleShot(0, &pannello, [&] { pannello.apriFile(riga.file); });
+    return QApplication::exec();
+}

@@ -1,0 +1,168 @@
+// Start-up: the refusals, the process list, the user's name and the command line.
+#include "shell/Avvio.h"
+
+#include "cli/Impostazioni.h"
+#include "shell/RigaComando.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace zarvo;
+
+class AvvioTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondaCopiaRifiutata();
+    void processoAttivo_data();
+    void processoAttivo();
+    void clientDiGiocoRifiutato();
+    void elencoProcessiVedeQuestoProgramma();
+    void nomeUtenteComeLoLeggeLoStrumento_data();
+    void nomeUtenteComeLoLeggeLoStrumento();
+    void rigaComando_data();
+    void rigaComando();
+};
+
+void AvvioTest::secondaCopiaRifiutata()
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("zarvo.lock"));
+    {
+        const BloccoIstanza prima(percorso);
+        QVERIFY(prima.acquisito());
+        QVERIFY(RifiutoAvvio(prima, {}).isEmpty());
+        const BloccoIstanza seconda(percorso);
+        QVERIFY(!seconda.acquisito());
+        QCOMPARE(RifiutoAvvio(seconda, {"Ludrenta.exe"}), QStringLiteral("Applicazione già in esecuzione"));
+    }
+    // The lock file stays behind, as after a crash; it must not keep the next copy out.
+    QVERIFY(QFile::exists(percorso));
+    const BloccoIstanza dopo(percorso);
+    QVERIFY(dopo.acquisito());
+}
+
+void AvvioTest::processoAttivo_data()
+{
+    QTest::addColumn<QString>("processo");
+    QTest::addColumn<bool>("attivo");
+    QTest::newRow("same name") << "Ludrenta.exe" << true;
+    QTest::newRow("other case") << "LUDRENTA.EXE" << true;
+    QTest::newRow("Windows path") << "C:\\Giochi\\Ombrelio\\ludrenta.exe" << true;
+    QTest::newRow("Unix path") << "/home/a/.wine/Ludrenta.exe" << true;
+    QTest::newRow("cut at NUL") << QString::fromLatin1("Ludrenta.exe\0-x", 15) << true;
+    QTest::newRow("longer name") << "Ludrenta.exe.bak" << false;
+    QTest::newRow("prefix only") << "Ludrenta" << false;
+    QTest::newRow("other program") << "zarvo" << false;
+}
+
+void AvvioTest::processoAttivo()
+{
+    QFETCH(QString, processo);
+    QFETCH(bool, attivo);
+    const std::string nome(processo.toLatin1().constData(), static_cast<std::size_t>(processo.size()));
+    QCOMPARE(ProcessoAttivo(clientDiGioco, {"bash", nome, "Xvfb"}), attivo);
+}
+
+void AvvioTest::clientDiGiocoRifiutato()
+{
+    QTemporaryDir cartella;
+    const BloccoIstanza blocco(cartella.filePath(QStringLiteral("zarvo.lock")));
+    QCOMPARE(RifiutoAvvio(blocco, {"init", "ludrenta.exe"}),
+        QStringLiteral("Zarvo non può essere eseguito mentre è in corso una partita."));
+}
+
+void AvvioTest::elencoProcessiVedeQuestoProgramma()
+{
+    // The kernel's name is cut at 15 characters; the first argument gives the whole name.
+    const auto processi = ElencoProcessi();
+    QVERIFY(ProcessoAttivo("AvvioTest", processi));
+    QVERIFY(std::ranges::find(processi, std::string("AvvioTest")) != processi.end());
+}
+
+void AvvioTest::nomeUtenteComeLoLeggeLoStrumento_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("cp1252");
+    QTest::newRow("plain") << "Mauro58" << QByteArray("Mauro58");
+    QTest::newRow("accented") << "Nicolò" << QByteArray("Nicol\xF2");
+    QTest::newRow("spaces and quotes") << " Anna \"la\" Rossa" << QByteArray(" Anna \"la\" Rossa");
+    QTest::newRow("unset") << QString() << QByteArray();
+}
+
+void AvvioTest::nomeUtenteComeLoLeggeLoStrumento()
+{
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, cp1252);
+    {
+        QSettings impostazioni(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ombrelio2013"));
+        impostazioni.clear();
+        if (!nome.isNull())
+            impostazioni.setValue(QStringLiteral("Installazione/Utente"), nome);
+    }
+    QCOMPARE(QByteArray::fromStdString(LeggiNomeUtenteImpostazioni()), cp1252);
+    QCOMPARE(QByteArray::fromStdString(LeggiNomeUtente(PercorsoImpostazioni())), cp1252);
+}
+
+void AvvioTest::rigaComando_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<bool>("avvia");
+    QTest::addColumn<int>("stato");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("uscita");
+    QTest::addColumn<QString>("errore");
+    QTest::newRow("nothing") << QStringList {"zarvo"} << true << 0 << ""
+                             << ""
+                             << "";
+    QTest::newRow("game") << QStringList {"zarvo", "a b.zrv"} << true << 0 << "a b.zrv"
+                          << ""
+                          << "";
+    QTest::newRow("help") << QStringList {"zarvo", "--help"} << false << 0 << ""
+                          << "Usage: zarvo"
+                          << "";
+    QTest::newRow("version") << QStringList {"zarvo", "--version"} << false << 0 << ""
+                             << "zarvo 1.0\n"
+                             << "";
+    QTest::newRow("unknown option") << QStringList {"zarvo", "--colore"} << false << 2 << ""
+                                    << ""
+                                    << "zarvo: Unknown option 'colore'.";
+    QTest::newRow("two games") << QStringList {"zarvo", "a.zrv", "b.zrv"} << false << 2 << ""
+                               << ""
+                               << "zarvo: only one game file";
+}
+
+void AvvioTest::rigaComando()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(bool, avvia);
+    QFETCH(int, stato);
+    QFETCH(QString, file);
+    QFETCH(QString, uscita);
+    QFETCH(QString, errore);
+    const RigaComando riga = LeggiRigaComando(argomenti);
+    QCOMPARE(riga.avvia, avvia);
+    QCOMPARE(riga.stato, stato);
+    QCOMPARE(riga.file, file);
+    QVERIFY2(
+        uscita.isEmpty() ? riga.uscita.isEmpty() : riga.uscita.startsWith(uscita), qPrintable(riga.uscita));
+    QVERIFY2(
+        errore.isEmpty() ? riga.errore.isEmpty() : riga.errore.startsWith(errore), qPrintable(riga.errore));
+    // Every error is one line.
+    QVERIFY(riga.errore.count(QLatin1Char('\n')) <= 1);
+}
+
+int main(int argc, char** argv)
+{
+    // Both readers find the settings through XDG_CONFIG_HOME; Qt reads it once, so it is set first.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
+    QCoreApplication applicazione(argc, argv);
+    AvvioTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AvvioTest.moc"

@@ -1,0 +1,342 @@
+// The control panel through whole sessions: opening, the replay commands,
+// stop, the hidden key sequence, the exports and the exit in the middle of a run.
+#include "shell/Caratteri.h"
+#include "shell/FinestraLista.h"
+#include "shell/FinestraTavolo.h"
+#include "shell/PannelloControllo.h"
+#include "shell/Uscita.h"
+#include "support/TempDir.h"
+#include "support/ZrvWriter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace zarvo;
+using namespace zarvo::test;
+
+namespace {
+
+// Two players and a few turns: moves that need no cards, so a session is quick.
+std::string partitaDiTurni(int turni)
+{
+    ZrvWriter partita;
+    partita.messaggio(12, "Anna").messaggio(13, "Bruno");
+    for (int i = 0; i < turni; ++i)
+        partita.messaggio(i % 2 ? "+2" : "+1");
+    return partita.bytes();
+}
+
+// The panel of one session, its chosen file given instead of the dialog.
+class Sessione
+{
+public:
+    explicit Sessione(std::function<void()> chiudi = [] {})
+        : uscita(std::move(chiudi))
+        , pannello(uscita)
+    {
+        pannello.impostaSceltaFile([this](QWidget*, const QString&) { return scelta; });
+        pannello.show();
+    }
+
+    template<typename T = QToolButton> T* controllo(const char* nome)
+    {
+        return pannello.findChild<T*>(QString::fromLatin1(nome));
+    }
+    QString stato() { return controllo<QLabel>("lblEventi")->text(); }
+    void clic(const char* nome) { controllo<QAbstractButton>(nome)->click(); }
+    // The buttons shown (not hidden), in panel order.
+    QStringList mostrati()
+    {
+        QStringList nomi;
+        for (const char* nome : {"cmdFile", "cmdStep", "cmdStepGiocatore", "cmdStepEnd", "cmdStop",
+                 "cmdAntiorario", "chkFast", "cmdFine"}) {
+            if (!controllo(nome)->isHidden())
+                nomi << QString::fromLatin1(nome);
+        }
+        return nomi;
+    }
+    void apri(const std::filesystem::path& file)
+    {
+        scelta = QString::fromStdString(file.string());
+        clic("cmdFile");
+    }
+
+    Uscita uscita;
+    PannelloControllo pannello;
+    QString scelta;
+};
+
+} // namespace
+
+class PannelloTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SostituisciCaratteriMancanti(); }
+
+    void pannelloAllAvvio();
+    void controlliAlloroPosto_data();
+    void controlliAlloroPosto();
+    void sceltaAnnullata();
+    void fileRifiutato();
+    void partitaSenzaMosse();
+    void sessioneCompleta();
+    void stopDuranteLaPartita();
+    void sequenzaSegreta_data();
+    void sequenzaSegreta();
+    void esportazioniERiparazione();
+    void uscitaNelMezzoDellaPartita();
+
+private:
+    TempDir m_cartella;
+};
+
+void PannelloTest::pannelloAllAvvio()
+{
+    Sessione s;
+    QCOMPARE(s.pannello.windowTitle(), QStringLiteral("Zarvo2021 1.0"));
+    QCOMPARE(s.pannello.size(), QSize(256, 56));
+    const Qt::WindowFlags flags = s.pannello.windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(
+        !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
+    QCOMPARE(s.stato(), QString());
+    // Closed by the window manager: refused, only the exit button ends the program.
+    QVERIFY(!s.pannello.close());
+    QVERIFY(s.pannello.isVisible());
+    // The tab order, from the open button on.
+    QStringList ordine;
+    QWidget* w = s.controllo("cmdFile");
+    for (int i = 0; i < 11; ++i, w = w->nextInFocusChain())
+        ordine << w->objectName();
+    QCOMPARE(ordine,
+        QStringList({"cmdFile", "cmdFine", "cmdAntiorario", "chkFast", "cmdWrite", "cmdSalvaTalloni",
+            "cmdRipara", "cmdStep", "cmdStepGiocatore", "cmdStepEnd", "cmdStop"}));
+    const QImage sfondo = s.pannello.grab().toImage();
+    QCOMPARE(sfondo.pixelColor(128, 55), QColor(0xC0C0FF));
+}
+
+void PannelloTest::controlliAlloroPosto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("posto");
+    QTest::addColumn<QString>("suggerimento");
+    QTest::newRow("cmdFile") << "cmdFile" << QRect(8, 8, 26, 26) << "Apri un file di una partita salvata";
+    QTest::newRow("cmdStep") << "cmdStep" << QRect(40, 10, 26, 21) << "Singola mossa";
+    QTest::newRow("cmdStepGiocatore")
+        << "cmdStepGiocatore" << QRect(72, 10, 26, 21) << "Tutto il turno di un giocatore";
+    QTest::newRow("cmdStepEnd") << "cmdStepEnd" << QRect(104, 10, 26, 21) << "Tutta la partita";
+    QTest::newRow("cmdStop") << "cmdStop" << QRect(136, 10, 25, 21) << "Pausa";
+    QTest::newRow("cmdAntiorario") << "cmdAntiorario" << QRect(167, 8, 26, 26)
+                                   << "Ruota i giocatori in senso antiorario";
+    QTest::newRow("chkFast") << "chkFast" << QRect(197, 8, 23, 26) << "Mosse veloci";
+    QTest::newRow("cmdFine") << "cmdFine" << QRect(224, 8, 26, 26) << "Esci dal programma";
+    QTest::newRow("lblEventi") << "lblEventi" << QRect(0, 34, 255, 21) << "";
+    QTest::newRow("cmdWrite") << "cmdWrite" << QRect(16, 64, 225, 26) << "";
+    QTest::newRow("cmdSalvaTalloni") << "cmdSalvaTalloni" << QRect(16, 96, 225, 26) << "";
+    QTest::newRow("cmdRipara") << "cmdRipara" << QRect(16, 128, 225, 26) << "";
+}
+
+void PannelloTest::controlliAlloroPosto()
+{
+    QFETCH(QString, nome);
+    QFETCH(QRect, posto);
+    QFETCH(QString, suggerimento);
+    Sessione s;
+    const QWidget* controllo = s.pannello.findChild<QWidget*>(nome);
+    QVERIFY(controllo);
+    QCOMPARE(controllo->geometry(), posto);
+    QCOMPARE(controllo->toolTip(), suggerimento);
+}
+
+void PannelloTest::sceltaAnnullata()
+{
+    Sessione s;
+    s.clic("cmdFile");
+    QVERIFY(s.controllo("cmdFile")->isEnabled());
+    QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
+    QVERIFY(s.pannello.partita().NomeFile.empty());
+}
+
+void PannelloTest::fileRifiutato()
+{
+    Sessione s;
+    QString avviso;
+    QStringList duranteLAttesa;
+    // Seen while the panel waits for the pop-up to go.
+    QTimer::singleShot(0, [&] {
+        duranteLAttesa = s.mostrati();
+        if (auto* messaggio = s.pannello.finestre().messaggio())
+            avviso = messaggio->findChild<QLabel*>(QStringLiteral("lblMess"))->text();
+    });
+    s.apri(ZrvWriter().fine("\xBB").messaggio("+1").scriviIn(m_cartella / "rotto.zrv"));
+    QCOMPARE(avviso, QStringLiteral("Il file scelto è corrotto e non può essere aperto."));
+    QCOMPARE(duranteLAttesa, QStringList({"cmdFile", "cmdFine"}));
+    QCOMPARE(s.stato(), QString());
+    QVERIFY(s.controllo("cmdFile")->isEnabled());
+    QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
+    // A refused file leaves the open button usable: a good file opens next.
+    s.apri(ZrvWriter().messaggio(12, "Anna").messaggio("+1").scriviIn(m_cartella / "buono.zrv"));
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
+}
+
+void PannelloTest::partitaSenzaMosse()
+{
+    Sessione s;
+    ScriviFile(m_cartella / "vuota.zrv", "\xAB\xBB\r\n");
+    s.apri(m_cartella / "vuota.zrv");
+    QCOMPARE(s.stato(), QStringLiteral("Nessuna mossa trovata nel file selezionato"));
+    QCOMPARE(s.mostrati(), QStringList({"cmdFine"}));
+    QVERIFY(!s.pannello.finestraTavolo());
+    QVERIFY(s.pannello.segnalazione().finestra() == nullptr);
+    // The event list holds the opening and closing lines, the last one selected.
+    QCOMPARE(s.pannello.lista()->lstEventi()->model()->rowCount(), 2);
+    QCOMPARE(s.pannello.lista()->lstEventi()->currentIndex().row(), 1);
+    s.clic("cmdWrite");
+    QCOMPARE(LeggiFile(m_cartella / "vuota.txt"),
+        std::string("= Inizio Analisi ==================\r\n= Fine Analisi ==================\r\n"));
+}
+
+void PannelloTest::sessioneCompleta()
+{
+    Sessione s;
+    ScriviFile(m_cartella / "turni.zrv", partitaDiTurni(3));
+    s.apri(m_cartella / "turni.zrv");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+    QCOMPARE(s.mostrati(), QStringList({"cmdStep", "cmdStepGiocatore", "cmdStepEnd", "cmdFine"}));
+    QCOMPARE(s.pannello.focusWidget(), s.controllo("cmdStep"));
+    QVERIFY(s.pannello.finestraTavolo()->isVisible());
+    // One game per run: neither a drop nor the command line opens a second one.
+    s.pannello.apriFile(QString::fromStdString((m_cartella / "turni.zrv").string()));
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+
+    s.clic("chkFast");
+    QVERIFY(s.controllo("chkFast")->isChecked());
+    s.clic("cmdStep");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 1 di 3"));
+    const QStringList gruppo {
+        "cmdStep", "cmdStepGiocatore", "cmdStepEnd", "cmdAntiorario", "chkFast", "cmdFine"};
+    QCOMPARE(s.mostrati(), gruppo);
+    QCOMPARE(s.pannello.focusWidget(), s.controllo("cmdStep"));
+
+    s.clic("cmdStepGiocatore");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 2 di 3"));
+    s.clic("cmdAntiorario");
+    QCOMPARE(s.mostrati(), gruppo);
+    s.clic("cmdStepEnd");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 3 di 3"));
+    QCOMPARE(s.mostrati(), gruppo);
+    QCOMPARE(s.pannello.stato().MossaCorrente, 4);
+    // The fast-mode toggle keeps its state; its click hands the focus to the one-move button.
+    s.controllo("cmdFine")->setFocus();
+    s.clic("chkFast");
+    QVERIFY(!s.controllo("chkFast")->isChecked());
+    QCOMPARE(s.pannello.focusWidget(), s.controllo("cmdStep"));
+    QVERIFY(s.pannello.segnalazione().finestra() == nullptr);
+}
+
+void PannelloTest::stopDuranteLaPartita()
+{
+    Sessione s;
+    ScriviFile(m_cartella / "lunga.zrv", partitaDiTurni(40));
+    s.apri(m_cartella / "lunga.zrv");
+    s.controllo("chkFast")->setChecked(true);
+    QStringList duranteLaCorsa;
+    // Clicked while the first move lets the interface breathe.
+    QTimer::singleShot(0, [&] {
+        duranteLaCorsa = s.mostrati();
+        QCOMPARE(s.pannello.focusWidget(), s.controllo("cmdStop"));
+        s.clic("cmdStop");
+        QVERIFY(s.controllo("cmdStop")->isHidden());
+    });
+    s.clic("cmdStepEnd");
+    QCOMPARE(duranteLaCorsa, QStringList({"cmdStop", "cmdFine"}));
+    QCOMPARE(s.pannello.stato().MossaCorrente, 1);
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 1 di 40"));
+    QVERIFY(s.controllo("cmdStop")->isHidden());
+    QVERIFY(!s.controllo("cmdStepEnd")->isHidden());
+    // A new run clears the stop and goes to the end.
+    s.clic("cmdStepEnd");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 40 di 40"));
+}
+
+void PannelloTest::sequenzaSegreta_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<bool>("espanso");
+    QTest::newRow("reset key then the word") << "zlista" << true;
+    QTest::newRow("keys before the reset do not count") << "qwertyzlista" << true;
+    QTest::newRow("reset again in the middle") << "zlizlista" << true;
+    QTest::newRow("one letter off") << "zlistb" << false;
+    QTest::newRow("keys after the target change nothing") << "zlistaa" << true;
+    QTest::newRow("passing the target without hitting it") << "zlistt" << false;
+    QTest::newRow("never reset") << "lista" << false;
+}
+
+void PannelloTest::sequenzaSegreta()
+{
+    QFETCH(QString, tasti);
+    QFETCH(bool, espanso);
+    Sessione s;
+    // Typed into whichever button has the focus: the panel previews the keys.
+    s.controllo("cmdFine")->setFocus();
+    QTest::keyClicks(s.controllo("cmdFine"), tasti);
+    QCOMPARE(s.pannello.espanso(), espanso);
+    QCOMPARE(s.pannello.lista()->isVisible(), espanso);
+    if (espanso) {
+        QVERIFY(s.pannello.height() >= 162);
+        QVERIFY(s.controllo<QPushButton>("cmdRipara")->isVisible());
+        // The grown panel does not shrink back, whatever comes next.
+        QTest::keyClicks(s.controllo("cmdFine"), QStringLiteral("zz"));
+        QVERIFY(s.pannello.height() >= 162);
+    } else {
+        QCOMPARE(s.pannello.height(), 56);
+    }
+}
+
+void PannelloTest::esportazioniERiparazione()
+{
+    Sessione s;
+    // Before any file: nothing is written and nothing is said.
+    s.clic("cmdRipara");
+    QCOMPARE(s.stato(), QString());
+    const auto rotto = ZrvWriter().fine("").messaggio(12, "Anna").scriviIn(m_cartella / "riparare.zrv");
+    s.apri(rotto);
+    s.clic("cmdRipara");
+    QCOMPARE(s.stato(), QStringLiteral("Riparato."));
+    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB"));
+    // After a refusal no analysis ran: the list is empty, so is the plain text,
+    // and the stock listing was emptied by the test, so no stock file.
+    s.clic("cmdWrite");
+    QVERIFY(std::filesystem::exists(m_cartella / "riparare.txt"));
+    QCOMPARE(LeggiFile(m_cartella / "riparare.txt"), std::string());
+    s.clic("cmdSalvaTalloni");
+    QVERIFY(!std::filesystem::exists(m_cartella / "riparare_Talloni.txt"));
+}
+
+void PannelloTest::uscitaNelMezzoDellaPartita()
+{
+    ScriviFile(m_cartella / "uscita.zrv", partitaDiTurni(40));
+    Sessione s([] { QCoreApplication::exit(0); });
+    s.apri(m_cartella / "uscita.zrv");
+    QTimer::singleShot(0, [&] {
+        // Pressed while the first move waits; the run must not go on.
+        QTimer::singleShot(0, [&] { s.clic("cmdFine"); });
+        s.clic("cmdStepEnd");
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(s.uscita.richiesta());
+    QVERIFY(s.pannello.stato().MossaCorrente < 40);
+    // Now the window may close.
+    QVERIFY(s.pannello.close());
+}
+
+QTEST_MAIN(PannelloTest)
+#include "PannelloTest.moc"
