@@ -92,20 +92,25 @@ sleep 3
 kill -0 "$viewer" 2>/dev/null || fail "the viewer ended on stop"
 import -window root "$artifacts/zarvo-xvfb-panel.png"
 
-click 117 20 # the whole game again, to its end
 scores=0
-for _ in $(seq 600); do
-    sleep 0.5
-    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended during the run"
-    scores=$((scores + $(answer_scores)))
-    # Two hands: the second score window closes the match.
-    if ((scores >= 2)) && [[ -z "$(xdotool search --name '^Score$' 2>/dev/null)" ]]; then
-        break
-    fi
-done
-((scores >= 2)) || fail "saw $scores score windows, expected 2"
-sleep 1
-import -window root "$artifacts/zarvo-xvfb-end.png"
+# Under the sanitizers every frame costs many times more: such a build checks
+# the start, the commands and a clean exit, and leaves whole matches to the
+# normal build.
+if [[ -z "${ZARVO_XVFB_BREVE:-}" ]]; then
+    click 117 20 # the whole game again, to its end
+    for _ in $(seq 600); do
+        sleep 0.5
+        kill -0 "$viewer" 2>/dev/null || fail "the viewer ended during the run"
+        scores=$((scores + $(answer_scores)))
+        # Two hands: the second score window closes the match.
+        if ((scores >= 2)) && [[ -z "$(xdotool search --name '^Score$' 2>/dev/null)" ]]; then
+            break
+        fi
+    done
+    ((scores >= 2)) || fail "saw $scores score windows, expected 2"
+    sleep 1
+    import -window root "$artifacts/zarvo-xvfb-end.png"
+fi
 
 click 237 20 # exit
 for _ in $(seq 100); do
