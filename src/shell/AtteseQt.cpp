@@ -9,11 +9,19 @@
 
 namespace zarvo {
 
+namespace {
+
+constexpr qint64 nsPerMs = 1'000'000;
+
+} // namespace
+
 AtteseQt::AtteseQt(Uscita& uscita, std::function<bool()> veloce, std::function<void()> aggiorna)
     : m_uscita(uscita)
     , m_veloce(std::move(veloce))
     , m_aggiorna(std::move(aggiorna))
-{ }
+{
+    m_orologio.start();
+}
 
 void AtteseQt::Pausa(int millisecondi)
 {
@@ -24,17 +32,24 @@ void AtteseQt::Pausa(int millisecondi)
     if (millisecondi <= 0)
         QCoreApplication::processEvents();
     else
-        attendi(millisecondi, false);
+        attendiFino(m_orologio.nsecsElapsed() + millisecondi * nsPerMs, Qt::CoarseTimer);
     m_uscita.controlla();
 }
 
 void AtteseQt::PausaPrecisa(int millisecondi)
 {
     m_uscita.controlla();
-    if (millisecondi <= 0)
+    if (millisecondi <= 0) {
         QCoreApplication::processEvents();
-    else
-        attendi(millisecondi, true);
+    } else {
+        const qint64 durata = millisecondi * nsPerMs;
+        const qint64 adesso = m_orologio.nsecsElapsed();
+        // Behind by a whole wait or more (a stalled frame, or no flight going
+        // on): this wait runs in full from now rather than being skipped.
+        const qint64 inizio = adesso - m_scadenzaPrecisa >= durata ? adesso : m_scadenzaPrecisa;
+        m_scadenzaPrecisa = inizio + durata;
+        attendiFino(m_scadenzaPrecisa, Qt::PreciseTimer);
+    }
     m_uscita.controlla();
 }
 
@@ -43,21 +58,23 @@ void AtteseQt::ElaboraEventi()
     m_uscita.controlla();
     m_aggiorna();
     QCoreApplication::processEvents();
+    // A flight lifts its card here: its frames are timed from now.
+    m_scadenzaPrecisa = m_orologio.nsecsElapsed();
     m_uscita.controlla();
 }
 
-void AtteseQt::attendi(int millisecondi, bool precisa)
+void AtteseQt::attendiFino(qint64 scadenza, Qt::TimerType tipo)
 {
-    QElapsedTimer orologio;
-    orologio.start();
-    // A coarse timer may fire a little early; the loop sleeps again for what is left.
-    for (qint64 resto = millisecondi; resto > 0; resto = millisecondi - orologio.elapsed()) {
+    // Timers count whole milliseconds and may fire a little early: the loop
+    // sleeps again, rounded up, for what is left.
+    for (qint64 resto = scadenza - m_orologio.nsecsElapsed(); resto > 0;
+         resto = scadenza - m_orologio.nsecsElapsed()) {
         QEventLoop ciclo;
         QTimer sveglia;
         sveglia.setSingleShot(true);
-        sveglia.setTimerType(precisa ? Qt::PreciseTimer : Qt::CoarseTimer);
+        sveglia.setTimerType(tipo);
         QObject::connect(&sveglia, &QTimer::timeout, &ciclo, &QEventLoop::quit);
-        sveglia.start(static_cast<int>(resto));
+        sveglia.start(static_cast<int>((resto + nsPerMs - 1) / nsPerMs));
         const int esito = ciclo.exec();
         // The exit button stops every loop at once; the rest of the wait is not wanted.
         m_uscita.controlla();

@@ -2,6 +2,8 @@
 
 #include "engine/Ambiente.h"
 
+#include <QElapsedTimer>
+#include <Qt>
 #include <functional>
 
 namespace zarvo {
@@ -23,12 +25,18 @@ public:
     void ElaboraEventi() override;
 
 private:
-    // Sleeps in a nested event loop until the monotonic deadline, handling events meanwhile.
-    void attendi(int millisecondi, bool precisa);
+    // Sleeps in a nested event loop until the deadline on m_orologio, in
+    // nanoseconds, handling events meanwhile.
+    void attendiFino(qint64 scadenza, Qt::TimerType tipo);
 
     Uscita& m_uscita;
     std::function<bool()> m_veloce;
     std::function<void()> m_aggiorna;
+    QElapsedTimer m_orologio;
+    // Where the last precise wait ended, or the start of the current flight:
+    // frames are timed from there, so the painting of one frame does not make
+    // every later frame late.
+    qint64 m_scadenzaPrecisa = 0;
 };
 
 } // namespace zarvo

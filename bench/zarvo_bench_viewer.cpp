@@ -1,0 +1,208 @@
+// Times the viewer itself, through its real windows: a whole match in fast
+// mode from the panel's "Tutta la partita" to its end, against the floor set
+// by the card flights' own waits, with the CPU time it burns meanwhile; and
+// the time from the analysis's end to the table window painted for the first time.
+// Usage: zarvo-bench-viewer MATCH.zrv [LOADS]
+
+#include "base/ErrorReport.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Riproduzione.h"
+#include "engine/Tavolo.h"
+#include "log/Analisi.h"
+#include "log/Partita.h"
+#include "shell/FinestraPunteggio.h"
+#include "shell/FinestraTavolo.h"
+#include "shell/PannelloControllo.h"
+#include "shell/Uscita.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using namespace zarvo;
+
+constexpr double rapportoMassimo = 1.15;
+constexpr double quotaCpuMassima = 0.5;
+constexpr double caricamentoMassimoMs = 300;
+
+// What the replay must wait whatever the machine: every PausaPrecisa of a
+// headless replay of the same match, the flights' frames and the deal's pauses.
+struct Pavimento
+{
+    long long millisecondi = 0;
+    long long attese = 0;
+};
+
+Pavimento pavimento(const std::string& percorso)
+{
+    Partita partita;
+    partita.NomeFile = percorso;
+    AmbienteSenzaFinestre esterno(true);
+    Gioco(partita, esterno.ambiente().report);
+    StatoGioco stato;
+    Riproduci(partita, stato, esterno);
+    constexpr std::string_view prefisso = "PausaPrecisa ";
+    Pavimento totale;
+    for (const std::string& riga : esterno.registro()) {
+        if (!riga.starts_with(prefisso))
+            continue;
+        int ms = 0;
+        std::from_chars(riga.data() + prefisso.size(), riga.data() + riga.size(), ms);
+        totale.millisecondi += ms;
+        ++totale.attese;
+    }
+    return totale;
+}
+
+double secondiCpu()
+{
+    rusage uso {};
+    ::getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec)
+        + static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+// The user who closes every score window the moment it appears.
+class ChiudiPunteggi : public QObject
+{
+public:
+    int chiusi = 0;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            if (auto* finestra = qobject_cast<FinestraPunteggio*>(oggetto)) {
+                ++chiusi;
+                // Queued: the dialog's own event loop has not started yet.
+                QMetaObject::invokeMethod(finestra, &QDialog::accept, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+struct Corsa
+{
+    double muroMs = 0;
+    double cpuMs = 0;
+    int punteggi = 0;
+    std::string stato;
+};
+
+// The panel opens the match, fast mode goes down, and "Tutta la partita" runs it to the end.
+Corsa partitaVeloce(const QString& percorso)
+{
+    Uscita uscita;
+    PannelloControllo pannello(uscita);
+    pannello.show();
+    pannello.apriFile(percorso);
+    QCoreApplication::processEvents();
+    auto* veloce = pannello.findChild<QToolButton*>(QStringLiteral("chkFast"));
+    auto* tuttaLaPartita = pannello.findChild<QToolButton*>(QStringLiteral("cmdStepEnd"));
+    if (!veloce || !tuttaLaPartita || !pannello.finestraTavolo())
+        return {};
+    veloce->setChecked(true);
+
+    ChiudiPunteggi chiudi;
+    qApp->installEventFilter(&chiudi);
+    const double cpuPrima = secondiCpu();
+    QElapsedTimer muro;
+    muro.start();
+    tuttaLaPartita->click();
+    Corsa corsa;
+    corsa.muroMs = static_cast<double>(muro.nsecsElapsed()) / 1e6;
+    corsa.cpuMs = (secondiCpu() - cpuPrima) * 1e3;
+    qApp->removeEventFilter(&chiudi);
+    corsa.punteggi = chiudi.chiusi;
+    if (const auto* stato = pannello.findChild<QLabel*>(QStringLiteral("lblEventi")))
+        corsa.stato = stato->text().toStdString();
+    return corsa;
+}
+
+// From an analysed match to the table window on screen, painted once with its sprites.
+double caricamento(Partita& partita)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    ModelloTavolo modello;
+    StatoGioco stato;
+    AmbienteSenzaFinestre esterno;
+    FinestraTavolo finestra(modello);
+    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
+    tavolo.Carica();
+    finestra.aggiorna();
+    finestra.show();
+    while (finestra.disegni().volte == 0 && orologio.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+}
+
+double mediana(std::vector<double> valori)
+{
+    std::sort(valori.begin(), valori.end());
+    return valori[valori.size() / 2];
+}
+
+const char* esito(bool raggiunto)
+{
+    return raggiunto ? "met" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zarvo-bench-viewer MATCH.zrv [LOADS]\n");
+        return 2;
+    }
+    const std::string percorso = argv[1];
+    const int caricamenti = argc > 2 ? std::max(std::atoi(argv[2]), 1) : 5;
+    QApplication applicazione(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Partita partita;
+    partita.NomeFile = percorso;
+    CollectingErrorReport report;
+    Gioco(partita, report);
+    if (partita.NumMosse() < 1) {
+        std::fprintf(stderr, "%s: no moves\n", percorso.c_str());
+        return 1;
+    }
+    std::vector<double> tempi;
+    for (int i = 0; i < caricamenti; ++i)
+        tempi.push_back(caricamento(partita));
+    const double primo = tempi.front();
+    std::printf("table window shown: first %.1f ms, median of %d %.1f ms (goal: under %.0f ms, %s)\n", primo,
+        caricamenti, mediana(tempi), caricamentoMassimoMs, esito(primo < caricamentoMassimoMs));
+
+    const Pavimento minimo = pavimento(percorso);
+    std::printf(
+        "floor: %lld precise waits, %.3f s\n", minimo.attese, static_cast<double>(minimo.millisecondi) / 1e3);
+    const Corsa corsa = partitaVeloce(QString::fromStdString(percorso));
+    if (corsa.muroMs <= 0) {
+        std::fprintf(stderr, "%s: the panel did not open the match\n", percorso.c_str());
+        return 1;
+    }
+    const double rapporto = corsa.muroMs / static_cast<double>(minimo.millisecondi);
+    const double quotaCpu = corsa.cpuMs / corsa.muroMs;
+    std::printf(
+        "whole match in fast mode: wall %.3f s, floor %.3f s, wall/floor %.3f (goal: at most %.2f, %s); "
+        "CPU %.3f s, CPU/wall %.2f (goal: under %.2f, %s); %d score windows; status \"%s\"\n",
+        corsa.muroMs / 1e3, static_cast<double>(minimo.millisecondi) / 1e3, rapporto, rapportoMassimo,
+        esito(rapporto <= rapportoMassimo), corsa.cpuMs / 1e3, quotaCpu, quotaCpuMassima,
+        esito(quotaCpu < quotaCpuMassima), corsa.punteggi, corsa.stato.c_str());
+    return 0;
+}

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# A whole match replayed in fast mode on a virtual X display, driven like a
+# user: one move, the fast-mode toggle, one move at a time up to the end of
+# the first hand, then the whole game, every score window closed with its OK
+# button, then the exit button. No error report may open, and the program
+# must leave with status 0. Screenshots of the table after the deal, after
+# the first opening, at the first end of hand and at the end of the match go
+# to the artifacts folder; with ZARVO_UPDATE_DOCS=1 the one after the opening
+# also becomes the README's picture.
+#   zarvo-xvfb-partite.sh ZARVO ZARVO-CLI GAME.zrv ARTIFACTS [README-PICTURE]
+set -euo pipefail
+zarvo=$1 cli=$2 game=$3 artifacts=$4 docs=${5:-}
+name=$(basename "$game" .zrv)
+
+for tool in Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/setup installs it)"
+        exit 77
+    fi
+done
+mkdir -p "$artifacts"
+
+# The whole match, however slow the machine, ends well inside this.
+limit=$((SECONDS + 540))
+scratch=$(mktemp -d)
+xvfb=""
+viewer=""
+cleanup() {
+    if [[ -n "$viewer" ]]; then kill "$viewer" 2>/dev/null || true; fi
+    if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL ($name): $*" >&2
+    timeout 10 import -window root "$artifacts/zarvo-$name-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# The moves in file order, numbered as the one-move button counts them.
+"$cli" list "$game" \
+    | awk '/^[0-9]+ / { sub(/^[0-9]+ /, ""); sub(/ \[.*/, ""); print }' \
+    | grep -xE 'Mazziere|Tallone|Token|Presa tallone|Raccolta scarti|Scarto|Apertura|Legame|Pozzo 1|Pozzo 2|FineSmazzata|Gioco sospeso' \
+    | awk '{ print NR ":" $0 }' >"$scratch/moves" || true
+first_move() { grep -m1 ":$1\$" "$scratch/moves" | cut -d: -f1; }
+deal=$(first_move Tallone)
+opening=$(first_move Apertura)
+hand_end=$(first_move FineSmazzata)
+hands=$(grep -c ':FineSmazzata$' "$scratch/moves" || true)
+moves=$(wc -l <"$scratch/moves")
+replayed=$("$cli" replay --json "$game" | grep -o '"num_moves": *[0-9]*' | grep -o '[0-9]*$')
+((moves == replayed)) || fail "the event list has $moves moves, the replay $replayed"
+[[ -n "$deal" && -n "$opening" && -n "$hand_end" ]] || fail "no deal, opening or end of hand among the moves"
+((deal < opening && opening < hand_end)) || fail "deal $deal, opening $opening, end of hand $hand_end out of order"
+grep -q ':Gioco sospeso$' "$scratch/moves" && fail "a suspended game ends the program before its last move"
+
+# The X server picks a display nobody uses and tells its number once it listens,
+# so that tests running side by side never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$scratch/display" ]] || fail "the virtual X display did not start"
+DISPLAY=:$(tr -d '\n' <"$scratch/display")
+export DISPLAY
+
+# A private lock and settings, so that a viewer the user runs does not interfere.
+export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch
+unset QT_QPA_PLATFORM
+"$zarvo" "$game" >"$scratch/zarvo.log" 2>&1 &
+viewer=$!
+
+find_window() {
+    timeout 5 xdotool search --name "$1" 2>/dev/null | head -1 || true
+}
+panel=""
+for _ in $(seq 100); do
+    panel=$(find_window "^Zarvo2021 1.0$") && [[ -n "$panel" ]] && break
+    sleep 0.1
+done
+[[ -n "$panel" ]] || fail "the panel did not appear"
+table=""
+for _ in $(seq 100); do
+    table=$(find_window "$name.zrv") && [[ -n "$table" ]] && break
+    sleep 0.1
+done
+[[ -n "$table" ]] || fail "the table window did not open"
+# The panel is moved to the corner of the screen, off the table, so that the
+# pictures show the whole table and the pop-ups centred on it leave it clear.
+timeout 5 xdotool windowmove --sync "$panel" 0 0
+eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+
+check_alive() {
+    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended before the exit button"
+    [[ -z "$(find_window 'Si è verificato un errore')" ]] || fail "an error report opened"
+    ((SECONDS < limit)) || fail "out of time"
+}
+# Clicks the panel at (left, top), then takes the mouse away so that no
+# button is drawn under it.
+click() {
+    timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    timeout 5 xdotool mousemove 1 1
+}
+# What the screen shows where the panel lies: pop-ups open over it.
+look() {
+    timeout 10 import -window root -crop "256x56+$X+$Y" -depth 8 "rgb:$scratch/panel.rgb"
+}
+pixel() {
+    od -An -tx1 -j $((($2 * 256 + $1) * 3)) -N3 "$scratch/panel.rgb" | tr -d ' \n'
+}
+# A hash of the panel's rows TOP to TOP + COUNT - 1.
+rows() {
+    dd if="$scratch/panel.rgb" bs=$((256 * 3)) skip="$1" count="$2" status=none | md5sum
+}
+status_line() { rows 34 21; }
+# The panel's background is a vertical gradient; three spots between its
+# buttons and under its status line show it whenever nothing covers the panel.
+gaps() { echo "$(pixel 37 20) $(pixel 163 20) $(pixel 253 45)"; }
+look
+background=$(gaps)
+[[ "$(pixel 37 20)" == "$(pixel 163 20)" ]] || fail "the panel is covered after the load"
+uncovered() { [[ "$(gaps)" == "$background" ]]; }
+step_button_shown() { [[ "$(pixel 42 20)" != "$(pixel 37 20)" ]]; }
+# The score windows on screen.
+score_windows() { timeout 5 xdotool search --onlyvisible --name "^Score$" 2>/dev/null || true; }
+# Waits until a command has run: the move counter has moved on from BEFORE
+# and the one-move button is back. A window over the panel hides both: it is
+# waited out.
+wait_idle() {
+    local before=$1
+    while :; do
+        check_alive
+        look
+        if ! uncovered; then
+            [[ -z "$(score_windows)" ]] || fail "a score window opened after move $((done_moves + 1)), not $hand_end"
+        elif [[ "$(status_line)" != "$before" ]] && step_button_shown; then
+            return
+        fi
+        sleep 0.05
+    done
+}
+close_score() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/score_/')"
+    x=$((score_X + 536)) y=$((score_Y + 484))
+    timeout 5 xdotool mousemove "$x" "$y" click 1
+    timeout 5 xdotool mousemove 1 1
+}
+# The table as the screen shows it, with any window open over it.
+shoot() {
+    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage \
+        "$artifacts/zarvo-$name-$1.png" || fail "no screenshot $1"
+}
+
+step_button_shown || fail "the one-move button is not shown after the load"
+done_moves=0
+step() {
+    local before
+    look
+    before=$(status_line)
+    click 53 20
+    wait_idle "$before"
+    done_moves=$((done_moves + 1))
+    [[ -z "${ZARVO_TRACE:-}" ]] || cp "$scratch/panel.rgb" "$ZARVO_TRACE/$done_moves.rgb"
+}
+steps_to() {
+    while ((done_moves < $1)); do step; done
+}
+
+step
+# The fast-mode toggle appears after the first command; it stays down once pressed.
+look
+fast_before=$(rows 8 26)
+click 208 20
+sleep 0.3
+look
+[[ "$(rows 8 26)" != "$fast_before" ]] || fail "the fast-mode toggle did not go down"
+
+steps_to "$deal"
+shoot 1-distribuzione
+steps_to "$opening"
+shoot 2-apertura
+steps_to $((hand_end - 1))
+
+# The end of the hand stops in its score window until OK is pressed.
+look
+before=$(status_line)
+click 53 20
+score=""
+until [[ -n "$score" ]]; do
+    check_alive
+    score=$(score_windows | head -1)
+    sleep 0.1
+done
+sleep 0.5
+shoot 3-fine-mano
+close_score "$score"
+done_moves=$hand_end
+wait_idle "$before"
+scores=1
+
+look
+before=$(status_line)
+click 117 20 # the whole game
+sleep 0.5
+seen=" $score "
+while :; do
+    check_alive
+    # A window is counted once, and clicked again while it stays open.
+    for id in $(score_windows); do
+        [[ "$seen" == *" $id "* ]] || { seen+="$id " && scores=$((scores + 1)); }
+        sleep 0.2
+        close_score "$id"
+    done
+    look
+    if [[ -z "$(score_windows)" ]] && uncovered && [[ "$(status_line)" != "$before" ]] && step_button_shown; then
+        break
+    fi
+    sleep 0.2
+done
+((scores == hands)) || fail "closed $scores score windows, the match has $hands hands"
+shoot 4-fine-partita
+
+if [[ "${ZARVO_UPDATE_DOCS:-}" == 1 && -n "$docs" ]]; then
+    mkdir -p "$(dirname "$docs")"
+    cp "$artifacts/zarvo-$name-2-apertura.png" "$docs"
+fi
+
+click 237 20 # exit
+for _ in $(seq 100); do
+    kill -0 "$viewer" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$viewer" 2>/dev/null && fail "the viewer did not end on the exit button"
+status=0
+wait "$viewer" || status=$?
+viewer=""
+[[ "$status" == 0 ]] || fail "the viewer ended with status $status"
+echo "ok ($name): $moves moves in fast mode, $scores score windows closed, no error report, exit 0"
