@@ -29,6 +29,13 @@ void PassaLaDistribuzione(StatoGioco& stato, std::int32_t NumGiocatori)
     }
 }
 
+void ColoraNomi(ModelloTavolo& modello, Colore colore)
+{
+    for (Etichetta* nome :
+        {&modello.lblPosizione, &modello.lblPosizioneL, &modello.lblPosizioneU, &modello.lblPosizioneR})
+        nome->colore = colore;
+}
+
 } // namespace
 
 void Tavolo::RicevoFineMano(std::string_view payload)
@@ -42,9 +49,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
         m_modello.imgGiocaL.visibile = false;
         m_modello.imgGiocaU.visibile = false;
         m_modello.imgGiocaR.visibile = false;
-        for (Etichetta* nome : {&m_modello.lblPosizione, &m_modello.lblPosizioneL, &m_modello.lblPosizioneU,
-                 &m_modello.lblPosizioneR})
-            nome->colore = bianco;
+        ColoraNomi(m_modello, bianco);
         m_modello.shPosizioneSfondo = nero;
         m_modello.lblTurno.testo.clear();
         m_modello.lblFase.testo.clear();
@@ -78,9 +83,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
         m_ambiente.attese.Pausa(1000);
         // Red names until the first turn of the next hand repaints them.
         m_modello.shPosizioneSfondo = nero;
-        for (Etichetta* nome : {&m_modello.lblPosizione, &m_modello.lblPosizioneL, &m_modello.lblPosizioneU,
-                 &m_modello.lblPosizioneR})
-            nome->colore = rosso;
+        ColoraNomi(m_modello, rosso);
         MostraTotali();
         PassaLaDistribuzione(m_stato, m_partita.NumGiocatori);
         RicevoReadyToContinue();

@@ -27,25 +27,22 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [[ -s "$scratch/zarvo.log" ]] && tail -n 20 "$scratch/zarvo.log" >&2
     import -window root "$artifacts/zarvo-xvfb-failure.png" 2>/dev/null || true
     exit 1
 }
 
-# A display nobody uses.
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-        display=:$n
-        break
-    fi
-done
-[[ -n "${display:-}" ]] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# Xvfb picks a display nobody uses and says which: scanning for a free
+# number lets two runs at the same time take the same one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
     sleep 0.1
 done
+[[ -s "$scratch/display" ]] || fail "the virtual X display did not start"
+DISPLAY=:$(tr -d '\n' <"$scratch/display")
+export DISPLAY
 
 # A private lock and settings, so that a viewer the user runs does not interfere.
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch
@@ -61,7 +58,11 @@ done
 [[ -n "$panel" ]] || fail "the panel did not appear"
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 [[ "$WIDTH" == 256 && "$HEIGHT" == 56 ]] || fail "panel is ${WIDTH}x${HEIGHT}, not 256x56"
-table=$(xdotool search --name "partita-2-giocatori.zrv" 2>/dev/null | head -1) || true
+table=""
+for _ in $(seq 100); do
+    table=$(xdotool search --name "partita-2-giocatori.zrv" 2>/dev/null | head -1) && [[ -n "$table" ]] && break
+    sleep 0.1
+done
 [[ -n "$table" ]] || fail "the table window did not open"
 
 # Clicks a panel button by its place (left, top of its middle).
