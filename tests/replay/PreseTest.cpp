@@ -1,6 +1,4 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+#include "support/TavolaDiProva.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,77 +9,7 @@ using namespace zarvo;
 
 namespace {
 
-// The headless outside, which also lets a test look at the table during each
-// wait and keeps where the last card flight ended.
-class Osservatore : public AmbienteSenzaFinestre
-{
-public:
-    Osservatore()
-        : AmbienteSenzaFinestre(true)
-    { }
-
-    std::function<void(int)> durantePausa;
-    double arrivoLeft = 0;
-    double arrivoTop = 0;
-
-    void Pausa(int millisecondi) override
-    {
-        AmbienteSenzaFinestre::Pausa(millisecondi);
-        if (durantePausa)
-            durantePausa(millisecondi);
-    }
-    void Fotogramma(double left, double top) override
-    {
-        AmbienteSenzaFinestre::Fotogramma(left, top);
-        arrivoLeft = left;
-        arrivoTop = top;
-    }
-};
-
-// A hand just dealt to four players seen from seat 1 (or to two): the stock
-// held card code i at place i, seat 1 received the first card, so after the
-// deal the stock is 1..41 (1..63) and its top card is 41 (63).
-struct Tavola
-{
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    Osservatore esterno;
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
-
-    explicit Tavola(int giocatori = 4)
-    {
-        const char* nomi[] = {"Anna", "Bruno", "Carla", "Dario"};
-        for (int seat = 1; seat <= giocatori; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = giocatori;
-        tavolo.Carica();
-        stato.PosizioneDistribuzione = 1;
-        std::string tallone;
-        for (int codice = 1; codice <= 108; ++codice)
-            tallone += static_cast<char>(codice);
-        tavolo.RiceviTallone(tallone);
-        esterno.svuotaRegistro();
-    }
-
-    std::vector<std::string> chiamate() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    std::vector<int> posizioniSegnalate() const
-    {
-        std::vector<int> posizioni;
-        for (const Segnalazione& segnalazione : esterno.report().segnalazioni())
-            posizioni.push_back(segnalazione.posizione);
-        return posizioni;
-    }
-};
+using test::Tavola;
 
 struct Puntatore
 {

@@ -1,6 +1,4 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+#include "support/TavolaDiProva.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,82 +10,12 @@ using namespace zarvo;
 
 namespace {
 
-// The headless outside, which also shows where a flying card started from
-// before the keep-inside rule, and where its flight ended.
-class Osservatore : public AmbienteSenzaFinestre
+using test::Tavola;
+
+void Scarta(Tavola& t, int seat, int carta)
 {
-public:
-    Osservatore()
-        : AmbienteSenzaFinestre(true)
-    { }
-
-    std::function<void()> allaPrimaPausa;
-    double arrivoLeft = 0;
-    double arrivoTop = 0;
-
-    void Pausa(int millisecondi) override
-    {
-        AmbienteSenzaFinestre::Pausa(millisecondi);
-        if (allaPrimaPausa)
-            std::exchange(allaPrimaPausa, nullptr)();
-    }
-    void Fotogramma(double left, double top) override
-    {
-        AmbienteSenzaFinestre::Fotogramma(left, top);
-        arrivoLeft = left;
-        arrivoTop = top;
-    }
-};
-
-// A hand just dealt: four players seen from seat 1 (or two), the stock held
-// card code i at place i and seat 1 received the first card. So seat s holds
-// 87 - s, 83 - s, ... and the pile is card 42 (64 with two players).
-struct Tavola
-{
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    Osservatore esterno;
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
-
-    explicit Tavola(int giocatori = 4)
-    {
-        const char* nomi[] = {"Anna", "Bruno", "Carla", "Dario"};
-        for (int seat = 1; seat <= giocatori; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = giocatori;
-        tavolo.Carica();
-        stato.PosizioneDistribuzione = 1;
-        std::string tallone;
-        for (int codice = 1; codice <= 108; ++codice)
-            tallone += static_cast<char>(codice);
-        tavolo.RiceviTallone(tallone);
-        esterno.svuotaRegistro();
-    }
-
-    void Scarta(int seat, int carta)
-    {
-        tavolo.RicevoGiocoScarto(std::string {static_cast<char>(seat), static_cast<char>(carta)});
-    }
-
-    std::vector<std::string> chiamate() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    std::vector<int> posizioniSegnalate() const
-    {
-        std::vector<int> posizioni;
-        for (const Segnalazione& segnalazione : esterno.report().segnalazioni())
-            posizioni.push_back(segnalazione.posizione);
-        return posizioni;
-    }
-};
+    t.tavolo.RicevoGiocoScarto(std::string {static_cast<char>(seat), static_cast<char>(carta)});
+}
 
 Mazzo Senza(Mazzo mano, int posizione)
 {
@@ -124,10 +52,12 @@ TEST(RicevoGiocoScartoTest, TheCardLeavesEachPlaceFromBesideItsHand)
         ASSERT_EQ(mano(2), caso.carta);
         const Mazzo attesa = Senza(mano, 2);
         Rettangolo partenza;
-        t.esterno.allaPrimaPausa
-            = [&] { partenza = t.modello.imgC[static_cast<std::size_t>(caso.carta)].posto; };
+        t.esterno.durantePausa = [&, prima = true](int) mutable {
+            if (std::exchange(prima, false))
+                partenza = t.modello.imgC[static_cast<std::size_t>(caso.carta)].posto;
+        };
 
-        t.Scarta(caso.seat, caso.carta);
+        Scarta(t, caso.seat, caso.carta);
 
         EXPECT_EQ(t.modello.lblAzione.testo, t.partita.NomiGiocatori(caso.seat) + " ha scartato");
         EXPECT_EQ(mano, attesa);
@@ -167,7 +97,7 @@ TEST(RicevoGiocoScartoTest, DiscardingTheLastCardLeavesAnEmptyHand)
     Tavola t;
     t.stato.ManoDestra = Mazzo {79};
 
-    t.Scarta(4, 79);
+    Scarta(t, 4, 79);
 
     EXPECT_TRUE(t.stato.ManoDestra.vuota());
     EXPECT_EQ(t.modello.lblCarteR.testo, "0");
@@ -179,7 +109,7 @@ TEST(RicevoGiocoScartoTest, ACardTheHandDoesNotHoldStillGoesOnThePile)
     Tavola t;
     const Mazzo sinistra = t.stato.ManoSinistra;
 
-    t.Scarta(2, 1);
+    Scarta(t, 2, 1);
 
     EXPECT_EQ(t.stato.ManoSinistra, sinistra);
     EXPECT_EQ(t.modello.lblCarteL.testo, "11");
@@ -195,7 +125,7 @@ TEST(RicevoGiocoScartoTest, ASeatNoPlaceHoldsFliesTheCardFromWhereItLay)
     const Mazzo sinistra = t.stato.ManoSinistra;
     t.modello.lblCarteL.testo = "11";
 
-    t.Scarta(3, 5);
+    Scarta(t, 3, 5);
 
     EXPECT_EQ(t.stato.ManoMia, mia);
     EXPECT_EQ(t.stato.ManoSinistra, sinistra);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Tavolo.h"
+#include "log/Partita.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarvo::test {
+
+// The headless outside, which also lets a test look at the table during each
+// wait and keeps where the last card flight ended.
+class Osservatore : public AmbienteSenzaFinestre
+{
+public:
+    Osservatore()
+        : AmbienteSenzaFinestre(true)
+    { }
+
+    std::function<void(int)> durantePausa;
+    double arrivoLeft = 0;
+    double arrivoTop = 0;
+
+    void Pausa(int millisecondi) override
+    {
+        AmbienteSenzaFinestre::Pausa(millisecondi);
+        if (durantePausa)
+            durantePausa(millisecondi);
+    }
+    void Fotogramma(double left, double top) override
+    {
+        AmbienteSenzaFinestre::Fotogramma(left, top);
+        arrivoLeft = left;
+        arrivoTop = top;
+    }
+};
+
+// A hand just dealt to four players seen from seat 1 (or to two): the stock
+// held card code i at place i and seat 1 received the first card. So seat s
+// holds 87 - s, 83 - s, ..., the stock is 1..41 (1..63) and the pile is card
+// 42 (64).
+struct Tavola
+{
+    Partita partita;
+    StatoGioco stato;
+    ModelloTavolo modello;
+    Osservatore esterno;
+    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+
+    explicit Tavola(int giocatori = 4)
+    {
+        const char* nomi[] = {"Anna", "Bruno", "Carla", "Dario"};
+        for (int seat = 1; seat <= giocatori; ++seat)
+            partita.NomiGiocatori(seat) = nomi[seat - 1];
+        partita.NumGiocatori = giocatori;
+        tavolo.Carica();
+        stato.PosizioneDistribuzione = 1;
+        std::string tallone;
+        for (int codice = 1; codice <= 108; ++codice)
+            tallone += static_cast<char>(codice);
+        tavolo.RiceviTallone(tallone);
+        esterno.svuotaRegistro();
+    }
+
+    // The calls made to the outside, without the waits between the frames
+    // of a flight and the event processing.
+    std::vector<std::string> chiamate() const
+    {
+        std::vector<std::string> righe;
+        for (const std::string& riga : esterno.registro()) {
+            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
+                righe.push_back(riga);
+        }
+        return righe;
+    }
+
+    std::vector<int> posizioniSegnalate() const
+    {
+        std::vector<int> posizioni;
+        for (const Segnalazione& segnalazione : esterno.report().segnalazioni())
+            posizioni.push_back(segnalazione.posizione);
+        return posizioni;
+    }
+};
+
+} // namespace zarvo::test
