@@ -10,34 +10,11 @@
 #   zarvo-xvfb-partite.sh ZARVO ZARVO-CLI GAME.zrv ARTIFACTS [README-PICTURE]
 set -euo pipefail
 zarvo=$1 cli=$2 game=$3 artifacts=$4 docs=${5:-}
-name=$(basename "$game" .zrv)
-
-for tool in Xvfb xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
-mkdir -p "$artifacts"
+nome=$(basename "$game" .zrv)
 
 # The whole match, however slow the machine, ends well inside this.
 limit=$((SECONDS + 540))
-scratch=$(mktemp -d)
-xvfb=""
-viewer=""
-cleanup() {
-    if [[ -n "$viewer" ]]; then kill "$viewer" 2>/dev/null || true; fi
-    if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL ($name): $*" >&2
-    timeout 10 import -window root "$artifacts/zarvo-$name-failure.png" 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$0")/xvfb-comune.sh"
 
 # The moves in file order, numbered as the one-move button counts them.
 "$cli" list "$game" \
@@ -56,39 +33,7 @@ replayed=$("$cli" replay --json "$game" | grep -o '"num_moves": *[0-9]*' | grep 
 ((deal < opening && opening < hand_end)) || fail "deal $deal, opening $opening, end of hand $hand_end out of order"
 grep -q ':Gioco sospeso$' "$scratch/moves" && fail "a suspended game ends the program before its last move"
 
-# The X server picks a display nobody uses and tells its number once it listens,
-# so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$scratch/display" ]] || fail "the virtual X display did not start"
-DISPLAY=:$(tr -d '\n' <"$scratch/display")
-export DISPLAY
-
-# A private lock and settings, so that a viewer the user runs does not interfere.
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch
-unset QT_QPA_PLATFORM
-"$zarvo" "$game" >"$scratch/zarvo.log" 2>&1 &
-viewer=$!
-
-find_window() {
-    timeout 5 xdotool search --name "$1" 2>/dev/null | head -1 || true
-}
-panel=""
-for _ in $(seq 100); do
-    panel=$(find_window "^Zarvo2021 1.0$") && [[ -n "$panel" ]] && break
-    sleep 0.1
-done
-[[ -n "$panel" ]] || fail "the panel did not appear"
-table=""
-for _ in $(seq 100); do
-    table=$(find_window "$name.zrv") && [[ -n "$table" ]] && break
-    sleep 0.1
-done
-[[ -n "$table" ]] || fail "the table window did not open"
+start_viewer
 # The panel is moved to the corner of the screen, off the table, so that the
 # pictures show the whole table and the pop-ups centred on it leave it clear.
 timeout 5 xdotool windowmove --sync "$panel" 0 0
@@ -154,7 +99,7 @@ close_score() {
 # The table as the screen shows it, with any window open over it.
 shoot() {
     timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage \
-        "$artifacts/zarvo-$name-$1.png" || fail "no screenshot $1"
+        "$artifacts/zarvo-$nome-$1.png" || fail "no screenshot $1"
 }
 
 step_button_shown || fail "the one-move button is not shown after the load"
@@ -228,7 +173,7 @@ shoot 4-fine-partita
 
 if [[ "${ZARVO_UPDATE_DOCS:-}" == 1 && -n "$docs" ]]; then
     mkdir -p "$(dirname "$docs")"
-    cp "$artifacts/zarvo-$name-2-apertura.png" "$docs"
+    cp "$artifacts/zarvo-$nome-2-apertura.png" "$docs"
 fi
 
 click 237 20 # exit
@@ -241,4 +186,4 @@ status=0
 wait "$viewer" || status=$?
 viewer=""
 [[ "$status" == 0 ]] || fail "the viewer ended with status $status"
-echo "ok ($name): $moves moves in fast mode, $scores score windows closed, no error report, exit 0"
+echo "ok ($nome): $moves moves in fast mode, $scores score windows closed, no error report, exit 0"

@@ -7,63 +7,11 @@
 set -euo pipefail
 zarvo=$1 game=$2 artifacts=$3
 
-for tool in Xvfb xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
-mkdir -p "$artifacts"
-
-scratch=$(mktemp -d)
-xvfb=""
-viewer=""
-cleanup() {
-    [[ -n "$viewer" ]] && kill "$viewer" 2>/dev/null || true
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s "$scratch/zarvo.log" ]] && tail -n 20 "$scratch/zarvo.log" >&2
-    import -window root "$artifacts/zarvo-xvfb-failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# Xvfb picks a display nobody uses and says which: scanning for a free
-# number lets two runs at the same time take the same one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$scratch/display" ]] || fail "the virtual X display did not start"
-DISPLAY=:$(tr -d '\n' <"$scratch/display")
-export DISPLAY
-
-# A private lock and settings, so that a viewer the user runs does not interfere.
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch
-unset QT_QPA_PLATFORM
-"$zarvo" "$game" >"$scratch/zarvo.log" 2>&1 &
-viewer=$!
-
-panel=""
-for _ in $(seq 100); do
-    panel=$(xdotool search --name "^Zarvo2021 1.0$" 2>/dev/null | head -1) && [[ -n "$panel" ]] && break
-    sleep 0.1
-done
-[[ -n "$panel" ]] || fail "the panel did not appear"
+nome=xvfb
+source "$(dirname "$0")/xvfb-comune.sh"
+start_viewer
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 [[ "$WIDTH" == 256 && "$HEIGHT" == 56 ]] || fail "panel is ${WIDTH}x${HEIGHT}, not 256x56"
-table=""
-for _ in $(seq 100); do
-    table=$(xdotool search --name "partita-2-giocatori.zrv" 2>/dev/null | head -1) && [[ -n "$table" ]] && break
-    sleep 0.1
-done
-[[ -n "$table" ]] || fail "the table window did not open"
 
 # Clicks a panel button by its place (left, top of its middle).
 click() {
