@@ -49,7 +49,7 @@ int analisi(const std::string& percorso)
     partita.NomeFile = percorso;
     CollectingErrorReport report;
     Gioco(partita, report);
-    return partita.lstEventi.conta();
+    return partita.NumMosse();
 }
 
 // What "zarvo-cli replay" does: the analysis, the load of the table and every
@@ -111,10 +111,10 @@ int main(int argc, char** argv)
     const std::string partita = argv[2];
 
     const long primaKiB = piccoMemoriaKiB();
-    const int righe = analisi(percorso);
+    const int mosse = analisi(percorso);
     const long dopoKiB = piccoMemoriaKiB();
-    std::printf("analysis: %d event-list lines; peak RSS %ld KiB before, %ld KiB after one pass\n", righe,
-        primaKiB, dopoKiB);
+    std::printf(
+        "analysis: %d moves; peak RSS %ld KiB before, %ld KiB after one pass\n", mosse, primaKiB, dopoKiB);
 
     benchmark::RegisterBenchmark("lettura_piana_memchr", [&](benchmark::State& stato) {
         for (auto _ : stato)

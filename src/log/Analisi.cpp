@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,90 +27,183 @@ constexpr char STX = 0x02;
 constexpr char EOT = 0x04;
 constexpr std::size_t larghezzaRiga = 103;
 
-// The first byte from p on that framing must look at: STX, EOT, 0xAB or 0xBB.
-// Most bytes are message text, so they are skipped sixteen at a time.
-const char* prossimoSpeciale(const char* p, const char* fine)
+bool scartato(char c)
 {
-#if defined(__SSE2__)
-    const __m128i stx = _mm_set1_epi8(0x02);
-    const __m128i eot = _mm_set1_epi8(0x04);
-    const __m128i apertura = _mm_set1_epi8(static_cast<char>(0xAB));
-    const __m128i chiusura = _mm_set1_epi8(static_cast<char>(0xBB));
-    for (; fine - p >= 16; p += 16) {
-        const __m128i blocco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i uguali
-            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(blocco, stx), _mm_cmpeq_epi8(blocco, eot)),
-                _mm_or_si128(_mm_cmpeq_epi8(blocco, apertura), _mm_cmpeq_epi8(blocco, chiusura)));
-        if (const int maschera = _mm_movemask_epi8(uguali))
-            return p + __builtin_ctz(static_cast<unsigned>(maschera));
-    }
-#endif
-    for (; p < fine; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        if (b == 0x02 || b == 0x04 || b == 0xAB || b == 0xBB)
-            return p;
-    }
-    return fine;
+    const auto b = static_cast<unsigned char>(c);
+    return b == 0xAB || b == 0xBB;
 }
 
-// Cuts a byte stream into messages at STX and EOT and writes their lines.
+// The STX and EOT bytes that end the stream's pieces, in order, and whether a
+// 0xAB or 0xBB, which framing drops, lies in the piece before each one.
+// Messages are short, so these come every few bytes: each block of 64 is
+// compared once into masks, whose bits are then taken one by one.
+class Confini
+{
+public:
+    explicit Confini(std::string_view byte)
+        : m_byte(byte)
+    {
+        carica();
+    }
+
+    // The next STX or EOT, or the end of the bytes.
+    const char* prossimo()
+    {
+        m_sporco = false;
+        while (m_confini == 0) {
+            m_sporco = m_sporco || m_scarti != 0;
+            m_blocco += larghezzaBlocco;
+            if (m_blocco >= m_byte.size())
+                return m_byte.data() + m_byte.size();
+            carica();
+        }
+        const std::uint64_t primo = m_confini & (~m_confini + 1);
+        m_confini ^= primo;
+        m_sporco = m_sporco || (m_scarti & (primo - 1)) != 0;
+        m_scarti &= ~(primo | (primo - 1));
+        return m_byte.data() + m_blocco + static_cast<std::size_t>(__builtin_ctzll(primo));
+    }
+
+    // Whether the piece before the last one returned holds a byte framing drops.
+    bool sporco() const { return m_sporco; }
+
+private:
+    static constexpr std::size_t larghezzaBlocco = 64;
+
+    void carica()
+    {
+        const char* const blocco = m_byte.data() + m_blocco;
+        const std::size_t lunghezza = std::min(larghezzaBlocco, m_byte.size() - m_blocco);
+        m_confini = 0;
+        m_scarti = 0;
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        if (lunghezza == larghezzaBlocco) {
+            const __m128i stx = _mm_set1_epi8(STX);
+            const __m128i eot = _mm_set1_epi8(EOT);
+            const __m128i apertura = _mm_set1_epi8(static_cast<char>(0xAB));
+            const __m128i chiusura = _mm_set1_epi8(static_cast<char>(0xBB));
+            for (; i < larghezzaBlocco; i += 16) {
+                const __m128i parte = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocco + i));
+                const auto confini = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(parte, stx), _mm_cmpeq_epi8(parte, eot))));
+                const auto scarti = static_cast<unsigned>(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(parte, apertura), _mm_cmpeq_epi8(parte, chiusura))));
+                m_confini |= std::uint64_t {confini} << i;
+                m_scarti |= std::uint64_t {scarti} << i;
+            }
+        }
+#endif
+        for (; i < lunghezza; ++i) {
+            m_confini |= std::uint64_t {blocco[i] == STX || blocco[i] == EOT} << i;
+            m_scarti |= std::uint64_t {scartato(blocco[i])} << i;
+        }
+    }
+
+    std::string_view m_byte;
+    std::size_t m_blocco = 0;
+    std::uint64_t m_confini = 0;
+    std::uint64_t m_scarti = 0;
+    bool m_sporco = false;
+};
+
+// Appends the bytes from p to q but those framing drops.
+void aggiungiSenzaScarti(std::string& messaggio, const char* p, const char* q)
+{
+    for (; p < q; ++p)
+        if (!scartato(*p))
+            messaggio += *p;
+}
+
+// Cuts a byte stream into messages at STX and EOT. Each one is registered in
+// the game and kept for the event list; a message that cannot be registered
+// stops the pass, and the list keeps what came before it.
 class Framer
 {
 public:
-    Framer(Partita& partita, ErrorReport& report)
+    Framer(Partita& partita, ErrorReport& report, MessaggiAnalizzati& messaggi)
         : m_partita(partita)
-        , m_decodificatore(partita, report)
+        , m_report(report)
+        , m_messaggi(messaggi)
     { }
 
     void leggi(std::string_view byte)
     {
         const char* p = byte.data();
         const char* const fine = p + byte.size();
+        Confini confini(byte);
         for (;;) {
-            const char* q = prossimoSpeciale(p, fine);
-            // A message that lies whole in this block is read where it stands;
-            // one split by a block's end or by dropped bytes is gathered first.
-            if (q == fine || !m_messaggio.empty() || (*q != STX && *q != EOT))
-                m_messaggio.append(p, q);
-            if (q == fine)
+            const char* q = confini.prossimo();
+            if (q == fine) {
+                aggiungiSenzaScarti(m_messaggio, p, fine);
                 return;
-            const std::string_view messaggio
-                = m_messaggio.empty() ? std::string_view(p, static_cast<std::size_t>(q - p)) : m_messaggio;
-            if (*q == STX) {
-                inizio(messaggio);
-                m_messaggio.clear();
-            } else if (*q == EOT) {
-                termine(messaggio);
-                m_messaggio.clear();
             }
+            // A message that lies whole and clean in the bytes is read where
+            // it stands; one split by a block's end or holding bytes framing
+            // drops is gathered first. The bytes before an STX that opens a
+            // frame are thrown away unread.
+            const auto messaggio = [&] {
+                if (m_messaggio.empty() && !confini.sporco())
+                    return std::string_view(p, static_cast<std::size_t>(q - p));
+                aggiungiSenzaScarti(m_messaggio, p, q);
+                return std::string_view(m_messaggio);
+            };
+            if (*q == STX) {
+                if (m_aperto)
+                    registra(messaggio(), Chiusura::NonTerminato);
+                m_aperto = true;
+            } else {
+                registra(messaggio(), m_aperto ? Chiusura::Terminato : Chiusura::NonIniziato);
+                m_aperto = false;
+            }
+            if (!m_messaggio.empty())
+                m_messaggio.clear();
             p = q + 1;
         }
     }
 
 private:
-    void inizio(std::string_view messaggio)
+    void registra(std::string_view messaggio, Chiusura chiusura)
     {
-        if (m_aperto) {
-            decodifica(messaggio);
-            m_partita.lstEventi.aggiungi("*** Messaggio non terminato [", m_testo, "]");
-        }
-        m_aperto = true;
+        m_messaggi.aggiungi(m_decodificatore.Registra(messaggio, m_partita, m_report), chiusura);
     }
 
-    void termine(std::string_view messaggio)
+    Partita& m_partita;
+    ErrorReport& m_report;
+    MessaggiAnalizzati& m_messaggi;
+    Decodificatore m_decodificatore;
+    std::string m_messaggio;
+    bool m_aperto = false;
+};
+
+// The event list's reader: numbered lines of 103 characters at most.
+class ScritturaRighe
+{
+public:
+    explicit ScritturaRighe(ListaTesti& righe)
+        : m_righe(righe)
+    { }
+
+    void scrivi(std::string_view messaggio, Chiusura chiusura)
     {
-        decodifica(messaggio);
-        if (!m_aperto) {
-            m_partita.lstEventi.aggiungi("*** Messaggio non iniziato ", m_testo);
-        } else if (!m_testo.empty()) {
-            avanzaNumero();
-            aggiungiRighe();
+        m_decodificatore.Testo(messaggio, m_testo, m_righe);
+        switch (chiusura) {
+        case Chiusura::NonTerminato:
+            m_righe.aggiungi("*** Messaggio non terminato [", m_testo, "]");
+            break;
+        case Chiusura::NonIniziato:
+            m_righe.aggiungi("*** Messaggio non iniziato ", m_testo);
+            break;
+        case Chiusura::Terminato:
+            if (!m_testo.empty()) {
+                avanzaNumero();
+                aggiungiRighe();
+            }
+            break;
         }
-        m_aperto = false;
     }
 
-    void decodifica(std::string_view messaggio) { m_decodificatore.DecodificaMessaggio(messaggio, m_testo); }
-
+private:
     // The line number is the last four digits of the message counter, so a
     // four-digit odometer keeps it: the ten-thousandth message is 0000.
     void avanzaNumero()
@@ -127,19 +222,17 @@ private:
     {
         const std::string_view numero(m_numero.data(), m_numero.size());
         const std::string_view testo = m_testo;
-        m_partita.lstEventi.aggiungi(numero, " ", testo.substr(0, larghezzaRiga));
+        m_righe.aggiungi(numero, " ", testo.substr(0, larghezzaRiga));
         for (std::size_t inizio = larghezzaRiga; inizio < testo.size(); inizio += larghezzaRiga) {
             std::string_view pezzo = testo.substr(inizio, larghezzaRiga);
             pezzo.remove_prefix(std::min(pezzo.find_first_not_of(' '), pezzo.size()));
-            m_partita.lstEventi.aggiungi("     ", pezzo);
+            m_righe.aggiungi("     ", pezzo);
         }
     }
 
-    Partita& m_partita;
+    ListaTesti& m_righe;
     Decodificatore m_decodificatore;
-    std::string m_messaggio;
     std::string m_testo;
-    bool m_aperto = false;
     std::array<char, 4> m_numero = {'0', '0', '0', '0'};
 };
 
@@ -178,18 +271,8 @@ private:
     int m_fd;
 };
 
-// Room reserved up front keeps a large file from being copied as the lists
-// grow; pages never written cost nothing. The moves are part of the file's
-// bytes, and the event list rarely takes more than twice as many, in seldom
-// more than two lines a message (a turn change and its token).
-void riservaPer(Partita& partita, std::size_t byteDelFile)
-{
-    // Every message takes at least three bytes (STX, its code, EOT).
-    const std::size_t messaggi = byteDelFile / 3 + 1;
-    partita.Mosse.riserva(messaggi, byteDelFile);
-    partita.lstEventi.riserva(2 * messaggi, 2 * byteDelFile);
-}
-
+// Resets what a pass gathers, then frames the file's bytes as `lettura`
+// hands them over. A failure keeps what came before it.
 template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, Lettura&& lettura)
 {
     partita.Durata = 0;
@@ -198,32 +281,54 @@ template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, 
         return;
     partita.lstEventi.svuota();
     partita.lstEventi.aggiungi("= Inizio Analisi ==================");
-    Protetto(report, posizioneAnalizza, "", [&] {
-        Framer framer(partita, report);
-        lettura(framer);
-        partita.lstEventi.aggiungi("= Fine Analisi ==================");
+    MessaggiAnalizzati messaggi;
+    Framer framer(partita, report, messaggi);
+    messaggi.completa = Protetto(report, posizioneAnalizza, "", [&] {
+        lettura(
+            [&](std::size_t lunghezza) {
+                // Every message takes at least three bytes (STX, its code, EOT),
+                // and the moves and the kept messages are part of the file's bytes.
+                partita.Mosse.riserva(lunghezza / 3 + 1, lunghezza);
+                messaggi.riserva(lunghezza);
+            },
+            [&](std::string_view blocco) { framer.leggi(blocco); });
     });
+    partita.lstEventi.rimanda(std::move(messaggi));
 }
 
 } // namespace
 
 void Gioco(Partita& partita, ErrorReport& report)
 {
-    analizza(partita, report, [&](Framer& framer) {
+    analizza(partita, report, [&](auto&& riserva, auto&& framma) {
         FileAperto file(partita.NomeFile);
-        riservaPer(partita, file.lunghezza());
+        riserva(file.lunghezza());
         std::vector<char> buffer(1 << 16);
         while (const std::size_t letti = file.leggi(buffer))
-            framer.leggi(std::string_view(buffer.data(), letti));
+            framma(std::string_view(buffer.data(), letti));
     });
 }
 
 void GiocoDaDati(std::string_view dati, Partita& partita, ErrorReport& report)
 {
-    analizza(partita, report, [&](Framer& framer) {
-        riservaPer(partita, dati.size());
-        framer.leggi(dati);
+    analizza(partita, report, [&](auto&& riserva, auto&& framma) {
+        riserva(dati.size());
+        framma(dati);
     });
+}
+
+void ScriviEventi(const MessaggiAnalizzati& messaggi, ListaTesti& righe)
+{
+    ScritturaRighe scrittura(righe);
+    // The pass has already reported what went wrong with these messages; a
+    // list that outgrows memory just ends where it stopped.
+    try {
+        messaggi.perOgni(
+            [&](std::string_view messaggio, Chiusura chiusura) { scrittura.scrivi(messaggio, chiusura); });
+        if (messaggi.completa)
+            righe.aggiungi("= Fine Analisi ==================");
+    } catch (const RuntimeError&) {
+    } catch (const std::bad_alloc&) { }
 }
 
 } // namespace zarvo

@@ -5,15 +5,22 @@
 namespace zarvo {
 
 class ErrorReport;
+class ListaTesti;
+class MessaggiAnalizzati;
 struct Partita;
 
 // The analysis pass: resets the match length and the moves, then frames the
-// bytes of partita.NomeFile into messages, decodes each one into the event
-// list and collects what the replay needs. A failure is reported with
-// position 200 and stops the pass; what was collected before it stays.
+// bytes of partita.NomeFile into messages and collects what the replay needs;
+// the event list gets the messages, to write their lines when first read. A
+// failure is reported with position 200 and stops the pass; what was collected
+// before it stays.
 void Gioco(Partita& partita, ErrorReport& report);
 
 // The same pass over bytes already in memory, as if they were the file.
 void GiocoDaDati(std::string_view dati, Partita& partita, ErrorReport& report);
+
+// Writes the event-list lines of the messages a pass framed, each decoded and
+// numbered, and the closing line when the pass was complete.
+void ScriviEventi(const MessaggiAnalizzati& messaggi, ListaTesti& righe);
 
 } // namespace zarvo

@@ -145,14 +145,55 @@ void aggiungiNumero(std::string& testo, int numero)
     testo.append(cifre.data(), fine);
 }
 
+// The text reading already had its failures reported by the pass.
+class SegnalazioneMuta : public ErrorReport
+{
+public:
+    void GestisciErrore(int, std::string_view, const RuntimeError&) override { }
+};
+
 } // namespace
 
-Decodificatore::Decodificatore(Partita& partita, ErrorReport& report)
-    : m_partita(partita)
-    , m_report(report)
-{ }
+// Where one reading of a message goes: the pass fills the game, the event
+// list takes the text.
+struct Decodificatore::Lettura
+{
+    Partita* partita = nullptr;
+    std::string* testo = nullptr;
+    ListaTesti* eventi = nullptr;
 
-void Decodificatore::DecodificaMessaggio(std::string_view messaggio, std::string& testo)
+    void scrivi(std::string_view pezzo) const
+    {
+        if (testo)
+            testo->append(pezzo);
+    }
+
+    void scriviNumero(int numero) const
+    {
+        if (testo)
+            aggiungiNumero(*testo, numero);
+    }
+};
+
+std::string_view Decodificatore::Registra(std::string_view messaggio, Partita& partita, ErrorReport& report)
+{
+    const int codice = codicePrimo(messaggio);
+    switch (catalogo[static_cast<std::size_t>(codice)].dati) {
+    case Dati::Sconosciuto:
+    case Dati::Nessuno:
+        return messaggio.substr(0, 1);
+    case Dati::Contenuto:
+        return messaggio;
+    case Dati::Speciale:
+        break;
+    }
+    Protetto(
+        report, posizioneDecodifica, [codice] { return std::to_string(codice); },
+        [&] { aggiungiDati(messaggio, {.partita = &partita}); });
+    return messaggio;
+}
+
+void Decodificatore::Testo(std::string_view messaggio, std::string& testo, ListaTesti& eventi)
 {
     const int codice = codicePrimo(messaggio);
     const std::string_view payload = messaggio.substr(1);
@@ -180,9 +221,9 @@ void Decodificatore::DecodificaMessaggio(std::string_view messaggio, std::string
     case Dati::Nessuno:
         break;
     case Dati::Speciale:
-        const bool decodificato = Protetto(
-            m_report, posizioneDecodifica, [codice] { return std::to_string(codice); },
-            [&] { aggiungiDati(messaggio, testo); });
+        SegnalazioneMuta muta;
+        const bool decodificato = Protetto(muta, posizioneDecodifica, "",
+            [&] { aggiungiDati(messaggio, {.testo = &testo, .eventi = &eventi}); });
         if (!decodificato) {
             testo.resize(fineNome);
             return;
@@ -195,100 +236,127 @@ void Decodificatore::DecodificaMessaggio(std::string_view messaggio, std::string
         testo += ']';
 }
 
-void Decodificatore::aggiungiDati(std::string_view messaggio, std::string& testo)
+// Every check comes before the first fact is recorded, so that both readings
+// fail on the same payloads and a failed one records nothing.
+void Decodificatore::aggiungiDati(std::string_view messaggio, const Lettura& lettura)
 {
     const int codice = static_cast<std::uint8_t>(messaggio.front());
     const std::string_view payload = messaggio.substr(1);
-    // Moves are recorded raw, once their data text has been built.
-    const auto mossa = [&] { m_partita.Mosse.aggiungi(messaggio); };
+    Partita* const partita = lettura.partita;
+    // Moves are recorded raw, once their data were read whole.
+    const auto mossa = [&] {
+        if (partita)
+            partita->Mosse.aggiungi(messaggio);
+    };
 
     switch (codice) {
-    case 9:
-        testo.append(tipoPosizione(codicePrimo(payload))).append(" per ").append(payload.substr(1));
+    case 9: {
+        const int tipo = codicePrimo(payload);
+        if (lettura.testo)
+            lettura.testo->append(tipoPosizione(tipo)).append(" per ").append(payload.substr(1));
         break;
+    }
     case 12:
     case 13:
     case 14:
     case 15:
-        m_partita.NomiGiocatori(codice - 11) = std::string(payload);
-        ++m_partita.NumGiocatori;
-        testo.append(payload);
+        if (partita) {
+            partita->NomiGiocatori(codice - 11) = std::string(payload);
+            ++partita->NumGiocatori;
+        }
+        lettura.scrivi(payload);
         break;
-    case 16:
-        aggiungiNumero(testo, codicePrimo(payload));
-        m_partita.Durata = NumeroDecimale(payload);
+    case 16: {
+        const int primo = codicePrimo(payload);
+        const std::int32_t durata = NumeroDecimale(payload);
+        lettura.scriviNumero(primo);
+        if (partita)
+            partita->Durata = durata;
         break;
+    }
     case 40:
-        aggiungiNumero(testo, codicePrimo(payload));
+        lettura.scriviNumero(codicePrimo(payload));
         break;
     case 41:
-        aggiungiCarte(testo, payload.substr(0, 8));
+        aggiungiCarte(lettura, payload.substr(0, 8));
         mossa();
         break;
     case 42:
-        aggiungiCarte(testo, payload);
+        aggiungiCarte(lettura, payload);
         mossa();
-        m_partita.TestoTalloni.append(payload).append("\r\n\r\n");
+        if (partita)
+            partita->TestoTalloni.append(payload).append("\r\n\r\n");
         break;
     case 43:
-        aggiungiCambioGiocatore();
-        testo.append(payload);
+        if (lettura.eventi)
+            aggiungiCambioGiocatore(*lettura.eventi);
+        lettura.scrivi(payload);
         mossa();
         break;
     case 44:
     case 45:
     case 70:
-        testo.append(payload);
+        lettura.scrivi(payload);
         mossa();
         break;
     case 46:
     case 47:
-        aggiungiCarte(testo, dopo(payload, 2));
+        aggiungiCarte(lettura, dopo(payload, 2));
         mossa();
         break;
     case 48: {
         const std::string_view carteMeld = dopo(payload, 4);
-        aggiungiNumero(testo, cifreIniziali(payload.substr(2, 2)));
-        aggiungiCarte(testo, carteMeld);
+        lettura.scriviNumero(cifreIniziali(payload.substr(2, 2)));
+        aggiungiCarte(lettura, carteMeld);
         mossa();
         break;
     }
     case 49:
     case 50:
-        aggiungiNumero(testo, codicePrimo(payload));
+        lettura.scriviNumero(codicePrimo(payload));
         mossa();
         break;
-    case 51:
-        aggiungiNumero(testo, codicePrimo(payload));
-        testo += ' ';
-        aggiungiNumero(testo, codiceUltimo(payload));
+    case 51: {
+        const int primo = codicePrimo(payload);
+        const int ultimo = codiceUltimo(payload);
+        lettura.scriviNumero(primo);
+        lettura.scrivi(" ");
+        lettura.scriviNumero(ultimo);
         mossa();
         break;
     }
+    }
 }
 
-void Decodificatore::aggiungiCambioGiocatore()
+void Decodificatore::aggiungiCambioGiocatore(ListaTesti& eventi)
 {
-    ListaTesti& lista = m_partita.lstEventi;
     if (m_rigaCambioGiocatore > 0) {
-        lista.ripeti(m_rigaCambioGiocatore);
+        eventi.ripeti(m_rigaCambioGiocatore);
         return;
     }
-    lista.aggiungi("- Cambio giocatore ------------------");
-    m_rigaCambioGiocatore = lista.conta();
+    eventi.aggiungi("- Cambio giocatore ------------------");
+    m_rigaCambioGiocatore = eventi.conta();
 }
 
-void Decodificatore::aggiungiCarte(std::string& testo, std::string_view esadecimale)
+// The cards are checked in both readings, since a bad pair fails the message.
+void Decodificatore::aggiungiCarte(const Lettura& lettura, std::string_view esadecimale)
 {
+    if (!lettura.testo) {
+        ControllaEsadecimale(esadecimale);
+        return;
+    }
     m_carte.clear();
     AggiungiDaEsadecimale(m_carte, esadecimale);
-    AggiungiTestoCarte(testo, m_carte, m_report);
+    SegnalazioneMuta muta;
+    AggiungiTestoCarte(*lettura.testo, m_carte, muta);
 }
 
 std::string DecodificaMessaggio(std::string_view messaggio, Partita& partita, ErrorReport& report)
 {
+    Decodificatore decodificatore;
+    decodificatore.Registra(messaggio, partita, report);
     std::string testo;
-    Decodificatore(partita, report).DecodificaMessaggio(messaggio, testo);
+    decodificatore.Testo(messaggio, testo, partita.lstEventi.righe());
     return testo;
 }
 

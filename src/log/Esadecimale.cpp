@@ -46,6 +46,16 @@ std::string DaEsadecimale(std::string_view esadecimale)
     return byte;
 }
 
+void ControllaEsadecimale(std::string_view esadecimale)
+{
+    const char* cifra = esadecimale.data();
+    const char* const fine = cifra + esadecimale.size();
+    for (; fine - cifra >= 2; cifra += 2)
+        byteDaCifre(cifra[0], cifra[1]);
+    if (cifra != fine)
+        byteDaCifre(*cifra, *cifra);
+}
+
 void AggiungiDaEsadecimale(std::string& byte, std::string_view esadecimale)
 {
     const std::size_t inizio = byte.size();

@@ -10,6 +10,8 @@ namespace zarvo {
 std::string DaEsadecimale(std::string_view esadecimale);
 // The same, appended to a buffer that is reused from message to message.
 void AggiungiDaEsadecimale(std::string& byte, std::string_view esadecimale);
+// Fails where decoding would, keeping nothing.
+void ControllaEsadecimale(std::string_view esadecimale);
 char ByteDaEsadecimale(std::string_view coppia);
 
 } // namespace zarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListaEventi.h"
 #include "base/ListaTesti.h"
 #include "base/Sequence.h"
 
@@ -20,7 +21,7 @@ struct Partita
     std::int32_t Durata = 0;
     std::string TestoTalloni;
     // The lines of the event list, which the plain-text export writes.
-    ListaTesti lstEventi;
+    ListaEventi lstEventi;
 
     std::int32_t NumMosse() const { return Mosse.conta(); }
 };

@@ -2,16 +2,15 @@
 
 #include "Caratteri.h"
 #include "base/Cp1252.h"
-#include "base/ListaTesti.h"
+#include "log/ListaEventi.h"
 
 #include <QListView>
 
 namespace zarvo {
 
-ModelloEventi::ModelloEventi(const ListaTesti& righe, QObject* parent)
+ModelloEventi::ModelloEventi(const ListaEventi& righe, QObject* parent)
     : QAbstractListModel(parent)
     , m_righe(righe)
-    , m_conta(righe.conta())
 { }
 
 int ModelloEventi::rowCount(const QModelIndex& parent) const
@@ -26,14 +25,14 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
     return QString::fromStdString(Cp1252ToUtf8(m_righe(indice.row() + 1)));
 }
 
-void ModelloEventi::ricarica()
+void ModelloEventi::ricarica(bool mostrata)
 {
     beginResetModel();
-    m_conta = m_righe.conta();
+    m_conta = mostrata ? m_righe.conta() : 0;
     endResetModel();
 }
 
-FinestraLista::FinestraLista(const ListaTesti& righe)
+FinestraLista::FinestraLista(const ListaEventi& righe)
     : QWidget(nullptr, Qt::Window)
     , m_modello(righe)
 {
@@ -51,12 +50,20 @@ FinestraLista::FinestraLista(const ListaTesti& righe)
 
 void FinestraLista::ricarica()
 {
-    m_modello.ricarica();
+    m_daRicaricare = !isVisible();
+    m_modello.ricarica(!m_daRicaricare);
     if (m_modello.rowCount() == 0)
         return;
     const QModelIndex ultima = m_modello.index(m_modello.rowCount() - 1);
     m_lista->setCurrentIndex(ultima);
     m_lista->scrollTo(ultima);
+}
+
+void FinestraLista::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (m_daRicaricare)
+        ricarica();
 }
 
 } // namespace zarvo

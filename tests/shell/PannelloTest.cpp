@@ -196,7 +196,9 @@ void PannelloTest::partitaSenzaMosse()
     QCOMPARE(s.mostrati(), QStringList({"cmdFine"}));
     QVERIFY(!s.pannello.finestraTavolo());
     QVERIFY(s.pannello.segnalazione().finestra() == nullptr);
-    // The event list holds the opening and closing lines, the last one selected.
+    // The event list, once shown, holds the opening and closing lines, the last one selected.
+    QCOMPARE(s.pannello.lista()->lstEventi()->model()->rowCount(), 0);
+    s.pannello.lista()->show();
     QCOMPARE(s.pannello.lista()->lstEventi()->model()->rowCount(), 2);
     QCOMPARE(s.pannello.lista()->lstEventi()->currentIndex().row(), 1);
     s.clic("cmdWrite");

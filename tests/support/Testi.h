@@ -8,7 +8,7 @@
 namespace zarvo::test {
 
 // The texts of a list as plain strings, so that a whole list compares in one check.
-inline std::vector<std::string> Testi(const ListaTesti& lista)
+template<typename Lista> std::vector<std::string> Testi(const Lista& lista)
 {
     std::vector<std::string> testi;
     lista.perOgniTesto([&](std::string_view testo) { testi.emplace_back(testo); });

@@ -6,8 +6,10 @@
 #include "support/Testi.h"
 #include "support/ZrvWriter.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 
 using namespace zarvo;
 using zarvo::test::ZrvWriter;
@@ -275,6 +277,102 @@ TEST_F(Analisi, AFileThatVanishedIsReportedAndLeavesOnlyTheOpeningLine)
     ASSERT_EQ(report.segnalazioni().size(), 1u);
     EXPECT_EQ(report.segnalazioni().front().posizione, 200);
     EXPECT_EQ(report.segnalazioni().front().parametro, "");
+}
+
+// The lines are written when the list is first read; the reports belong to
+// the pass and come once, whether the list is ever read or not.
+TEST_F(Analisi, ReportsComeDuringThePassAndReadingTheListLaterAddsNone)
+{
+    analizza(ZrvWriter().messaggio(12, "Anna").messaggio(46, "1").messaggio("+1"));
+
+    ASSERT_EQ(report.segnalazioni().size(), 1u);
+    EXPECT_EQ(report.segnalazioni().front().posizione, 201);
+    EXPECT_EQ(mosse(), (std::vector<std::string> {"+1"}));
+
+    EXPECT_EQ(righe(),
+        (std::vector<std::string> {
+            inizio, "0001 PlayerN [Anna]", "0002 Scarto", cambio, "0003 Token [1]", fine}));
+    EXPECT_EQ(report.segnalazioni().size(), 1u);
+}
+
+TEST_F(Analisi, ASecondPassReplacesTheUnreadLinesOfTheFirst)
+{
+    analizza(ZrvWriter().messaggio(12, "Anna"));
+    analizza(ZrvWriter().messaggio(13, "Bruno"));
+
+    EXPECT_EQ(righe(), (std::vector<std::string> {inizio, "0001 PlayerE [Bruno]", fine}));
+}
+
+// The moves a plain byte-by-byte reading frames: 0xAB and 0xBB dropped, STX
+// and EOT ending pieces, up to the first empty message, which stops the pass.
+std::vector<std::string> mosseLetteUnByteAllaVolta(std::string_view byte)
+{
+    std::vector<std::string> mosse;
+    std::string messaggio;
+    bool aperto = false;
+    const auto registra = [&] {
+        if (messaggio.empty())
+            return false;
+        if (messaggio.front() == '+')
+            mosse.push_back(messaggio);
+        return true;
+    };
+    for (const char c : byte) {
+        if (c == '\xAB' || c == '\xBB')
+            continue;
+        if (c == '\x02') {
+            if (aperto && !registra())
+                break;
+            aperto = true;
+        } else if (c == '\x04') {
+            if (!registra())
+                break;
+            aperto = false;
+        } else {
+            messaggio += c;
+            continue;
+        }
+        messaggio.clear();
+    }
+    return mosse;
+}
+
+// Streams dense with framing bytes, so that frames, dropped bytes and empty
+// messages fall on every place of the scan's blocks and of the file's reads.
+std::string flussoRumoroso(std::mt19937& caso, std::size_t lunghezza, std::string_view alfabeto)
+{
+    std::uniform_int_distribution<std::size_t> scelta(0, alfabeto.size() - 1);
+    std::string byte;
+    for (std::size_t i = 0; i < lunghezza; ++i)
+        byte += alfabeto[scelta(caso)];
+    return byte;
+}
+
+TEST_F(Analisi, FramesNoisyStreamsAsAByteByByteReadingDoes)
+{
+    std::mt19937 caso(2026);
+    for (const std::size_t lunghezza : {1u, 15u, 63u, 64u, 65u, 200u, 1000u, 5000u}) {
+        for (int prova = 0; prova < 40; ++prova) {
+            // Every stream opens with a move, so that the pass finds at least one.
+            const std::string byte = "\x02+\x04" + flussoRumoroso(caso, lunghezza, "\x02\x04\xAB\xBB++++xy");
+            Partita inMemoria;
+            inMemoria.NomeFile = "partita.zrv";
+            GiocoDaDati(byte, inMemoria, report);
+            ASSERT_EQ(test::Testi(inMemoria.Mosse), mosseLetteUnByteAllaVolta(byte))
+                << lunghezza << " " << prova;
+        }
+    }
+
+    // Frames with dropped bytes inside and no empty message, read from a
+    // file in many reads.
+    std::string lungo;
+    while (lungo.size() < 300000)
+        lungo += "\xAB\x02+" + flussoRumoroso(caso, lungo.size() % 97, "\xAB\xBB+xy") + "\x04\xBB";
+    test::TempDir cartella;
+    partita.NomeFile = (cartella / "rumorosa.zrv").string();
+    std::ofstream(partita.NomeFile, std::ios::binary) << lungo;
+    Gioco(partita, report);
+    EXPECT_EQ(mosse(), mosseLetteUnByteAllaVolta(lungo));
 }
 
 } // namespace
