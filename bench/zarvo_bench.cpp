@@ -1,6 +1,8 @@
 // Times the analysis pass against its floor, a plain read of the same file
 // with a scan for its STX bytes, and the headless replay of a match against
-// the analysis of the same match; prints the ratios and the peak memory.
+// the analysis of the same match; prints the ratios and the peak memory. The
+// pass leaves the event-list lines to their first reader: both are timed
+// alone and with every line written, as the exports and "zarvo-cli list" do.
 // Usage: zarvo-bench LARGE.zrv MATCH.zrv [benchmark options]
 
 #include "base/ErrorReport.h"
@@ -50,6 +52,16 @@ int analisi(const std::string& percorso)
     CollectingErrorReport report;
     Gioco(partita, report);
     return partita.NumMosse();
+}
+
+// What the exports and "zarvo-cli list" do: the pass, then every line of its event list.
+int analisiConRighe(const std::string& percorso)
+{
+    Partita partita;
+    partita.NomeFile = percorso;
+    CollectingErrorReport report;
+    Gioco(partita, report);
+    return partita.lstEventi.conta();
 }
 
 // What "zarvo-cli replay" does: the analysis, the load of the table and every
@@ -124,9 +136,17 @@ int main(int argc, char** argv)
         for (auto _ : stato)
             benchmark::DoNotOptimize(analisi(percorso));
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("analisi_Gioco_con_righe", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(analisiConRighe(percorso));
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("partita_analisi", [&](benchmark::State& stato) {
         for (auto _ : stato)
             benchmark::DoNotOptimize(analisi(partita));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("partita_analisi_con_righe", [&](benchmark::State& stato) {
+        for (auto _ : stato)
+            benchmark::DoNotOptimize(analisiConRighe(partita));
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("partita_replay", [&](benchmark::State& stato) {
         for (auto _ : stato)
@@ -137,14 +157,19 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double piana = reporter.tempo("lettura_piana_memchr");
     const double pass = reporter.tempo("analisi_Gioco");
+    const double passConRighe = reporter.tempo("analisi_Gioco_con_righe");
     if (piana > 0)
-        std::printf("analysis / plain scan = %.2f (goal: at most 4)\n", pass / piana);
+        std::printf("analysis / plain scan = %.2f (goal: at most 4); "
+                    "analysis and every event-list line / plain scan = %.2f\n",
+            pass / piana, passConRighe / piana);
     const double analisiPartita = reporter.tempo("partita_analisi");
+    const double righePartita = reporter.tempo("partita_analisi_con_righe");
     const double replayPartita = reporter.tempo("partita_replay");
     if (analisiPartita > 0)
         std::printf("match: replay without its analysis / analysis = %.2f (goal: at most 2); "
-                    "replay with its analysis / analysis = %.2f\n",
-            (replayPartita - analisiPartita) / analisiPartita, replayPartita / analisiPartita);
+                    "/ analysis and every event-list line = %.2f\n",
+            (replayPartita - analisiPartita) / analisiPartita,
+            (replayPartita - analisiPartita) / righePartita);
     benchmark::Shutdown();
     return 0;
 }

@@ -31,9 +31,11 @@ public:
             cresci(m_dimensione + totale);
         const std::size_t inizio = m_dimensione;
         for (const std::string_view pezzo : viste) {
-            // An empty piece may come with no storage at all.
+            // An empty piece may come with no storage at all. memmove, not
+            // memcpy: GCC turns a memcpy of a bounded size into "rep movsq",
+            // which is slow to start for texts this short.
             if (!pezzo.empty())
-                std::memcpy(m_testo.get() + m_dimensione, pezzo.data(), pezzo.size());
+                std::memmove(m_testo.get() + m_dimensione, pezzo.data(), pezzo.size());
             m_dimensione += pezzo.size();
         }
         m_voci.push_back({static_cast<std::uint32_t>(inizio), static_cast<std::uint32_t>(m_dimensione)});

@@ -323,6 +323,10 @@ void ScriviEventi(const MessaggiAnalizzati& messaggi, ListaTesti& righe)
     // The pass has already reported what went wrong with these messages; a
     // list that outgrows memory just ends where it stopped.
     try {
+        // Room for all of them up front, so that the list is not copied as it
+        // grows: seldom more than two lines a message (a turn change and its
+        // token), each a number, a name and the message's data.
+        righe.riserva(2 * messaggi.conta(), 2 * messaggi.byte() + 32 * messaggi.conta());
         messaggi.perOgni(
             [&](std::string_view messaggio, Chiusura chiusura) { scrittura.scrivi(messaggio, chiusura); });
         if (messaggi.completa)

@@ -42,7 +42,11 @@ public:
         else if (!messaggio.empty())
             std::memcpy(scrittura, messaggio.data(), messaggio.size());
         m_dimensione = static_cast<std::size_t>(scrittura - m_record.get()) + messaggio.size();
+        ++m_conta;
     }
+
+    std::size_t conta() const { return m_conta; }
+    std::size_t byte() const { return m_dimensione; }
 
     template<typename Visitatore> void perOgni(Visitatore&& visita) const
     {
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<char[]> m_record;
     std::size_t m_dimensione = 0;
     std::size_t m_capacita = 0;
+    std::size_t m_conta = 0;
 };
 
 // The event list of a game, one byte text per line. The analysis pass hands
