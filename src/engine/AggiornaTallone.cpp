@@ -1,6 +1,25 @@
 #include "Tavolo.h"
 
+#include <array>
+
 namespace zarvo {
+
+namespace {
+
+// The short form of every byte, made once: the stock's text is rebuilt at
+// every draw, and a new string per card cost more than the rest of the move.
+const std::array<std::string, 256>& formeCorte()
+{
+    static const std::array<std::string, 256> forme = [] {
+        std::array<std::string, 256> tabella;
+        for (std::size_t codice = 0; codice < tabella.size(); ++codice)
+            tabella[codice] = TestoCarta(static_cast<Carta>(codice));
+        return tabella;
+    }();
+    return forme;
+}
+
+} // namespace
 
 void Tavolo::AggiornaTallone()
 {
@@ -11,14 +30,16 @@ void Tavolo::AggiornaTallone()
         m_modello.lblDumpTallone.testo.clear();
         return;
     }
-    const int cima = m_stato.Tallone.conta();
-    m_modello.lblTopTallone.testo = TestoCarta(m_stato.Tallone(cima));
-    std::string resto;
-    for (int i = cima - 1; i >= 1; --i) {
+    const auto& forme = formeCorte();
+    const std::vector<Carta>& carte = m_stato.Tallone.elementi();
+    m_modello.lblTopTallone.testo = forme[carte.back()];
+    // Written over the previous text, whose room it reuses.
+    std::string& resto = m_modello.lblDumpTallone.testo;
+    resto.clear();
+    for (auto carta = carte.rbegin() + 1; carta != carte.rend(); ++carta) {
         resto += ' ';
-        resto += TestoCarta(m_stato.Tallone(i));
+        resto += forme[*carta];
     }
-    m_modello.lblDumpTallone.testo = std::move(resto);
 }
 
 } // namespace zarvo
