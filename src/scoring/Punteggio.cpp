@@ -57,11 +57,9 @@ bool DueNaturale(const Gioco& g, int j, int n)
     return false;
 }
 
-} // namespace
-
-int PuntiCarta(Carta carta)
+// The points of a rank, as PuntiCarta gives them.
+int PuntiDelValore(int valore)
 {
-    const int valore = ValoreCarta(carta);
     if (valore >= 3 && valore <= 7)
         return 5;
     if (valore >= 8 && valore <= 13)
@@ -76,6 +74,22 @@ int PuntiCarta(Carta carta)
     default:
         return 0;
     }
+}
+
+// Every byte's points, made when the program starts: every meld redraw
+// counts the points of every card on the table.
+const std::array<int, 256> puntiDelCodice = [] {
+    std::array<int, 256> tabella {};
+    for (std::size_t codice = 0; codice < tabella.size(); ++codice)
+        tabella[codice] = PuntiDelValore(ValoreCarta(static_cast<Carta>(codice)));
+    return tabella;
+}();
+
+} // namespace
+
+int PuntiCarta(Carta carta)
+{
+    return puntiDelCodice[carta];
 }
 
 bool BurracoPulito(const GrigliaGiochi& giochi, int gioco, int n)
