@@ -97,6 +97,8 @@ private:
     ModelloTavolo& m_modello;
     Ambiente& m_ambiente;
     Vista m_vista;
+    // The status line, rewritten at every move in the room of the previous one.
+    std::string m_testoStato;
 };
 
 } // namespace zarvo

@@ -1,4 +1,5 @@
 #include "Arrotonda.h"
+#include "Testi.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
@@ -126,7 +127,7 @@ void Vista::disegnaGiochi(bool noi)
                 posaScoperta(carta, left, area.top + 16 + dy * (r - 1));
         }
     }
-    etichettaPunti.testo = std::to_string(punti);
+    Componi(etichettaPunti.testo, Cifre(punti));
 }
 
 } // namespace zarvo
