@@ -15,8 +15,10 @@ void Tavolo::RicevoPresaScarti(std::string_view payload)
 {
     Protetto(m_ambiente.report, posizioneRicevoPresaScarti, "", [&] {
         const int m = m_stato.Scarti.conta();
-        m_vista.Log(
-            m == 1 ? std::string("Raccolto 1 scarto") : "Raccolti " + std::to_string(m) + " scarti", 2);
+        if (m == 1)
+            m_vista.Log("Raccolto 1 scarto", 2);
+        else
+            m_vista.Log(TestoBreve<32>("Raccolti ", Cifre(m), " scarti"), 2);
         const std::int32_t seat = NumeroDecimale(payload);
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha raccolto ", Cifre(m),
             " carte dagli scarti");

@@ -52,8 +52,9 @@ int Tavolo::Step()
     ++m_stato.MossaCorrente;
     if (m_stato.MossaCorrente > m_partita.NumMosse())
         return nessunaMossa;
-    Componi(m_testoStato, " Mossa ", Cifre(m_stato.MossaCorrente), " di ", Cifre(m_partita.NumMosse()));
-    m_ambiente.finestre.MostraStato(m_testoStato);
+    // Room for both numbers at their longest.
+    m_ambiente.finestre.MostraStato(
+        TestoBreve<48>(" Mossa ", Cifre(m_stato.MossaCorrente), " di ", Cifre(m_partita.NumMosse())));
 
     const std::string_view mossa = m_partita.Mosse(m_stato.MossaCorrente);
     const char carattere = mossa.front();

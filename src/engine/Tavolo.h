@@ -97,8 +97,6 @@ private:
     ModelloTavolo& m_modello;
     Ambiente& m_ambiente;
     Vista m_vista;
-    // The status line, rewritten at every move in the room of the previous one.
-    std::string m_testoStato;
 };
 
 } // namespace zarvo

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,28 @@ public:
 private:
     std::array<char, 20> m_cifre; // the sign and the 19 digits of the lowest long long
     std::size_t m_lunghezza;
+};
+
+// A short text made of pieces in a buffer of its own, for a text that is
+// only handed on as a view: no string is made for it. The capacity is the
+// caller's bound on the pieces; what would pass it is left out.
+template<std::size_t Capienza> class TestoBreve
+{
+public:
+    template<typename... Pezzi> explicit TestoBreve(const Pezzi&... pezzi) { (aggiungi(pezzi), ...); }
+
+    operator std::string_view() const { return {m_caratteri.data(), m_lunghezza}; }
+
+private:
+    void aggiungi(std::string_view pezzo)
+    {
+        const std::size_t n = std::min(pezzo.size(), Capienza - m_lunghezza);
+        std::memcpy(m_caratteri.data() + m_lunghezza, pezzo.data(), n);
+        m_lunghezza += n;
+    }
+
+    std::array<char, Capienza> m_caratteri;
+    std::size_t m_lunghezza = 0;
 };
 
 // Replaces a text with its pieces joined, written in the room the old text
