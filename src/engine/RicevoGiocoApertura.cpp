@@ -77,7 +77,7 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
         const int gioco = giochi.aggiungi();
 
         const int n = static_cast<int>(dati.size()) - 1;
-        m_vista.Log(TestoBreve<32>("Gioco di ", Cifre(n), " carte"), 3);
+        m_vista.Log(TestoBreve<32>("Gioco di ", n, " carte"), 3);
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha aperto un gioco di ", Cifre(n),
             " carte");
         PrimoBurraco(seat, n);

@@ -18,7 +18,7 @@ void Tavolo::RicevoPresaScarti(std::string_view payload)
         if (m == 1)
             m_vista.Log("Raccolto 1 scarto", 2);
         else
-            m_vista.Log(TestoBreve<32>("Raccolti ", Cifre(m), " scarti"), 2);
+            m_vista.Log(TestoBreve<32>("Raccolti ", m, " scarti"), 2);
         const std::int32_t seat = NumeroDecimale(payload);
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha raccolto ", Cifre(m),
             " carte dagli scarti");

@@ -54,7 +54,7 @@ int Tavolo::Step()
         return nessunaMossa;
     // Room for both numbers at their longest.
     m_ambiente.finestre.MostraStato(
-        TestoBreve<48>(" Mossa ", Cifre(m_stato.MossaCorrente), " di ", Cifre(m_partita.NumMosse())));
+        TestoBreve<48>(" Mossa ", m_stato.MossaCorrente, " di ", m_partita.NumMosse()));
 
     const std::string_view mossa = m_partita.Mosse(m_stato.MossaCorrente);
     const char carattere = mossa.front();

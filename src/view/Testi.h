@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zarvo {
 
@@ -28,8 +28,9 @@ private:
 };
 
 // A short text made of pieces in a buffer of its own, for a text that is
-// only handed on as a view: no string is made for it. The capacity is the
-// caller's bound on the pieces; what would pass it is left out.
+// only handed on as a view: no string is made for it, and numbers are
+// written straight into it. The capacity is the caller's bound on the
+// pieces; a piece that would pass it is left out.
 template<std::size_t Capienza> class TestoBreve
 {
 public:
@@ -38,11 +39,20 @@ public:
     operator std::string_view() const { return {m_caratteri.data(), m_lunghezza}; }
 
 private:
-    void aggiungi(std::string_view pezzo)
+    // A literal's length is known here, so that its copy needs no call.
+    template<std::size_t N> void aggiungi(const char (&pezzo)[N])
     {
-        const std::size_t n = std::min(pezzo.size(), Capienza - m_lunghezza);
-        std::memcpy(m_caratteri.data() + m_lunghezza, pezzo.data(), n);
-        m_lunghezza += n;
+        if (N - 1 <= Capienza - m_lunghezza) {
+            std::memcpy(m_caratteri.data() + m_lunghezza, pezzo, N - 1);
+            m_lunghezza += N - 1;
+        }
+    }
+    void aggiungi(int numero)
+    {
+        char* const inizio = m_caratteri.data() + m_lunghezza;
+        const auto [fine, errore] = std::to_chars(inizio, m_caratteri.data() + Capienza, numero);
+        if (errore == std::errc())
+            m_lunghezza += static_cast<std::size_t>(fine - inizio);
     }
 
     std::array<char, Capienza> m_caratteri;
