@@ -120,7 +120,7 @@ void Vista::disegnaGiochi(bool noi)
     const int dy = passoRighe(altezzaGiochi, m_modello.AltezzaCarta, piuLungo);
     for (int j = 1; j <= m; ++j) {
         const double left = sinistraDi(j);
-        // No meld holds more than its 14 slots, so neither does the longest.
+        // The longest meld has no more cards than a meld has slots: every row read is a slot.
         const auto& gioco = giochi.gioco(j);
         for (int r = 1; r <= piuLungo; ++r) {
             if (const Carta carta = gioco[static_cast<std::size_t>(r - 1)]; carta != 0)

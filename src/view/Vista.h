@@ -86,6 +86,7 @@ private:
         sprite.posto.width = m_modello.larghezzaFaccia;
         sprite.posto.height = m_modello.altezzaFaccia;
     }
+
     void disegnaGiochi(bool noi);
     // Card k face up at a place, shown and on top.
     void posaScoperta(int carta, double left, double top)
