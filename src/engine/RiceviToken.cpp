@@ -1,5 +1,6 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -34,7 +35,7 @@ void Tavolo::RiceviToken()
                 m_vista.sprite(carta).visibile = true;
         }
 
-        m_modello.lblAzione.testo = "Il gioco passa a " + nome;
+        Componi(m_modello.lblAzione.testo, "Il gioco passa a ", nome);
         ShowToken();
     });
 }

@@ -1,5 +1,6 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 #include <cmath>
 
@@ -76,9 +77,9 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
         const int gioco = giochi.aggiungi();
 
         const int n = static_cast<int>(dati.size()) - 1;
-        m_vista.Log("Gioco di " + std::to_string(n) + " carte", 3);
-        m_modello.lblAzione.testo
-            = m_partita.NomiGiocatori(seat) + " ha aperto un gioco di " + std::to_string(n) + " carte";
+        m_vista.Log(TestoBreve<32>("Gioco di ", n, " carte"), 3);
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha aperto un gioco di ", Cifre(n),
+            " carte");
         PrimoBurraco(seat, n);
 
         const Posto posto = m_stato.PostoDi(seat);
@@ -93,7 +94,7 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
                     throw RuntimeError::indiceFuoriIntervallo();
                 // A card the hand does not hold leaves the hand as it was.
                 TogliCarta(*mano, carta);
-                EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+                Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
                 PartenzaVersoGioco(posto, m_vista.sprite(carta), i);
             }
             giochi(i, gioco) = carta;

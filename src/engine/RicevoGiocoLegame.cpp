@@ -1,5 +1,6 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 #include <cmath>
 
@@ -28,8 +29,8 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
         const std::int32_t seat = ByteDati(dati, 1);
         const int numero = ByteDati(dati, 2);
         const int m = static_cast<int>(dati.size()) - 2;
-        m_modello.lblAzione.testo
-            = m_partita.NomiGiocatori(seat) + " ha legato una carta nel gioco n. " + std::to_string(numero);
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat),
+            " ha legato una carta nel gioco n. ", Cifre(numero));
 
         const bool noi = m_stato.DellaNostraSquadra(seat);
         GrigliaGiochi& giochi = noi ? m_stato.GiochiNoi : m_stato.GiochiLoro;
@@ -43,7 +44,7 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
             const Carta carta = static_cast<Carta>(ByteDati(dati, k + 2));
             m_vista.MostraFaccia(carta);
             if (mano && TogliCarta(*mano, carta)) {
-                EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+                Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
                 PartenzaVersoGioco(posto, m_vista.sprite(carta), k);
                 mossa = carta;
             }

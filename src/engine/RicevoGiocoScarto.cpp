@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
 #include "view/Arrotonda.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -19,7 +20,7 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
     Protetto(m_ambiente.report, posizioneRicevoGiocoScarto, "", [&] {
         const std::int32_t seat = ByteDati(dati, 1);
         const Carta carta = static_cast<Carta>(ByteDati(dati, 2));
-        m_modello.lblAzione.testo = m_partita.NomiGiocatori(seat) + " ha scartato";
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha scartato");
 
         m_stato.Scarti.aggiungi(carta);
         // A card of another player may have been face down until now.
@@ -37,7 +38,7 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
                 throw RuntimeError::indiceFuoriIntervallo();
             // A card the hand does not hold leaves the hand as it was.
             TogliCarta(*mano, carta);
-            EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+            Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
 
             Rettangolo& partenza = sprite.posto;
             switch (posto) {

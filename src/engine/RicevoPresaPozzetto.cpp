@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -39,8 +40,8 @@ void Tavolo::RicevoPresaPozzetto(std::string_view payload, int numero)
     Protetto(m_ambiente.report, posizioneRicevoPresaPozzetto, "", [&] {
         m_vista.Log("Presa del pozzetto", 5);
         const std::int32_t seat = NumeroDecimale(payload);
-        m_modello.lblAzione.testo
-            = m_partita.NomiGiocatori(seat) + " ha preso il pozzetto " + std::to_string(numero);
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha preso il pozzetto ",
+            Cifre(numero));
 
         Mazzo& pozzetto = numero == 1 ? m_stato.Pozzetto1 : m_stato.Pozzetto2;
         const Posto posto = m_stato.PostoDi(seat);

@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -14,11 +15,13 @@ void Tavolo::RicevoPresaScarti(std::string_view payload)
 {
     Protetto(m_ambiente.report, posizioneRicevoPresaScarti, "", [&] {
         const int m = m_stato.Scarti.conta();
-        m_vista.Log(
-            m == 1 ? std::string("Raccolto 1 scarto") : "Raccolti " + std::to_string(m) + " scarti", 2);
+        if (m == 1)
+            m_vista.Log("Raccolto 1 scarto", 2);
+        else
+            m_vista.Log(TestoBreve<32>("Raccolti ", m, " scarti"), 2);
         const std::int32_t seat = NumeroDecimale(payload);
-        m_modello.lblAzione.testo
-            = m_partita.NomiGiocatori(seat) + " ha raccolto " + std::to_string(m) + " carte dagli scarti";
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha raccolto ", Cifre(m),
+            " carte dagli scarti");
 
         // An empty pile (never met in play) has no card to take or to fly:
         // the texts name 0 cards and the turn moves on to its next phase.

@@ -2,6 +2,7 @@
 #include "log/Numeri.h"
 #include "log/Partita.h"
 #include "view/Arrotonda.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -44,7 +45,7 @@ void Tavolo::AggiungiAllaMano(Posto posto, Carta carta)
     if (!mano)
         return;
     mano->aggiungi(carta);
-    EtichettaCarte(posto)->testo = std::to_string(mano->conta());
+    Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
 }
 
 void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
@@ -122,7 +123,7 @@ void Tavolo::RicevoPresaTallone(std::string_view payload)
     Protetto(m_ambiente.report, posizioneRicevoPresaTallone, "", [&] {
         m_vista.Log("Presa dal tallone", 1);
         const std::int32_t seat = NumeroDecimale(payload);
-        m_modello.lblAzione.testo = m_partita.NomiGiocatori(seat) + " ha pescato dal tallone";
+        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha pescato dal tallone");
 
         // A draw from a stock already empty fails here, before any card moves.
         const Carta carta = m_stato.Tallone(m_stato.Tallone.conta());

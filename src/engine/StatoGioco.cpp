@@ -1,35 +1,11 @@
 #include "StatoGioco.h"
 
-#include "base/RuntimeError.h"
-
 namespace zarvo {
 
 int GrigliaGiochi::aggiungi()
 {
     m_giochi.push_back({});
     return conta();
-}
-
-std::size_t GrigliaGiochi::indice(int slot, int gioco) const
-{
-    if (slot < 1 || slot > slotPerGioco || gioco < 1 || gioco > conta())
-        throw RuntimeError::indiceFuoriIntervallo();
-    return static_cast<std::size_t>(gioco - 1);
-}
-
-Carta& GrigliaGiochi::operator()(int slot, int gioco)
-{
-    return m_giochi[indice(slot, gioco)][static_cast<std::size_t>(slot - 1)];
-}
-
-Carta GrigliaGiochi::operator()(int slot, int gioco) const
-{
-    return m_giochi[indice(slot, gioco)][static_cast<std::size_t>(slot - 1)];
-}
-
-const std::array<Carta, GrigliaGiochi::slotPerGioco>& GrigliaGiochi::gioco(int gioco) const
-{
-    return m_giochi[indice(1, gioco)];
 }
 
 Posto StatoGioco::PostoDi(std::int32_t seat) const

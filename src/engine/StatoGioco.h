@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RuntimeError.h"
 #include "base/Sequence.h"
 #include "log/Carte.h"
 
@@ -25,15 +26,22 @@ public:
     void svuota() { m_giochi.clear(); }
 
     // Checked: a slot outside 1..14 or a meld outside 1..conta() is a run-time error.
-    Carta& operator()(int slot, int gioco);
-    Carta operator()(int slot, int gioco) const;
+    // Inline, as every meld redraw reads every slot.
+    Carta& operator()(int slot, int gioco) { return m_giochi[indice(slot, gioco)][cella(slot)]; }
+    Carta operator()(int slot, int gioco) const { return m_giochi[indice(slot, gioco)][cella(slot)]; }
     // The cards of meld j in slot order, empty slots included.
-    const std::array<Carta, slotPerGioco>& gioco(int gioco) const;
+    const std::array<Carta, slotPerGioco>& gioco(int gioco) const { return m_giochi[indice(1, gioco)]; }
 
     bool operator==(const GrigliaGiochi&) const = default;
 
 private:
-    std::size_t indice(int slot, int gioco) const;
+    std::size_t indice(int slot, int gioco) const
+    {
+        if (slot < 1 || slot > slotPerGioco || gioco < 1 || gioco > conta())
+            throw RuntimeError::indiceFuoriIntervallo();
+        return static_cast<std::size_t>(gioco - 1);
+    }
+    static std::size_t cella(int slot) { return static_cast<std::size_t>(slot - 1); }
 
     std::vector<std::array<Carta, slotPerGioco>> m_giochi;
 };

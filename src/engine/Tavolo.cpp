@@ -4,6 +4,7 @@
 #include "log/Esadecimale.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -51,15 +52,17 @@ int Tavolo::Step()
     ++m_stato.MossaCorrente;
     if (m_stato.MossaCorrente > m_partita.NumMosse())
         return nessunaMossa;
+    // Room for both numbers at their longest.
     m_ambiente.finestre.MostraStato(
-        " Mossa " + std::to_string(m_stato.MossaCorrente) + " di " + std::to_string(m_partita.NumMosse()));
+        TestoBreve<48>(" Mossa ", m_stato.MossaCorrente, " di ", m_partita.NumMosse()));
 
     const std::string_view mossa = m_partita.Mosse(m_stato.MossaCorrente);
     const char carattere = mossa.front();
     const std::string_view payload = mossa.substr(1);
     const int codice = static_cast<unsigned char>(carattere);
 
-    const bool eseguita = Protetto(m_ambiente.report, posizioneStep, std::string(1, carattere), [&] {
+    const auto parametro = [carattere] { return std::string(1, carattere); };
+    const bool eseguita = Protetto(m_ambiente.report, posizioneStep, parametro, [&] {
         switch (codice) {
         case ')':
             RicevoNCarte(DaEsadecimale(payload));

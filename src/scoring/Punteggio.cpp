@@ -14,6 +14,43 @@ constexpr int tre = 3;
 constexpr int quattro = 4;
 constexpr int jolly = 14;
 
+// The points of a rank, as PuntiCarta gives them.
+int PuntiDelValore(int valore)
+{
+    if (valore >= 3 && valore <= 7)
+        return 5;
+    if (valore >= 8 && valore <= 13)
+        return 10;
+    switch (valore) {
+    case asso:
+        return 15;
+    case due:
+        return 20;
+    case jolly:
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+// Every byte's rank, suit and points, made when the program starts: every
+// meld redraw reads them for every card on the table.
+struct DatiCarta
+{
+    int valore;
+    int seme;
+    int punti;
+};
+
+const std::array<DatiCarta, 256> datiDelCodice = [] {
+    std::array<DatiCarta, 256> tabella {};
+    for (std::size_t codice = 0; codice < tabella.size(); ++codice) {
+        const auto carta = static_cast<Carta>(codice);
+        tabella[codice] = {ValoreCarta(carta), SemeCarta(carta), PuntiDelValore(ValoreCarta(carta))};
+    }
+    return tabella;
+}();
+
 // The cards of slots 1..n of one meld. A neighbour outside 1..n has no rank
 // and no suit, so a short meld never reads past its ends.
 class Gioco
@@ -25,8 +62,8 @@ public:
         , m_n(n)
     { }
 
-    int valore(int posizione) const { return dentro(posizione) ? ValoreCarta(carta(posizione)) : 0; }
-    int seme(int posizione) const { return dentro(posizione) ? SemeCarta(carta(posizione)) : -1; }
+    int valore(int posizione) const { return dentro(posizione) ? datiDelCodice[carta(posizione)].valore : 0; }
+    int seme(int posizione) const { return dentro(posizione) ? datiDelCodice[carta(posizione)].seme : -1; }
     bool stessoSeme(int a, int b) const { return dentro(a) && dentro(b) && seme(a) == seme(b); }
 
 private:
@@ -61,21 +98,7 @@ bool DueNaturale(const Gioco& g, int j, int n)
 
 int PuntiCarta(Carta carta)
 {
-    const int valore = ValoreCarta(carta);
-    if (valore >= 3 && valore <= 7)
-        return 5;
-    if (valore >= 8 && valore <= 13)
-        return 10;
-    switch (valore) {
-    case asso:
-        return 15;
-    case due:
-        return 20;
-    case jolly:
-        return 30;
-    default:
-        return 0;
-    }
+    return datiDelCodice[carta].punti;
 }
 
 bool BurracoPulito(const GrigliaGiochi& giochi, int gioco, int n)

@@ -1,4 +1,5 @@
 #include "Arrotonda.h"
+#include "Testi.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
@@ -118,12 +119,15 @@ void Vista::disegnaGiochi(bool noi)
 
     const int dy = passoRighe(altezzaGiochi, m_modello.AltezzaCarta, piuLungo);
     for (int j = 1; j <= m; ++j) {
+        const double left = sinistraDi(j);
+        // The longest meld has no more cards than a meld has slots: every row read is a slot.
+        const auto& gioco = giochi.gioco(j);
         for (int r = 1; r <= piuLungo; ++r) {
-            if (const Carta carta = giochi(r, j); carta != 0)
-                posaScoperta(carta, sinistraDi(j), area.top + 16 + dy * (r - 1));
+            if (const Carta carta = gioco[static_cast<std::size_t>(r - 1)]; carta != 0)
+                posaScoperta(carta, left, area.top + 16 + dy * (r - 1));
         }
     }
-    etichettaPunti.testo = std::to_string(punti);
+    Componi(etichettaPunti.testo, Cifre(punti));
 }
 
 } // namespace zarvo

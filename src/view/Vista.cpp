@@ -11,23 +11,8 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneCaricaImmaginiCarte = 106;
-constexpr int carteDelMazzo = 54;
 // Steps of 13 pixels: each card of the fanned hand shows at least its corner index.
 constexpr double passoMano = 13;
-
-void controllaCodice(int carta)
-{
-    if (carta < 1 || carta > ModelloTavolo::numeroCarte)
-        throw RuntimeError::indiceFuoriIntervallo();
-}
-
-// A card picture, face or back; the sprite takes the picture's size.
-void dipingiCarta(const ModelloTavolo& modello, Sprite& sprite, Figura figura)
-{
-    sprite.figura = figura;
-    sprite.posto.width = modello.larghezzaFaccia;
-    sprite.posto.height = modello.altezzaFaccia;
-}
 
 } // namespace
 
@@ -38,26 +23,11 @@ Vista::Vista(StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, 
     , m_ambiente(ambiente)
 { }
 
-Sprite& Vista::sprite(int carta)
-{
-    if (carta < 0 || carta > ModelloTavolo::numeroCarte)
-        throw RuntimeError::indiceFuoriIntervallo();
-    return m_modello.imgC[static_cast<std::size_t>(carta)];
-}
-
-void Vista::MostraFaccia(int carta)
-{
-    controllaCodice(carta);
-    // Both decks share the 54 faces.
-    const int faccia = carta <= carteDelMazzo ? carta : carta - carteDelMazzo;
-    dipingiCarta(m_modello, sprite(carta), {Figura::Elenco::Faccia, faccia});
-}
-
 void Vista::MostraDorso(int carta)
 {
     controllaCodice(carta);
     // The two decks have backs of different colours.
-    dipingiCarta(m_modello, sprite(carta), {Figura::Elenco::Dorso, carta <= carteDelMazzo ? 1 : 2});
+    dipingiCarta(sprite(carta), {Figura::Elenco::Dorso, carta <= carteDelMazzo ? 1 : 2});
 }
 
 void Vista::TieniDentro(Sprite& sprite)
@@ -72,16 +42,6 @@ void Vista::TieniDentro(Sprite& sprite)
     if (posto.bottom() > m_modello.altezzaFinestra)
         posto.top = m_modello.altezzaFinestra - posto.height;
     m_modello.alza(sprite);
-}
-
-void Vista::posaScoperta(int carta, double left, double top)
-{
-    MostraFaccia(carta);
-    Sprite& figura = sprite(carta);
-    figura.posto.left = left;
-    figura.posto.top = top;
-    figura.visibile = true;
-    m_modello.alza(figura);
 }
 
 void Vista::CalcolaMisure()
@@ -104,7 +64,7 @@ void Vista::CaricaImmaginiCarte()
     Protetto(m_ambiente.report, posizioneCaricaImmaginiCarte, "", [&] {
         // The card size is measured from the first face, not assumed.
         Sprite& modello = m_modello.imgC[0];
-        dipingiCarta(m_modello, modello, {Figura::Elenco::Faccia, 1});
+        dipingiCarta(modello, {Figura::Elenco::Faccia, 1});
         m_modello.LarghezzaCarta = static_cast<int>(modello.posto.width);
         m_modello.AltezzaCarta = static_cast<int>(modello.posto.height);
         modello.figura = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModelloTavolo.h"
+#include "base/RuntimeError.h"
 #include "log/Carte.h"
 
 #include <string_view>
@@ -49,18 +50,54 @@ public:
     // Helpers the move handlers share; they raise run-time errors rather
     // than report them, so that the handler's own trap catches them.
     // Sprite of card code k, 0..108 (0 is the template); anything else is an error.
-    Sprite& sprite(int carta);
+    Sprite& sprite(int carta)
+    {
+        if (carta < 0 || carta > ModelloTavolo::numeroCarte)
+            throw RuntimeError::indiceFuoriIntervallo();
+        return m_modello.imgC[static_cast<std::size_t>(carta)];
+    }
     // Face of card k (ilCarte k, or k - 54 for the second deck) on its sprite; codes outside 1..108 fail.
-    void MostraFaccia(int carta);
+    // Inline, as are sprite() and posaScoperta(): every redraw lays every card it shows.
+    void MostraFaccia(int carta)
+    {
+        controllaCodice(carta);
+        // Both decks share the 54 faces.
+        const int faccia = carta <= carteDelMazzo ? carta : carta - carteDelMazzo;
+        dipingiCarta(m_modello.imgC[static_cast<std::size_t>(carta)], {Figura::Elenco::Faccia, faccia});
+    }
     // Back of card k (ilBack 1 red for 1..54, 2 blue for 55..108).
     void MostraDorso(int carta);
     // The keep-inside rule applied to a sprite before its flight, then the sprite is raised.
     void TieniDentro(Sprite& sprite);
 
 private:
+    static constexpr int carteDelMazzo = 54;
+
+    static void controllaCodice(int carta)
+    {
+        if (carta < 1 || carta > ModelloTavolo::numeroCarte)
+            throw RuntimeError::indiceFuoriIntervallo();
+    }
+
+    // A card picture, face or back; the sprite takes the picture's size.
+    void dipingiCarta(Sprite& sprite, Figura figura) const
+    {
+        sprite.figura = figura;
+        sprite.posto.width = m_modello.larghezzaFaccia;
+        sprite.posto.height = m_modello.altezzaFaccia;
+    }
+
     void disegnaGiochi(bool noi);
     // Card k face up at a place, shown and on top.
-    void posaScoperta(int carta, double left, double top);
+    void posaScoperta(int carta, double left, double top)
+    {
+        MostraFaccia(carta);
+        Sprite& figura = m_modello.imgC[static_cast<std::size_t>(carta)];
+        figura.posto.left = left;
+        figura.posto.top = top;
+        figura.visibile = true;
+        m_modello.alza(figura);
+    }
     // The bucket sort of both sort buttons, by a key of the card from prima to ultima.
     void ordinaMano(Pulsante& pulsante, int posizione, int (*chiave)(Carta), int prima, int ultima);
 
