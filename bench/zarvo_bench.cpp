@@ -158,18 +158,19 @@ int main(int argc, char** argv)
     const double piana = reporter.tempo("lettura_piana_memchr");
     const double pass = reporter.tempo("analisi_Gioco");
     const double passConRighe = reporter.tempo("analisi_Gioco_con_righe");
-    if (piana > 0)
-        std::printf("analysis / plain scan = %.2f (goal: at most 4); "
-                    "analysis and every event-list line / plain scan = %.2f\n",
-            pass / piana, passConRighe / piana);
+    if (piana > 0 && pass > 0)
+        std::printf("analysis / plain scan = %.2f (goal: at most 4)\n", pass / piana);
+    if (piana > 0 && passConRighe > 0)
+        std::printf("analysis and every event-list line / plain scan = %.2f\n", passConRighe / piana);
     const double analisiPartita = reporter.tempo("partita_analisi");
     const double righePartita = reporter.tempo("partita_analisi_con_righe");
-    const double replayPartita = reporter.tempo("partita_replay");
-    if (analisiPartita > 0)
-        std::printf("match: replay without its analysis / analysis = %.2f (goal: at most 2); "
-                    "/ analysis and every event-list line = %.2f\n",
-            (replayPartita - analisiPartita) / analisiPartita,
-            (replayPartita - analisiPartita) / righePartita);
+    const double replaySolo = reporter.tempo("partita_replay") - analisiPartita;
+    if (analisiPartita > 0 && replaySolo > 0)
+        std::printf("match: replay without its analysis / analysis = %.2f (goal: at most 2)\n",
+            replaySolo / analisiPartita);
+    if (righePartita > 0 && replaySolo > 0)
+        std::printf("match: replay without its analysis / analysis and every event-list line = %.2f\n",
+            replaySolo / righePartita);
     benchmark::Shutdown();
     return 0;
 }
