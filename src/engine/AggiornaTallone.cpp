@@ -1,36 +1,6 @@
 #include "Tavolo.h"
 
-#include <array>
-#include <cstring>
-
 namespace zarvo {
-
-namespace {
-
-// The short form of every byte after a blank (" Ap", " Joker"), made once:
-// the stock's text is rebuilt at every draw, and a new string per card cost
-// more than the rest of the move.
-struct FormaCorta
-{
-    std::array<char, 8> caratteri {};
-    std::size_t lunghezza = 0;
-};
-
-const std::array<FormaCorta, 256>& formeCorte()
-{
-    static const std::array<FormaCorta, 256> forme = [] {
-        std::array<FormaCorta, 256> tabella;
-        for (std::size_t codice = 0; codice < tabella.size(); ++codice) {
-            const std::string forma = ' ' + TestoCarta(static_cast<Carta>(codice));
-            FormaCorta& voce = tabella[codice];
-            voce.lunghezza = forma.copy(voce.caratteri.data(), voce.caratteri.size());
-        }
-        return tabella;
-    }();
-    return forme;
-}
-
-} // namespace
 
 void Tavolo::AggiornaTallone()
 {
@@ -41,22 +11,13 @@ void Tavolo::AggiornaTallone()
         m_modello.lblDumpTallone.testo.clear();
         return;
     }
-    const auto& forme = formeCorte();
     const std::vector<Carta>& carte = m_stato.Tallone.elementi();
-    const FormaCorta& cima = forme[carte.back()];
-    m_modello.lblTopTallone.testo.assign(cima.caratteri.data() + 1, cima.lunghezza - 1);
-
-    // Written in place over the previous text: room for the longest forms,
-    // then cut to what was written.
+    m_modello.lblTopTallone.testo.assign(FormaCorta(carte.back()).substr(1));
+    // Rewritten in the room of the previous text.
     std::string& resto = m_modello.lblDumpTallone.testo;
-    resto.resize((carte.size() - 1) * sizeof(FormaCorta::caratteri));
-    char* scrittura = resto.data();
-    for (auto carta = carte.rbegin() + 1; carta != carte.rend(); ++carta) {
-        const FormaCorta& forma = forme[*carta];
-        std::memcpy(scrittura, forma.caratteri.data(), forma.caratteri.size());
-        scrittura += forma.lunghezza;
-    }
-    resto.resize(static_cast<std::size_t>(scrittura - resto.data()));
+    resto.clear();
+    for (auto carta = carte.rbegin() + 1; carta != carte.rend(); ++carta)
+        resto.append(FormaCorta(*carta));
 }
 
 } // namespace zarvo

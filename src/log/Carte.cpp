@@ -42,9 +42,9 @@ void aggiungiValore(std::string& testo, int valore)
     }
 }
 
-char letteraSeme(int seme)
+char letteraSeme(int seme, bool minuscola)
 {
-    constexpr std::string_view lettere = "CQFP";
+    const std::string_view lettere = minuscola ? "cqfp" : "CQFP";
     return seme >= 1 && seme <= 4 ? lettere[static_cast<std::size_t>(seme - 1)] : '\0';
 }
 
@@ -77,28 +77,43 @@ std::string TestoCarte(std::string_view carte, ErrorReport& report)
 
 namespace {
 
-// Every byte's list form, blank first ("  AC", " Joker"), at most six characters.
-struct FormaInLista
+// One card's text after a blank (" AC", " Joker"), at most six characters.
+struct Forma
 {
     std::array<char, 8> caratteri {};
     std::size_t lunghezza = 0;
+
+    std::string_view testo() const { return {caratteri.data(), lunghezza}; }
 };
 
-const std::array<FormaInLista, 256>& formeInLista()
+// Every byte's form, made once: a game writes millions of cards, and the
+// replay rewrites the stock's text at every draw. The list shows the suit's
+// letter in capitals, the short form in small letters.
+std::array<Forma, 256> tabellaForme(bool semeMinuscolo)
 {
-    static const std::array<FormaInLista, 256> forme = [] {
-        std::array<FormaInLista, 256> tabella;
-        for (std::size_t codice = 0; codice < tabella.size(); ++codice) {
-            const auto carta = static_cast<Carta>(codice);
-            std::string forma = " ";
-            aggiungiValore(forma, ValoreCarta(carta));
-            if (const char lettera = letteraSeme(SemeCarta(carta)))
-                forma += lettera;
-            forma.copy(tabella[codice].caratteri.data(), forma.size());
-            tabella[codice].lunghezza = forma.size();
-        }
-        return tabella;
-    }();
+    std::array<Forma, 256> tabella;
+    for (std::size_t codice = 0; codice < tabella.size(); ++codice) {
+        const auto carta = static_cast<Carta>(codice);
+        Forma& forma = tabella[codice];
+        std::string valore;
+        aggiungiValore(valore, ValoreCarta(carta));
+        forma.caratteri[0] = ' ';
+        forma.lunghezza = 1 + valore.copy(forma.caratteri.data() + 1, forma.caratteri.size() - 1);
+        if (const char lettera = letteraSeme(SemeCarta(carta), semeMinuscolo))
+            forma.caratteri[forma.lunghezza++] = lettera;
+    }
+    return tabella;
+}
+
+const std::array<Forma, 256>& formeInLista()
+{
+    static const std::array<Forma, 256> forme = tabellaForme(false);
+    return forme;
+}
+
+const std::array<Forma, 256>& formeCorte()
+{
+    static const std::array<Forma, 256> forme = tabellaForme(true);
     return forme;
 }
 
@@ -110,10 +125,10 @@ void AggiungiTestoCarte(std::string& testo, std::string_view carte, ErrorReport&
     const bool completo = Protetto(report, posizioneTestoCarte, "", [&] {
         // Written in place: a game writes millions of cards.
         const auto& forme = formeInLista();
-        testo.resize(inizio + carte.size() * sizeof(FormaInLista::caratteri));
+        testo.resize(inizio + carte.size() * sizeof(Forma::caratteri));
         char* scrittura = testo.data() + inizio;
         for (const char c : carte) {
-            const FormaInLista& forma = forme[static_cast<Carta>(c)];
+            const Forma& forma = forme[static_cast<Carta>(c)];
             std::memcpy(scrittura, forma.caratteri.data(), forma.caratteri.size());
             scrittura += forma.lunghezza;
         }
@@ -124,13 +139,14 @@ void AggiungiTestoCarte(std::string& testo, std::string_view carte, ErrorReport&
         testo.erase(inizio, 1);
 }
 
+std::string_view FormaCorta(Carta codice)
+{
+    return formeCorte()[codice].testo();
+}
+
 std::string TestoCarta(Carta codice)
 {
-    std::string testo;
-    aggiungiValore(testo, ValoreCarta(codice));
-    if (const char lettera = letteraSeme(SemeCarta(codice)))
-        testo += static_cast<char>(lettera - 'A' + 'a');
-    return testo;
+    return std::string(FormaCorta(codice).substr(1));
 }
 
 } // namespace zarvo

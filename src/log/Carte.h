@@ -20,5 +20,8 @@ std::string TestoCarte(std::string_view carte, ErrorReport& report);
 void AggiungiTestoCarte(std::string& testo, std::string_view carte, ErrorReport& report);
 // The short form of one card, as in "10c", "Qc", "Joker".
 std::string TestoCarta(Carta codice);
+// The same after a blank (" 10c"), from a table made once: for texts
+// rebuilt at every move.
+std::string_view FormaCorta(Carta codice);
 
 } // namespace zarvo
