@@ -67,3 +67,18 @@ start_viewer() {
     done
     [[ -n "$table" ]] || fail "the table window did not open"
 }
+
+# Presses the panel's exit button with the caller's click and checks that the
+# viewer ends at once, with status 0.
+exit_viewer() {
+    click 237 20
+    for _ in $(seq 100); do
+        kill -0 "$viewer" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not end on the exit button"
+    local status=0
+    wait "$viewer" || status=$?
+    viewer=""
+    [[ "$status" == 0 ]] || fail "the viewer ended with status $status"
+}

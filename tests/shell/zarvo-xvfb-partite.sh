@@ -176,14 +176,5 @@ if [[ "${ZARVO_UPDATE_DOCS:-}" == 1 && -n "$docs" ]]; then
     cp "$artifacts/zarvo-$nome-2-apertura.png" "$docs"
 fi
 
-click 237 20 # exit
-for _ in $(seq 100); do
-    kill -0 "$viewer" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$viewer" 2>/dev/null && fail "the viewer did not end on the exit button"
-status=0
-wait "$viewer" || status=$?
-viewer=""
-[[ "$status" == 0 ]] || fail "the viewer ended with status $status"
+exit_viewer
 echo "ok ($nome): $moves moves in fast mode, $scores score windows closed, no error report, exit 0"

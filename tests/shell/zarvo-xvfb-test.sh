@@ -61,14 +61,5 @@ if [[ -z "${ZARVO_XVFB_BREVE:-}" ]]; then
     import -window root "$artifacts/zarvo-xvfb-end.png"
 fi
 
-click 237 20 # exit
-for _ in $(seq 100); do
-    kill -0 "$viewer" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$viewer" 2>/dev/null && fail "the viewer did not end on the exit button"
-status=0
-wait "$viewer" || status=$?
-viewer=""
-[[ "$status" == 0 ]] || fail "the viewer ended with status $status"
+exit_viewer
 echo "ok: panel, one move, one turn, fast mode, stop, run to the end with $scores score windows, exit 0"
