@@ -1,7 +1,5 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
 #include "scoring/Punteggio.h"
+#include "support/TavolaDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,20 +9,9 @@ using namespace zarvo;
 
 namespace {
 
-class AntiorarioTest : public ::testing::Test
+class AntiorarioTest : public ::testing::Test, protected test::TavolaSeduta
 {
 protected:
-    void Siedi(int giocatori, int mia)
-    {
-        const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
-        for (int seat = 1; seat <= 4; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = giocatori;
-        partita.Durata = 4;
-        stato.NomeUtente = nomi[mia - 1];
-        tavolo.Carica();
-    }
-
     // Everything a rotation turns, as one comparable value.
     auto Fotografia() const
     {
@@ -38,19 +25,13 @@ protected:
                 modello.imgChiusura[0].visibile, modello.imgChiusura[1].visibile),
             modello.lblScore.testo);
     }
-
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
 };
 
 } // namespace
 
 TEST_F(AntiorarioTest, FourPlayersTurnTheWholeTableOneSeatOn)
 {
-    Siedi(4, 4);
+    Siedi(4, 4, 4);
     stato.ManoMia = {1};
     stato.ManoSinistra = {2, 2};
     stato.ManoCompagno = {3, 3, 3};
@@ -89,7 +70,7 @@ TEST_F(AntiorarioTest, FourPlayersTurnTheWholeTableOneSeatOn)
 
 TEST_F(AntiorarioTest, FourRotationsBringTheTableBack)
 {
-    Siedi(4, 2);
+    Siedi(4, 2, 4);
     stato.ManoMia = {1};
     stato.ManoSinistra = {2};
     stato.ManoCompagno = {3};
@@ -112,7 +93,7 @@ TEST_F(AntiorarioTest, FourRotationsBringTheTableBack)
 
 TEST_F(AntiorarioTest, TwoPlayersSwapTheOpponentBetweenLeftAndRight)
 {
-    Siedi(2, 1);
+    Siedi(2, 1, 4);
     ASSERT_EQ(stato.PosizioneSinistra, 2);
     stato.ManoMia = {1, 1};
     stato.ManoSinistra = {2};
@@ -141,7 +122,7 @@ TEST_F(AntiorarioTest, TwoPlayersSwapTheOpponentBetweenLeftAndRight)
 
 TEST_F(AntiorarioTest, AfterARotationThePozzettoPenaltyFallsOnTheSideSeenWithoutIt)
 {
-    Siedi(4, 1);
+    Siedi(4, 1, 4);
     stato.Pozzetto1 = Mazzo(11);
     for (int k = 1; k <= 11; ++k)
         stato.Pozzetto1(k) = static_cast<Carta>(k);
@@ -160,7 +141,7 @@ TEST_F(AntiorarioTest, AfterARotationThePozzettoPenaltyFallsOnTheSideSeenWithout
 
 TEST_F(AntiorarioTest, ThePlayerInTurnIsMarkedAtItsNewPlace)
 {
-    Siedi(4, 1);
+    Siedi(4, 1, 4);
     stato.PosizioneToken = 2;
     tavolo.ShowToken();
     ASSERT_TRUE(modello.imgGiocaL.visibile);

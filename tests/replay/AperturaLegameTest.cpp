@@ -1,6 +1,5 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+
+#include "support/TavolaDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,39 +34,11 @@ std::vector<Carta> Slot(const GrigliaGiochi& giochi, int gioco)
 }
 
 // Four players, the viewer in seat 1: seat 2 on the left, 3 at the top, 4 on the right.
-class MeldTest : public ::testing::Test
+class MeldTest : public ::testing::Test, protected test::TavolaSeduta
 {
 protected:
-    void SetUp() override
-    {
-        const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
-        for (int seat = 1; seat <= 4; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = 4;
-        partita.Durata = 4;
-        stato.NomeUtente = "nord";
-        tavolo.Carica();
-        esterno.svuotaRegistro();
-    }
-
-    // The waits, pop-ups and flights in order, without the frames of the flights.
-    std::vector<std::string> Registro() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    std::vector<Segnalazione> Segnalazioni() const { return esterno.report().segnalazioni(); }
-
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+    // The viewer's seat is found whatever the case of its name's letters.
+    void SetUp() override { Siedi(4, "nord", 4); }
 };
 
 const std::vector<Carta> sette {c(13), c(12), c(11), c(10), c(9), c(8), c(7)};

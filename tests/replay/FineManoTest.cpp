@@ -1,7 +1,5 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
 #include "scoring/Punteggio.h"
+#include "support/TavolaDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,44 +9,14 @@ using namespace zarvo;
 
 namespace {
 
-class FineManoTest : public ::testing::Test
+class FineManoTest : public ::testing::Test, protected test::TavolaSeduta
 {
 protected:
-    void Siedi(int giocatori, int mia, int durata)
-    {
-        const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
-        for (int seat = 1; seat <= 4; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = giocatori;
-        partita.Durata = durata;
-        stato.NomeUtente = nomi[mia - 1];
-        tavolo.Carica();
-        esterno.svuotaRegistro();
-    }
-
     // The end-of-hand payload as the file stores it: two raw bytes.
     static std::string Fine(int chiude, int chiusura)
     {
         return {static_cast<char>(chiude), static_cast<char>(chiusura)};
     }
-
-    std::vector<std::string> Registro() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    std::vector<Segnalazione> Segnalazioni() const { return esterno.report().segnalazioni(); }
-
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
 };
 
 } // namespace

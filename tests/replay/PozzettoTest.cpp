@@ -1,6 +1,5 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+
+#include "support/TavolaDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,18 +9,12 @@ using namespace zarvo;
 
 namespace {
 
-class PozzettoTest : public ::testing::Test
+class PozzettoTest : public ::testing::Test, protected test::TavolaSeduta
 {
 protected:
     void Siedi(int giocatori, int mia)
     {
-        const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
-        for (int seat = 1; seat <= 4; ++seat)
-            partita.NomiGiocatori(seat) = nomi[seat - 1];
-        partita.NumGiocatori = giocatori;
-        partita.Durata = 2;
-        stato.NomeUtente = nomi[mia - 1];
-        tavolo.Carica();
+        TavolaSeduta::Siedi(giocatori, mia, 2);
         NuovaMano();
     }
 
@@ -38,22 +31,6 @@ protected:
         modello.righeLog.clear();
         esterno.svuotaRegistro();
     }
-
-    std::vector<std::string> Registro() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
-    AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
 };
 
 } // namespace

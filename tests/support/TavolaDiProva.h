@@ -10,6 +10,18 @@
 
 namespace zarvo::test {
 
+// The calls made to the outside, without the waits between the frames of a
+// flight and the event processing.
+inline std::vector<std::string> ChiamateSenzaFotogrammi(const AmbienteSenzaFinestre& esterno)
+{
+    std::vector<std::string> righe;
+    for (const std::string& riga : esterno.registro()) {
+        if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
+            righe.push_back(riga);
+    }
+    return righe;
+}
+
 // The headless outside, which also lets a test look at the table during each
 // wait and keeps where the last card flight ended.
 class Osservatore : public AmbienteSenzaFinestre
@@ -64,17 +76,7 @@ struct Tavola
         esterno.svuotaRegistro();
     }
 
-    // The calls made to the outside, without the waits between the frames
-    // of a flight and the event processing.
-    std::vector<std::string> chiamate() const
-    {
-        std::vector<std::string> righe;
-        for (const std::string& riga : esterno.registro()) {
-            if (riga != "PausaPrecisa 3" && riga != "ElaboraEventi")
-                righe.push_back(riga);
-        }
-        return righe;
-    }
+    std::vector<std::string> chiamate() const { return ChiamateSenzaFotogrammi(esterno); }
 
     std::vector<int> posizioniSegnalate() const
     {
@@ -83,6 +85,37 @@ struct Tavola
             posizioni.push_back(segnalazione.posizione);
         return posizioni;
     }
+};
+
+// A table whose four seats are Nord, Est, Sud and Ovest, loaded for a viewer
+// in one of them, with nothing dealt yet.
+struct TavolaSeduta
+{
+    Partita partita;
+    StatoGioco stato;
+    ModelloTavolo modello;
+    AmbienteSenzaFinestre esterno {true};
+    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+
+    static constexpr const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
+
+    void Siedi(int giocatori, int mia, int durata) { Siedi(giocatori, nomi[mia - 1], durata); }
+
+    // The viewer named as the user typed it.
+    void Siedi(int giocatori, const char* utente, int durata)
+    {
+        for (int seat = 1; seat <= 4; ++seat)
+            partita.NomiGiocatori(seat) = nomi[seat - 1];
+        partita.NumGiocatori = giocatori;
+        partita.Durata = durata;
+        stato.NomeUtente = utente;
+        tavolo.Carica();
+        esterno.svuotaRegistro();
+    }
+
+    // The waits, pop-ups and flights in order, without the frames of the flights.
+    std::vector<std::string> Registro() const { return ChiamateSenzaFotogrammi(esterno); }
+    std::vector<Segnalazione> Segnalazioni() const { return esterno.report().segnalazioni(); }
 };
 
 } // namespace zarvo::test
