@@ -1,8 +1,7 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/Arrotonda.h"
 #include "view/Testi.h"
-
-#include <cmath>
 
 namespace zarvo {
 
@@ -16,11 +15,6 @@ constexpr double margine = 8;
 // partner's hand a row, and each card of a new meld lands this far right of the previous one.
 constexpr double passoColonna = 28;
 constexpr double passoRiga = 13;
-
-int Arrotonda(double valore)
-{
-    return static_cast<int>(std::nearbyint(valore));
-}
 
 } // namespace
 
@@ -106,8 +100,8 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
         for (int i = 1; i <= n; ++i) {
             const Carta carta = static_cast<Carta>(ByteDati(dati, i + 1));
             Sprite& sprite = m_vista.sprite(carta);
-            m_modello.DestinazioneTop = Arrotonda(area.bottom() - sprite.posto.height - margine);
-            m_modello.DestinazioneLeft = Arrotonda(area.left + passoRiga * i + margine);
+            m_modello.DestinazioneTop = arrotonda(area.bottom() - sprite.posto.height - margine);
+            m_modello.DestinazioneLeft = arrotonda(area.left + passoRiga * i + margine);
             m_vista.TieniDentro(sprite);
             m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
         }

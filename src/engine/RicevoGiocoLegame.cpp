@@ -1,8 +1,7 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/Arrotonda.h"
 #include "view/Testi.h"
-
-#include <cmath>
 
 namespace zarvo {
 
@@ -12,11 +11,6 @@ constexpr int posizioneRicevoGiocoLegame = 125;
 constexpr int passiDelVolo = 60;
 constexpr double margine = 8;
 constexpr double passoRiga = 13;
-
-int Arrotonda(double valore)
-{
-    return static_cast<int>(std::nearbyint(valore));
-}
 
 } // namespace
 
@@ -58,9 +52,9 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
         // which does not fly.
         Sprite& sprite = m_vista.sprite(mossa);
         const Rettangolo& area = noi ? m_modello.aree.imgAreaGioco : m_modello.aree.imgAreaGiocoAvversario;
-        m_modello.DestinazioneTop = Arrotonda(area.bottom() - sprite.posto.height - margine);
+        m_modello.DestinazioneTop = arrotonda(area.bottom() - sprite.posto.height - margine);
         // The opponents' cards land at the start of their area, whatever the meld's length.
-        m_modello.DestinazioneLeft = Arrotonda(area.left + (noi ? passoRiga * (m + 1) : 0) + margine);
+        m_modello.DestinazioneLeft = arrotonda(area.left + (noi ? passoRiga * (m + 1) : 0) + margine);
         m_vista.TieniDentro(sprite);
         m_vista.MuoviCarta(mossa, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
 
