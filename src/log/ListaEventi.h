@@ -89,7 +89,6 @@ class ListaEventi
 {
 public:
     int conta() const { return righe().conta(); }
-    bool vuota() const { return righe().vuota(); }
     std::string_view operator()(int indice) const { return righe()(indice); }
     template<typename Visitatore> void perOgniTesto(Visitatore&& visita) const
     {
@@ -102,10 +101,12 @@ public:
     // The lines of these messages follow the lines already in the list.
     void rimanda(MessaggiAnalizzati messaggi);
 
+    // The lines, written first if they are still waiting.
     ListaTesti& righe();
-    const ListaTesti& righe() const;
 
 private:
+    const ListaTesti& righe() const;
+
     mutable ListaTesti m_righe;
     mutable std::unique_ptr<MessaggiAnalizzati> m_inAttesa;
 };
