@@ -30,6 +30,18 @@ char byteDaCifre(char alta, char bassa)
     return static_cast<char>(valore);
 }
 
+// Hands on each byte the digits stand for; an odd last digit is read as a
+// pair of itself.
+template<typename Visitatore> void perOgniByte(std::string_view esadecimale, Visitatore&& visita)
+{
+    const char* cifra = esadecimale.data();
+    const char* const fine = cifra + esadecimale.size();
+    for (; fine - cifra >= 2; cifra += 2)
+        visita(byteDaCifre(cifra[0], cifra[1]));
+    if (cifra != fine)
+        visita(byteDaCifre(*cifra, *cifra));
+}
+
 } // namespace
 
 char ByteDaEsadecimale(std::string_view coppia)
@@ -48,12 +60,7 @@ std::string DaEsadecimale(std::string_view esadecimale)
 
 void ControllaEsadecimale(std::string_view esadecimale)
 {
-    const char* cifra = esadecimale.data();
-    const char* const fine = cifra + esadecimale.size();
-    for (; fine - cifra >= 2; cifra += 2)
-        byteDaCifre(cifra[0], cifra[1]);
-    if (cifra != fine)
-        byteDaCifre(*cifra, *cifra);
+    perOgniByte(esadecimale, [](char) {});
 }
 
 void AggiungiDaEsadecimale(std::string& byte, std::string_view esadecimale)
@@ -61,13 +68,7 @@ void AggiungiDaEsadecimale(std::string& byte, std::string_view esadecimale)
     const std::size_t inizio = byte.size();
     byte.resize(inizio + (esadecimale.size() + 1) / 2);
     char* scrittura = byte.data() + inizio;
-    const char* cifra = esadecimale.data();
-    const char* const fine = cifra + esadecimale.size();
-    for (; fine - cifra >= 2; cifra += 2)
-        *scrittura++ = byteDaCifre(cifra[0], cifra[1]);
-    // An odd last digit is read as a pair of itself.
-    if (cifra != fine)
-        *scrittura = byteDaCifre(*cifra, *cifra);
+    perOgniByte(esadecimale, [&](char b) { *scrittura++ = b; });
 }
 
 } // namespace zarvo
