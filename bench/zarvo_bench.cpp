@@ -7,7 +7,7 @@
 
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
+#include "engine/Sessione.h"
 #include "log/Analisi.h"
 #include "log/Partita.h"
 
@@ -68,17 +68,14 @@ int analisiConRighe(const std::string& percorso)
 // move in fast mode with no window, the table model kept and every hand scored.
 int replay(const std::string& percorso)
 {
-    Partita partita;
-    partita.NomeFile = percorso;
     AmbienteSenzaFinestre esterno;
     esterno.saltaVoli();
-    Gioco(partita, esterno.ambiente().report);
-    StatoGioco stato;
-    ModelloTavolo modello;
-    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
-    tavolo.Carica();
-    tavolo.StepEnd();
-    return stato.TotaleNoi;
+    Sessione sessione(esterno.ambiente());
+    sessione.partita().NomeFile = percorso;
+    Gioco(sessione.partita(), esterno.ambiente().report);
+    sessione.tavolo().Carica("");
+    sessione.tavolo().StepEnd();
+    return sessione.stato().TotaleNoi;
 }
 
 long piccoMemoriaKiB()

@@ -7,7 +7,7 @@
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
-#include "engine/Tavolo.h"
+#include "engine/Sessione.h"
 #include "log/Analisi.h"
 #include "log/Partita.h"
 #include "shell/FinestraPunteggio.h"
@@ -46,12 +46,11 @@ struct Pavimento
 
 Pavimento pavimento(const std::string& percorso)
 {
-    Partita partita;
-    partita.NomeFile = percorso;
     AmbienteSenzaFinestre esterno(true);
-    Gioco(partita, esterno.ambiente().report);
-    StatoGioco stato;
-    Riproduci(partita, stato, esterno);
+    Sessione sessione(esterno.ambiente());
+    sessione.partita().NomeFile = percorso;
+    Gioco(sessione.partita(), esterno.ambiente().report);
+    Riproduci(sessione, "", esterno);
     constexpr std::string_view prefisso = "PausaPrecisa ";
     Pavimento totale;
     for (const std::string& riga : esterno.registro()) {
@@ -132,16 +131,17 @@ Corsa partitaVeloce(const QString& percorso)
 }
 
 // From an analysed match to the table window on screen, painted once with its sprites.
-double caricamento(Partita& partita)
+double caricamento(const std::string& percorso)
 {
+    AmbienteSenzaFinestre esterno;
+    Sessione sessione(esterno.ambiente());
+    // The analysis is not part of the load.
+    sessione.partita().NomeFile = percorso;
+    Gioco(sessione.partita(), esterno.ambiente().report);
     QElapsedTimer orologio;
     orologio.start();
-    ModelloTavolo modello;
-    StatoGioco stato;
-    AmbienteSenzaFinestre esterno;
-    FinestraTavolo finestra(modello);
-    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
-    tavolo.Carica();
+    FinestraTavolo finestra(sessione.modello());
+    sessione.tavolo().Carica("");
     finestra.aggiorna();
     finestra.show();
     while (finestra.disegni().volte == 0 && orologio.elapsed() < 10'000)
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     }
     std::vector<double> tempi;
     for (int i = 0; i < caricamenti; ++i)
-        tempi.push_back(caricamento(partita));
+        tempi.push_back(caricamento(percorso));
     const double primo = tempi.front();
     std::printf("table window shown: first %.1f ms, median of %d %.1f ms (goal: under %.0f ms, %s)\n", primo,
         caricamenti, mediana(tempi), caricamentoMassimoMs, esito(primo < caricamentoMassimoMs));

@@ -4,7 +4,7 @@
 
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
+#include "engine/Sessione.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
@@ -41,25 +41,22 @@ private:
     std::string m_percorso;
 };
 
-void riproduci(Partita& partita, std::size_t scelta)
+void riproduci(Sessione& sessione, const AmbienteSenzaFinestre& esterno, std::size_t scelta)
 {
-    if (partita.NumMosse() < 1)
+    if (sessione.partita().NumMosse() < 1)
         return;
-    AmbienteSenzaFinestre esterno;
-    StatoGioco stato;
     // Any seat may be the viewer's: the choice comes from the input.
     const int seat = static_cast<int>(scelta % 4) + 1;
-    stato.NomeUtente = partita.NomiGiocatori(seat);
-    ModelloTavolo modello;
-    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
-    tavolo.Carica();
+    const std::string utente = sessione.partita().NomiGiocatori(seat);
+    Tavolo& tavolo = sessione.tavolo();
+    tavolo.Carica(utente);
     for (int passo = 1; !esterno.programmaTerminato() && tavolo.Step() != Tavolo::nessunaMossa; ++passo) {
         if (passo % 37 == 0)
             tavolo.Antiorario();
         if (passo % 23 == 0)
-            tavolo.vista().OrdinaPerSeme();
+            tavolo.OrdinaPerSeme();
         if (passo % 29 == 0)
-            tavolo.vista().OrdinaPerValore();
+            tavolo.OrdinaPerValore();
     }
 }
 
@@ -75,14 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         file.write(reinterpret_cast<const char*>(dati), static_cast<std::streamsize>(dimensione));
     }
 
-    Partita partita;
+    AmbienteSenzaFinestre esterno;
+    Sessione sessione(esterno.ambiente());
+    Partita& partita = sessione.partita();
     partita.NomeFile = percorso;
     CollectingErrorReport report;
     if (ApriPartita(partita, report) == EsitoApertura::Accettato)
         Gioco(partita, report);
     else
         GiocoDaDati(std::string_view(reinterpret_cast<const char*>(dati), dimensione), partita, report);
-    riproduci(partita, dimensione);
+    riproduci(sessione, esterno, dimensione);
     SalvaPartitaInChiaro(partita, report);
     SalvaTalloni(partita, report);
     RiparaPartita(partita, report);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/StatoGioco.h"
+#include "game/StatoGioco.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

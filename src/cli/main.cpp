@@ -4,6 +4,7 @@
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
+#include "engine/Sessione.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
@@ -83,15 +84,16 @@ int esporta(const std::string& percorso)
 
 int riproduci(const std::string& percorso, const std::optional<std::string>& utente, bool json)
 {
-    Partita partita;
     AmbienteSenzaFinestre esterno(false, stampaSuStderr());
     esterno.saltaVoli();
-    if (!apriEAnalizza(percorso, partita, esterno.ambiente().report))
+    Sessione sessione(esterno.ambiente());
+    const Partita& partita = sessione.partita();
+    if (!apriEAnalizza(percorso, sessione.partita(), esterno.ambiente().report))
         return esitoFileNonApribile;
 
-    StatoGioco stato;
-    stato.NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
-    const EsitoReplay esito = Riproduci(partita, stato, esterno);
+    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
+    const EsitoReplay esito = Riproduci(sessione, NomeUtente, esterno);
+    const StatoGioco& stato = sessione.stato();
     if (json)
         std::cout << ComeJson(partita, stato, esito, esterno).dump(2) << '\n';
     else

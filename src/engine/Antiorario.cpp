@@ -30,7 +30,7 @@ void Tavolo::Antiorario()
         StatoGioco& s = m_stato;
         if (m_partita.NumGiocatori == 4) {
             s.PosizioneMia = s.PosizioneMia % 4 + 1;
-            m_vista.DisegnaPosizioni();
+            DisegnaPosizioni();
             // The hands turn with the places: the left hand comes to the bottom.
             Mazzo exMia = std::move(s.ManoMia);
             s.ManoMia = std::move(s.ManoSinistra);
@@ -41,13 +41,13 @@ void Tavolo::Antiorario()
             // Two players, the opponent on the left: the viewer takes the
             // opponent's chair and sees the former self on the right.
             s.PosizioneMia = s.PosizioneSinistra;
-            m_vista.DisegnaPosizioni();
+            DisegnaPosizioni();
             s.PosizioneSinistra = 0;
             s.ManoDestra = s.ManoMia;
             s.ManoMia = s.ManoSinistra;
         } else {
             s.PosizioneMia = s.PosizioneDestra;
-            m_vista.DisegnaPosizioni();
+            DisegnaPosizioni();
             s.PosizioneDestra = 0;
             s.ManoSinistra = s.ManoMia;
             s.ManoMia = s.ManoDestra;

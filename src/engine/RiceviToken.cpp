@@ -1,6 +1,6 @@
 #include "Tavolo.h"
+#include "base/Testi.h"
 #include "log/Partita.h"
-#include "view/Testi.h"
 
 namespace zarvo {
 

@@ -1,7 +1,7 @@
 #include "Tavolo.h"
+#include "base/Arrotonda.h"
+#include "base/Testi.h"
 #include "log/Partita.h"
-#include "view/Arrotonda.h"
-#include "view/Testi.h"
 
 namespace zarvo {
 

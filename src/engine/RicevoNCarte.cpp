@@ -33,7 +33,7 @@ void Tavolo::RicevoNCarte(std::string_view dati)
         Sequence<std::string>& nomi = m_partita.NomiGiocatori;
         m_modello.lblAzione.testo = nomi(primo) + " cambia posto con " + nomi(secondo);
         std::swap(nomi(primo), nomi(secondo));
-        m_vista.DisegnaPosizioni();
+        DisegnaPosizioni();
     });
 }
 

@@ -1,7 +1,7 @@
 #include "Tavolo.h"
+#include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
-#include "view/Testi.h"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
 #include "Tavolo.h"
+#include "base/Arrotonda.h"
+#include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
-#include "view/Arrotonda.h"
-#include "view/Testi.h"
 
 namespace zarvo {
 

@@ -1,33 +1,34 @@
 #include "Riproduzione.h"
 
 #include "AmbienteSenzaFinestre.h"
-#include "Tavolo.h"
-#include "log/Partita.h"
+#include "Sessione.h"
 
 namespace zarvo {
 
 namespace {
 
-bool prossimaFineMano(const Partita& partita, const StatoGioco& stato)
+bool prossimaFineMano(const Sessione& sessione)
 {
-    const int prossima = stato.MossaCorrente + 1;
+    const Partita& partita = sessione.partita();
+    const int prossima = sessione.MossaCorrente() + 1;
     return prossima >= 1 && prossima <= partita.NumMosse() && partita.Mosse(prossima).front() == '3';
 }
 
 } // namespace
 
-EsitoReplay Riproduci(Partita& partita, StatoGioco& stato, AmbienteSenzaFinestre& esterno)
+EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno)
 {
     EsitoReplay esito;
+    const Partita& partita = sessione.partita();
+    const StatoGioco& stato = sessione.stato();
     if (partita.NumMosse() < 1)
         return esito;
-    ModelloTavolo modello;
-    Tavolo tavolo(partita, stato, modello, esterno.ambiente());
-    tavolo.Carica();
+    Tavolo& tavolo = sessione.tavolo();
+    tavolo.Carica(NomeUtente);
     esito.posizioneIniziale = stato.PosizioneMia;
 
     for (;;) {
-        const bool fineMano = prossimaFineMano(partita, stato);
+        const bool fineMano = prossimaFineMano(sessione);
         FineManoRegistrata fine;
         if (fineMano) {
             fine.mano = stato.ManoCorrente;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "StatoGioco.h"
+#include "game/StatoGioco.h"
 
+#include <string_view>
 #include <vector>
 
 namespace zarvo {
 
 class AmbienteSenzaFinestre;
-struct Partita;
+class Sessione;
 
 // One end-of-hand move as a headless replay met it: the table when the move
 // started, before scoring, then the hand's scores and the match totals.
@@ -31,9 +32,10 @@ struct EsitoReplay
     bool sospeso = false;
 };
 
-// Loads the table and runs every move of an analysed game with no window and
-// no waits, as the viewer does in fast mode, until the moves run out or a
-// suspension stops it.
-EsitoReplay Riproduci(Partita& partita, StatoGioco& stato, AmbienteSenzaFinestre& esterno);
+// Loads the table for the user named and runs every move of the session's
+// analysed game with no window and no waits, as the viewer does in fast mode,
+// until the moves run out or a suspension stops it. The session must have
+// been made on the outside given here.
+EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno);
 
 } // namespace zarvo

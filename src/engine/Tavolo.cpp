@@ -1,10 +1,10 @@
 #include "Tavolo.h"
 
 #include "base/Cp1252.h"
+#include "base/Testi.h"
 #include "log/Esadecimale.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
-#include "view/Testi.h"
 
 namespace zarvo {
 
@@ -12,18 +12,22 @@ namespace {
 
 constexpr int posizioneCaricamento = 102;
 constexpr int posizioneStep = 101;
+constexpr int posizioneOrdinaPerValore = 132;
+constexpr int posizioneOrdinaPerSeme = 133;
 
 } // namespace
 
-Tavolo::Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, Ambiente& ambiente)
+Tavolo::Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, std::int32_t& MossaCorrente,
+    Ambiente& ambiente)
     : m_partita(partita)
     , m_stato(stato)
     , m_modello(modello)
+    , m_mossaCorrente(MossaCorrente)
     , m_ambiente(ambiente)
-    , m_vista(stato, partita, modello, ambiente)
+    , m_vista(stato, partita, modello, ambiente.vista())
 { }
 
-void Tavolo::Carica()
+void Tavolo::Carica(std::string_view NomeUtente)
 {
     Protetto(m_ambiente.report, posizioneCaricamento, "", [&] {
         MostraTotali();
@@ -37,26 +41,25 @@ void Tavolo::Carica()
 
         m_stato.PosizioneMia = 1;
         for (int seat = 1; seat <= m_partita.NumGiocatori; ++seat) {
-            if (UgualiSenzaMaiuscole(m_partita.NomiGiocatori(seat), m_stato.NomeUtente)) {
+            if (UgualiSenzaMaiuscole(m_partita.NomiGiocatori(seat), NomeUtente)) {
                 m_stato.PosizioneMia = seat;
                 break;
             }
         }
-        m_vista.DisegnaPosizioni();
+        DisegnaPosizioni();
         Initialize();
     });
 }
 
 int Tavolo::Step()
 {
-    ++m_stato.MossaCorrente;
-    if (m_stato.MossaCorrente > m_partita.NumMosse())
+    ++m_mossaCorrente;
+    if (m_mossaCorrente > m_partita.NumMosse())
         return nessunaMossa;
     // Room for both numbers at their longest.
-    m_ambiente.finestre.MostraStato(
-        TestoBreve<48>(" Mossa ", m_stato.MossaCorrente, " di ", m_partita.NumMosse()));
+    m_ambiente.finestre.MostraStato(TestoBreve<48>(" Mossa ", m_mossaCorrente, " di ", m_partita.NumMosse()));
 
-    const std::string_view mossa = m_partita.Mosse(m_stato.MossaCorrente);
+    const std::string_view mossa = m_partita.Mosse(m_mossaCorrente);
     const char carattere = mossa.front();
     const std::string_view payload = mossa.substr(1);
     const int codice = static_cast<unsigned char>(carattere);
@@ -122,9 +125,35 @@ void Tavolo::StepGiocatore()
     }
 }
 
-void Tavolo::StepEnd()
+void Tavolo::StepEnd(const bool& StopRichiesto)
 {
-    while (Step() != nessunaMossa && !m_stato.StopRichiesto) { }
+    while (Step() != nessunaMossa && !StopRichiesto) { }
+}
+
+void Tavolo::DisegnaPosizioni()
+{
+    m_stato.DerivaPosizioni(m_partita.NumGiocatori);
+    m_vista.DisegnaPosizioni();
+}
+
+void Tavolo::OrdinaPerValore()
+{
+    ordina(m_modello.cmdSortAK, posizioneOrdinaPerValore, zarvo::OrdinaPerValore);
+}
+
+void Tavolo::OrdinaPerSeme()
+{
+    ordina(m_modello.cmdSortCP, posizioneOrdinaPerSeme, zarvo::OrdinaPerSeme);
+}
+
+void Tavolo::ordina(Pulsante& pulsante, int posizione, void (*ordinamento)(Mazzo&))
+{
+    Protetto(m_ambiente.report, posizione, "", [&] {
+        pulsante.abilitato = false;
+        ordinamento(m_stato.ManoMia);
+        m_vista.DisegnaMano();
+        pulsante.abilitato = true;
+    });
 }
 
 void Tavolo::Messaggio(std::string testo, int tipo, int durata)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ambiente.h"
-#include "StatoGioco.h"
+#include "game/StatoGioco.h"
 #include "view/ModelloTavolo.h"
 #include "view/Vista.h"
 
@@ -21,22 +21,34 @@ class Tavolo
 public:
     static constexpr int nessunaMossa = 999;
 
-    Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, Ambiente& ambiente);
+    static constexpr bool maiFermato = false;
 
-    // The load of the table window (102): layout, card sprites, the viewer's seat, Initialize.
-    void Carica();
+    // Only a session wires a table: it owns everything referred to here.
+    Tavolo(Partita& partita, StatoGioco& stato, ModelloTavolo& modello, std::int32_t& MossaCorrente,
+        Ambiente& ambiente);
+    Tavolo(const Tavolo&) = delete;
+    Tavolo& operator=(const Tavolo&) = delete;
+
+    // The load of the table window (102): layout, card sprites, the viewer's
+    // seat (the player named as the user, seat 1 when none is), Initialize.
+    void Carica(std::string_view NomeUtente);
 
     // One move; returns its code character, 999 when none is left, 0 after a failure.
     int Step();
     // Up to and including the next turn move.
     void StepGiocatore();
-    // To the end, or until StopRichiesto after a move.
-    void StepEnd();
+    // To the end, or until the stop flag is found set after a move.
+    void StepEnd(const bool& StopRichiesto = maiFermato);
 
     // The start-of-hand reset (105).
     void Initialize();
     // The point of view moves one seat counter-clockwise (100).
     void Antiorario();
+    // The relative places derived from PosizioneMia, then drawn (109).
+    void DisegnaPosizioni();
+    // The two sort buttons (132, 133): the viewer's hand reordered and redrawn.
+    void OrdinaPerValore();
+    void OrdinaPerSeme();
 
     Vista& vista() { return m_vista; }
 
@@ -92,9 +104,13 @@ private:
     // hand is announced once, with its marker and a grid line.
     void PrimoBurraco(std::int32_t seat, int carte);
 
+    // The button is disabled while the hand is being rebuilt: no second press.
+    void ordina(Pulsante& pulsante, int posizione, void (*ordinamento)(Mazzo&));
+
     Partita& m_partita;
     StatoGioco& m_stato;
     ModelloTavolo& m_modello;
+    std::int32_t& m_mossaCorrente;
     Ambiente& m_ambiente;
     Vista m_vista;
 };

@@ -1,6 +1,6 @@
 #include "FinestraPunteggio.h"
 
-#include "engine/StatoGioco.h"
+#include "game/StatoGioco.h"
 
 #include <QGuiApplication>
 #include <QLabel>

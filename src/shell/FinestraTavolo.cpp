@@ -5,8 +5,8 @@
 #include "GrigliaMosse.h"
 #include "Immagini.h"
 #include "MazzoCarte.h"
+#include "base/Arrotonda.h"
 #include "base/Cp1252.h"
-#include "view/Arrotonda.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

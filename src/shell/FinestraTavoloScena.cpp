@@ -2,8 +2,8 @@
 
 #include "Immagini.h"
 #include "MazzoCarte.h"
+#include "base/Arrotonda.h"
 #include "base/Cp1252.h"
-#include "view/Arrotonda.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -7,7 +7,6 @@
 #include "IconeDisegnate.h"
 #include "Uscita.h"
 #include "base/Cp1252.h"
-#include "engine/Tavolo.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
@@ -93,6 +92,7 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     , m_finestre(
           uscita, [this](const QString& testo) { lblEventi->setText(testo); }, [this] { aggiornaTavolo(); })
     , m_ambiente {m_attese, m_finestre, m_pittore, m_segnalazione}
+    , m_sessione(m_ambiente)
     , m_sceltaFile(dialogoFile)
     , m_sfumatura(SfumaturaPannello())
 {
@@ -101,7 +101,7 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     setFixedSize(larghezzaPannello, altezzaPannello);
     setAcceptDrops(true);
     creaControlli();
-    m_lista = std::make_unique<FinestraLista>(m_partita.lstEventi);
+    m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
 }
@@ -145,10 +145,10 @@ void PannelloControllo::creaControlli()
         = pulsanteTesto(this, "cmdSalvaTalloni", 96, QStringLiteral("Salva i talloni della partita"));
     cmdRipara = pulsanteTesto(this, "cmdRipara", 128, QStringLiteral("Ripara un file di partita corrotto"));
 
-    const QWidget* ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, cmdWrite, cmdSalvaTalloni, cmdRipara,
+    QWidget* const ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, cmdWrite, cmdSalvaTalloni, cmdRipara,
         cmdStep, cmdStepGiocatore, cmdStepEnd, cmdStop};
     for (std::size_t i = 1; i < std::size(ordine); ++i)
-        setTabOrder(const_cast<QWidget*>(ordine[i - 1]), const_cast<QWidget*>(ordine[i]));
+        setTabOrder(ordine[i - 1], ordine[i]);
 
     connect(cmdFile, &QToolButton::clicked, this, &PannelloControllo::cmdFile_Click);
     connect(cmdStep, &QToolButton::clicked, this, &PannelloControllo::cmdStep_Click);
@@ -166,7 +166,7 @@ void PannelloControllo::creaControlli()
 void PannelloControllo::Form_Load()
 {
     Protetto(m_segnalazione, posizioneAvvio, "", [&] {
-        m_stato.NomeUtente = LeggiNomeUtenteImpostazioni();
+        m_nomeUtente = LeggiNomeUtenteImpostazioni();
         if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
             const QRect video = schermo->geometry();
             move(video.x() + (video.width() - width()) / 2, video.y() + (video.height() - height()) / 2);
@@ -224,13 +224,13 @@ void PannelloControllo::apriScelto(const QString& percorso)
     lblEventi->setText(QStringLiteral("Caricamento..."));
     cmdFile->hide();
     repaint();
-    m_partita.NomeFile = QFile::encodeName(percorso).toStdString();
+    m_sessione.partita().NomeFile = QFile::encodeName(percorso).toStdString();
     comando(posizioneApriPartita, [&] { ApriPartita(); });
 }
 
 void PannelloControllo::ApriPartita()
 {
-    switch (zarvo::ApriPartita(m_partita, m_segnalazione)) {
+    switch (zarvo::ApriPartita(m_sessione.partita(), m_segnalazione)) {
     case EsitoApertura::FileAssente:
     case EsitoApertura::Errore:
         // The panel stays as it is while loading: the user can only leave.
@@ -255,34 +255,35 @@ void PannelloControllo::MostraPartita()
     Protetto(m_segnalazione, posizioneMostraPartita, "", [&] {
         m_finestre.impostaTavolo(nullptr);
         m_pittore.imposta(nullptr);
-        m_tavolo.reset();
+        m_tavoloCaricato = false;
         m_finestraTavolo.reset();
-        m_modello = ModelloTavolo {};
-        m_stato.MossaCorrente = 0;
-        Gioco(m_partita, m_segnalazione);
+        m_sessione.Ricomincia();
+        Partita& partita = m_sessione.partita();
+        Gioco(partita, m_segnalazione);
         m_lista->ricarica();
-        if (m_partita.NumMosse() < 1) {
+        if (partita.NumMosse() < 1) {
             lblEventi->setText(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
             return;
         }
-        m_finestraTavolo = std::make_unique<FinestraTavolo>(m_modello);
+        m_finestraTavolo = std::make_unique<FinestraTavolo>(m_sessione.modello());
         m_finestre.impostaTavolo(m_finestraTavolo.get());
         m_pittore.imposta(m_finestraTavolo.get());
-        m_tavolo = std::make_unique<Tavolo>(m_partita, m_stato, m_modello, m_ambiente);
-        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerValore, this, [this] {
-            esegui([&] { m_tavolo->vista().OrdinaPerValore(); });
+        m_tavoloCaricato = true;
+        Tavolo& tavolo = m_sessione.tavolo();
+        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerValore, this, [this, &tavolo] {
+            esegui([&] { tavolo.OrdinaPerValore(); });
             aggiornaTavolo();
         });
-        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerSeme, this, [this] {
-            esegui([&] { m_tavolo->vista().OrdinaPerSeme(); });
+        connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerSeme, this, [this, &tavolo] {
+            esegui([&] { tavolo.OrdinaPerSeme(); });
             aggiornaTavolo();
         });
-        m_tavolo->Carica();
+        tavolo.Carica(m_nomeUtente);
         m_finestraTavolo->aggiorna();
         m_finestraTavolo->show();
         // Stacked above the table even where no window manager honours the stay-on-top hint.
         raise();
-        lblEventi->setText(QStringLiteral(" Mossa 0 di %1").arg(m_partita.NumMosse()));
+        lblEventi->setText(QStringLiteral(" Mossa 0 di %1").arg(partita.NumMosse()));
         cmdStep->show();
         cmdStepGiocatore->show();
         cmdStepEnd->show();
@@ -302,8 +303,8 @@ void PannelloControllo::cmdStep_Click()
 {
     comando(posizioneStep, [&] {
         mostraGruppo(false);
-        if (m_tavolo)
-            m_tavolo->Step();
+        if (m_tavoloCaricato)
+            m_sessione.tavolo().Step();
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -313,8 +314,8 @@ void PannelloControllo::cmdStepGiocatore_Click()
 {
     comando(posizioneStepGiocatore, [&] {
         mostraGruppo(false);
-        if (m_tavolo)
-            m_tavolo->StepGiocatore();
+        if (m_tavoloCaricato)
+            m_sessione.tavolo().StepGiocatore();
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -326,9 +327,9 @@ void PannelloControllo::cmdStepEnd_Click()
         mostraGruppo(false);
         cmdStop->show();
         cmdStop->setFocus();
-        m_stato.StopRichiesto = false;
-        if (m_tavolo)
-            m_tavolo->StepEnd();
+        m_stopRichiesto = false;
+        if (m_tavoloCaricato)
+            m_sessione.tavolo().StepEnd(m_stopRichiesto);
         mostraGruppo(true);
         cmdStop->hide();
         cmdStep->setFocus();
@@ -338,7 +339,7 @@ void PannelloControllo::cmdStepEnd_Click()
 void PannelloControllo::cmdStop_Click()
 {
     cmdStop->hide();
-    m_stato.StopRichiesto = true;
+    m_stopRichiesto = true;
 }
 
 void PannelloControllo::cmdAntiorario_Click()
@@ -346,8 +347,8 @@ void PannelloControllo::cmdAntiorario_Click()
     comando(posizioneAntiorario, [&] {
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->hide();
-        if (m_tavolo)
-            m_tavolo->Antiorario();
+        if (m_tavoloCaricato)
+            m_sessione.tavolo().Antiorario();
         aggiornaTavolo();
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->show();
@@ -365,17 +366,17 @@ void PannelloControllo::chkFast_Click()
 
 void PannelloControllo::cmdWrite_Click()
 {
-    SalvaPartitaInChiaro(m_partita, m_segnalazione);
+    SalvaPartitaInChiaro(m_sessione.partita(), m_segnalazione);
 }
 
 void PannelloControllo::cmdSalvaTalloni_Click()
 {
-    SalvaTalloni(m_partita, m_segnalazione);
+    SalvaTalloni(m_sessione.partita(), m_segnalazione);
 }
 
 void PannelloControllo::cmdRipara_Click()
 {
-    if (RiparaPartita(m_partita, m_segnalazione))
+    if (RiparaPartita(m_sessione.partita(), m_segnalazione))
         lblEventi->setText(QStringLiteral("Riparato."));
 }
 

@@ -4,9 +4,7 @@
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
 #include "PittoreTavolo.h"
-#include "engine/StatoGioco.h"
-#include "log/Partita.h"
-#include "view/ModelloTavolo.h"
+#include "engine/Sessione.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -22,7 +20,6 @@ namespace zarvo {
 
 class FinestraLista;
 class FinestraTavolo;
-class Tavolo;
 class Uscita;
 
 // frmMain: the small always-on-top control panel that lives for the whole
@@ -54,15 +51,13 @@ public:
     // chosen in the dialog, while the open button is offered.
     void apriFile(const QString& percorso);
 
-    const Partita& partita() const { return m_partita; }
-    StatoGioco& stato() { return m_stato; }
+    const Partita& partita() const { return m_sessione.partita(); }
+    const Sessione& sessione() const { return m_sessione; }
     SegnalazioneErrori& segnalazione() { return m_segnalazione; }
     FinestreQt& finestre() { return m_finestre; }
-    AtteseQt& attese() { return m_attese; }
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     bool espanso() const { return m_espanso; }
-    int totaleTasti() const { return m_totaleTasti; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -102,17 +97,21 @@ private:
     void aggiornaTavolo();
 
     Uscita& m_uscita;
-    Partita m_partita;
-    StatoGioco m_stato;
-    ModelloTavolo m_modello;
     SegnalazioneErrori m_segnalazione;
     AtteseQt m_attese;
     FinestreQt m_finestre;
     PittoreTavolo m_pittore;
     Ambiente m_ambiente;
+    // The one game of the run: the panel reaches it only through here.
+    Sessione m_sessione;
+    // Read from the settings at start-up; the viewer sits in this player's chair.
+    std::string m_nomeUtente;
+    // Set by the stop command, read by a run to the end between moves.
+    bool m_stopRichiesto = false;
     std::unique_ptr<FinestraLista> m_lista;
     std::unique_ptr<FinestraTavolo> m_finestraTavolo;
-    std::unique_ptr<Tavolo> m_tavolo;
+    // The table of the session is shown once a game with moves is open.
+    bool m_tavoloCaricato = false;
     SceltaFile m_sceltaFile;
     QPixmap m_sfumatura;
 

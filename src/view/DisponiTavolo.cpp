@@ -1,6 +1,6 @@
+#include "Porte.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
-#include "engine/Ambiente.h"
 
 #include <cmath>
 #include <string_view>
@@ -283,7 +283,7 @@ void figureEComandi(ModelloTavolo& modello)
 
 void Vista::DisponiTavolo()
 {
-    Protetto(m_ambiente.report, posizioneDisponiTavolo, "", [&] {
+    Protetto(m_porte.report, posizioneDisponiTavolo, "", [&] {
         m_modello.larghezzaFinestra = 1024;
         m_modello.altezzaFinestra = 768;
         // The turn markers first: the strip rules place them by their size.

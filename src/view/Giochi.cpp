@@ -1,10 +1,9 @@
-#include "Arrotonda.h"
-#include "Testi.h"
+#include "Porte.h"
 #include "Vista.h"
+#include "base/Arrotonda.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
-#include "engine/Ambiente.h"
-#include "engine/StatoGioco.h"
+#include "base/Testi.h"
 #include "scoring/Punteggio.h"
 
 #include <algorithm>
@@ -72,12 +71,12 @@ Premio premioBurraco(const GrigliaGiochi& giochi, int gioco, int carte)
 
 void Vista::DisegnaGiochiNoi()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaGiochiNoi, "", [&] { disegnaGiochi(true); });
+    Protetto(m_porte.report, posizioneDisegnaGiochiNoi, "", [&] { disegnaGiochi(true); });
 }
 
 void Vista::DisegnaGiochiLoro()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaGiochiLoro, "", [&] { disegnaGiochi(false); });
+    Protetto(m_porte.report, posizioneDisegnaGiochiLoro, "", [&] { disegnaGiochi(false); });
 }
 
 void Vista::disegnaGiochi(bool noi)

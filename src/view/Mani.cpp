@@ -1,8 +1,7 @@
-#include "Arrotonda.h"
+#include "Porte.h"
 #include "Vista.h"
+#include "base/Arrotonda.h"
 #include "base/ErrorReport.h"
-#include "engine/Ambiente.h"
-#include "engine/StatoGioco.h"
 
 #include <algorithm>
 
@@ -13,8 +12,6 @@ namespace {
 constexpr int posizioneDisegnaMano = 113;
 constexpr int posizioneDisegnaAltreMani = 114;
 constexpr int posizioneAnimaDistribuzione = 115;
-constexpr int posizioneOrdinaPerValore = 132;
-constexpr int posizioneOrdinaPerSeme = 133;
 
 // The fan of the viewer's hand moves in steps of 13 pixels, at most four of them per card.
 constexpr double passoMano = 13;
@@ -29,18 +26,11 @@ constexpr int passiCartaMia = 30;
 constexpr int passiCartaAltrui = 60;
 constexpr int pausaDopoCarta = 50;
 
-// Ace .. king, then the jokers.
-constexpr int primoValore = 1;
-constexpr int ultimoValore = 14;
-// The jokers, then hearts, diamonds, clubs, spades.
-constexpr int primoSeme = 0;
-constexpr int ultimoSeme = 4;
-
 } // namespace
 
 void Vista::DisegnaMano()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaMano, "", [&] {
+    Protetto(m_porte.report, posizioneDisegnaMano, "", [&] {
         const Mazzo& mano = m_stato.ManoMia;
         const int n = mano.conta();
         if (n == 0)
@@ -59,7 +49,7 @@ void Vista::DisegnaMano()
 
 void Vista::DisegnaAltreMani(int seat)
 {
-    Protetto(m_ambiente.report, posizioneDisegnaAltreMani, "", [&] {
+    Protetto(m_porte.report, posizioneDisegnaAltreMani, "", [&] {
         // Nobody sits at a place whose seat is 0.
         if (seat < 1)
             return;
@@ -88,7 +78,7 @@ void Vista::DisegnaAltreMani(int seat)
 
 void Vista::AnimaDistribuzione()
 {
-    Protetto(m_ambiente.report, posizioneAnimaDistribuzione, "", [&] {
+    Protetto(m_porte.report, posizioneAnimaDistribuzione, "", [&] {
         if (m_stato.ManoMia.vuota())
             return;
         const int a = std::min(arrotonda(m_modello.CapienzaMano / static_cast<double>(carteDaDistribuire)),
@@ -101,7 +91,7 @@ void Vista::AnimaDistribuzione()
             m_modello.DestinazioneLeft = arrotonda(left);
             m_modello.DestinazioneTop = arrotonda(top);
             MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passi);
-            m_ambiente.attese.PausaPrecisa(pausaDopoCarta);
+            m_porte.attese.PausaPrecisa(pausaDopoCarta);
         };
         // Another player's card flies face down to the edge, then slides mostly out of sight.
         const auto daiCoperta = [&](const Mazzo& mano, int i, double left, double top, double leftFinale,
@@ -148,42 +138,6 @@ void Vista::AnimaDistribuzione()
             if (seat > 0)
                 DisegnaAltreMani(seat);
         }
-    });
-}
-
-void Vista::OrdinaPerValore()
-{
-    ordinaMano(m_modello.cmdSortAK, posizioneOrdinaPerValore, ValoreCarta, primoValore, ultimoValore);
-}
-
-void Vista::OrdinaPerSeme()
-{
-    ordinaMano(m_modello.cmdSortCP, posizioneOrdinaPerSeme, SemeCarta, primoSeme, ultimoSeme);
-}
-
-void Vista::ordinaMano(Pulsante& pulsante, int posizione, int (*chiave)(Carta), int prima, int ultima)
-{
-    Protetto(m_ambiente.report, posizione, "", [&] {
-        // No second press while the hand is being rebuilt.
-        pulsante.abilitato = false;
-        Mazzo& mano = m_stato.ManoMia;
-        if (!mano.vuota()) {
-            // A bucket per key, taken in order; 0 marks a card already placed.
-            // Within a bucket the cards keep their order, so two sorts combine.
-            Mazzo& appoggio = m_stato.ManoAppoggio;
-            appoggio = mano;
-            int k = 0;
-            for (int valore = prima; valore <= ultima; ++valore) {
-                for (int l = 1; l <= appoggio.conta(); ++l) {
-                    if (appoggio(l) != 0 && chiave(appoggio(l)) == valore) {
-                        mano(++k) = appoggio(l);
-                        appoggio(l) = 0;
-                    }
-                }
-            }
-        }
-        DisegnaMano();
-        pulsante.abilitato = true;
     });
 }
 

@@ -1,8 +1,7 @@
-#include "Arrotonda.h"
+#include "Porte.h"
 #include "Vista.h"
+#include "base/Arrotonda.h"
 #include "base/ErrorReport.h"
-#include "engine/Ambiente.h"
-#include "engine/StatoGioco.h"
 
 namespace zarvo {
 
@@ -26,7 +25,7 @@ double passoDegliScarti(int n, int larghezzaScarti, int larghezzaCarta)
 
 void Vista::DisegnaTallone()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaTallone, "", [&] {
+    Protetto(m_porte.report, posizioneDisegnaTallone, "", [&] {
         const Mazzo& tallone = m_stato.Tallone;
         const Rettangolo& area = m_modello.aree.imgAreaTallone;
         for (int i = 1; i <= tallone.conta(); ++i)
@@ -41,7 +40,7 @@ void Vista::DisegnaTallone()
 
 void Vista::DisegnaScarti()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaScarti, "", [&] {
+    Protetto(m_porte.report, posizioneDisegnaScarti, "", [&] {
         const Mazzo& scarti = m_stato.Scarti;
         const int n = scarti.conta();
         const double passo = passoDegliScarti(n, m_modello.LarghezzaScarti, m_modello.LarghezzaCarta);

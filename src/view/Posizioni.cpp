@@ -1,8 +1,7 @@
+#include "Porte.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
-#include "engine/Ambiente.h"
-#include "engine/StatoGioco.h"
 #include "log/Partita.h"
 
 #include <array>
@@ -87,8 +86,7 @@ void avversarioADestra(ModelloTavolo& modello, const Partita& partita)
 
 void Vista::DisegnaPosizioni()
 {
-    Protetto(m_ambiente.report, posizioneDisegnaPosizioni, "", [&] {
-        m_stato.DerivaPosizioni(m_partita.NumGiocatori);
+    Protetto(m_porte.report, posizioneDisegnaPosizioni, "", [&] {
         if (m_partita.NumGiocatori == 4)
             quattroGiocatori(m_modello, m_stato, m_partita);
         else if (m_partita.NumGiocatori == 2 && m_stato.PosizioneMia == 1)

@@ -1,6 +1,6 @@
+#include "Porte.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
-#include "engine/Ambiente.h"
 
 namespace zarvo {
 
@@ -13,7 +13,7 @@ constexpr int numeroIcone = 8; // ILLog
 
 void Vista::Log(std::string_view testo, int icona)
 {
-    Protetto(m_ambiente.report, posizioneLog, "", [&] {
+    Protetto(m_porte.report, posizioneLog, "", [&] {
         // A kind with no icon in the list is stored as 0: the row shows only its text.
         const int conIcona = icona >= 1 && icona <= numeroIcone ? icona : 0;
         m_modello.righeLog.push_back({std::string(testo), conIcona});

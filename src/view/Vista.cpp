@@ -1,8 +1,8 @@
 #include "Vista.h"
 
+#include "Porte.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
-#include "engine/Ambiente.h"
 
 #include <cmath>
 
@@ -16,11 +16,11 @@ constexpr double passoMano = 13;
 
 } // namespace
 
-Vista::Vista(StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, Ambiente& ambiente)
+Vista::Vista(const StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, PorteVista porte)
     : m_stato(stato)
     , m_partita(partita)
     , m_modello(modello)
-    , m_ambiente(ambiente)
+    , m_porte(porte)
 { }
 
 void Vista::MostraDorso(int carta)
@@ -61,7 +61,7 @@ void Vista::CalcolaMisure()
 
 void Vista::CaricaImmaginiCarte()
 {
-    Protetto(m_ambiente.report, posizioneCaricaImmaginiCarte, "", [&] {
+    Protetto(m_porte.report, posizioneCaricaImmaginiCarte, "", [&] {
         // The card size is measured from the first face, not assumed.
         Sprite& modello = m_modello.imgC[0];
         dipingiCarta(modello, {Figura::Elenco::Faccia, 1});

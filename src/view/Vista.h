@@ -1,37 +1,35 @@
 #pragma once
 
 #include "ModelloTavolo.h"
+#include "Porte.h"
 #include "base/RuntimeError.h"
+#include "game/StatoGioco.h"
 #include "log/Carte.h"
 
 #include <string_view>
 
 namespace zarvo {
 
-struct Ambiente;
 struct Partita;
-struct StatoGioco;
 
 // The drawing operations of the table: they lay the game state out on the
-// retained model. Each one that has a position code reports its own failures
+// retained model and never change it. Each one that has a position code reports its own failures
 // and returns; the caller goes on.
 class Vista
 {
 public:
-    Vista(StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, Ambiente& ambiente);
+    Vista(const StatoGioco& stato, const Partita& partita, ModelloTavolo& modello, PorteVista porte);
 
     // Layout and load (frmGioco's Form_Load runs these).
     void DisponiTavolo(); // 128: window size, areas, labels and controls at their places
     void CalcolaMisure(); // the derived widths and heights of the meld and discard areas
     void CaricaImmaginiCarte(); // 106: card size, CapienzaMano, the 108 hidden sprites
-    void DisegnaPosizioni(); // 109: relative seats, seat letters, names, title
+    void DisegnaPosizioni(); // 109: seat letters, names, title of the places already derived
 
     // Hands.
     void DisegnaMano(); // 113
     void DisegnaAltreMani(int seat); // 114
     void AnimaDistribuzione(); // 115
-    void OrdinaPerValore(); // 132, the button "Ordina le carte per Valore"
-    void OrdinaPerSeme(); // 133, the button "Ordina le carte per Seme"
 
     // Piles and melds.
     void DisegnaTallone(); // 108
@@ -98,13 +96,10 @@ private:
         figura.visibile = true;
         m_modello.alza(figura);
     }
-    // The bucket sort of both sort buttons, by a key of the card from prima to ultima.
-    void ordinaMano(Pulsante& pulsante, int posizione, int (*chiave)(Carta), int prima, int ultima);
-
-    StatoGioco& m_stato;
+    const StatoGioco& m_stato;
     const Partita& m_partita;
     ModelloTavolo& m_modello;
-    Ambiente& m_ambiente;
+    PorteVista m_porte;
 };
 
 } // namespace zarvo

@@ -1,6 +1,5 @@
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+#include "engine/Sessione.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,19 +15,19 @@ const std::vector<std::string> quattroNomi = {"Anna", "Bruno", "Carla", "Dario"}
 // name is the user's (seat 1 when none is).
 struct Tavola
 {
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
     AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+    Sessione sessione {esterno.ambiente()};
+    Partita& partita = sessione.partita();
+    StatoGioco& stato = sessione.stato();
+    ModelloTavolo& modello = sessione.modello();
+    Tavolo& tavolo = sessione.tavolo();
 
     explicit Tavola(int giocatori, const std::string& utente = "")
     {
         for (int seat = 1; seat <= giocatori; ++seat)
             partita.NomiGiocatori(seat) = quattroNomi[static_cast<std::size_t>(seat - 1)];
         partita.NumGiocatori = giocatori;
-        stato.NomeUtente = utente;
-        tavolo.Carica();
+        tavolo.Carica(utente);
         esterno.svuotaRegistro();
     }
 

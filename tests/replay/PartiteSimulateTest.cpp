@@ -4,6 +4,7 @@
 
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
+#include "engine/Sessione.h"
 #include "log/Analisi.h"
 #include "log/Partita.h"
 #include "support/TempDir.h"
@@ -95,15 +96,16 @@ protected:
 TEST_P(PartiteSimulate, ReplayEndsEveryHandWithTheSimulatorsTableAndScores)
 {
     const auto [zrv, verita] = partita();
-    Partita analisi;
-    analisi.NomeFile = zrv.string();
     AmbienteSenzaFinestre esterno;
+    Sessione sessione(esterno.ambiente());
+    Partita& analisi = sessione.partita();
+    analisi.NomeFile = zrv.string();
     Gioco(analisi, esterno.ambiente().report);
     ASSERT_GT(analisi.NumMosse(), 0);
 
-    StatoGioco stato;
-    stato.NomeUtente = analisi.NomiGiocatori(GetParam().posizioneMia);
-    const EsitoReplay esito = Riproduci(analisi, stato, esterno);
+    const std::string utente = analisi.NomiGiocatori(GetParam().posizioneMia);
+    const EsitoReplay esito = Riproduci(sessione, utente, esterno);
+    const StatoGioco& stato = sessione.stato();
 
     EXPECT_TRUE(esterno.report().segnalazioni().empty()) << esterno.report().segnalazioni().front().posizione;
     ASSERT_EQ(esito.posizioneIniziale, GetParam().posizioneMia);

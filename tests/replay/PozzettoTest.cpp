@@ -94,8 +94,7 @@ TEST_F(PozzettoTest, WithTwoPlayersTheOpponentIsAnnouncedByWhereItIsDrawn)
     EXPECT_EQ(esterno.messaggi().back().MessTesto, "L'avversario di sinistra ha preso un pozzetto.");
     EXPECT_EQ(stato.ManoSinistra.conta(), 11);
 
-    stato.NomeUtente = "Est";
-    tavolo.Carica();
+    tavolo.Carica("Est");
     NuovaMano();
     tavolo.RicevoPresaPozzetto("1", 2);
     EXPECT_EQ(esterno.messaggi().back().MessTesto, "L'avversario di destra ha preso un pozzetto.");

@@ -1,6 +1,5 @@
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+#include "engine/Sessione.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,11 +18,12 @@ constexpr Colore nero = 0x000000;
 // A table of two or four players seen from seat 1.
 struct Tavola
 {
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
     AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+    Sessione sessione {esterno.ambiente()};
+    Partita& partita = sessione.partita();
+    StatoGioco& stato = sessione.stato();
+    ModelloTavolo& modello = sessione.modello();
+    Tavolo& tavolo = sessione.tavolo();
 
     explicit Tavola(int giocatori)
     {
@@ -31,7 +31,7 @@ struct Tavola
         for (int seat = 1; seat <= giocatori; ++seat)
             partita.NomiGiocatori(seat) = nomi[seat - 1];
         partita.NumGiocatori = giocatori;
-        tavolo.Carica();
+        tavolo.Carica("");
         esterno.svuotaRegistro();
     }
 

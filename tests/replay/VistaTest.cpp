@@ -1,7 +1,8 @@
 #include "view/Vista.h"
 
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/StatoGioco.h"
+#include "engine/Sessione.h"
+#include "game/StatoGioco.h"
 #include "log/Partita.h"
 #include "scoring/Punteggio.h"
 
@@ -76,11 +77,13 @@ protected:
         stato.DerivaPosizioni(giocatori);
     }
 
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
     AmbienteSenzaFinestre esterno {true};
-    Vista vista {stato, partita, modello, esterno.ambiente()};
+    Sessione sessione {esterno.ambiente()};
+    Partita& partita = sessione.partita();
+    StatoGioco& stato = sessione.stato();
+    ModelloTavolo& modello = sessione.modello();
+    Tavolo& tavolo = sessione.tavolo();
+    Vista& vista = tavolo.vista();
 };
 
 // ---------------------------------------------------------------- layout
@@ -272,7 +275,7 @@ TEST_F(VistaTest, FourPlayersGetTheCompassLettersOfTheirSeats)
     partita.NomiGiocatori = Sequence<std::string> {"Nord", "Est", "Sud", "Ovest"};
     for (const Caso& caso : casi) {
         stato.PosizioneMia = caso.mia;
-        vista.DisegnaPosizioni();
+        tavolo.DisegnaPosizioni();
         EXPECT_EQ(modello.lblPosL.testo, caso.sinistra) << caso.mia;
         EXPECT_EQ(modello.lblPosU.testo, caso.alto) << caso.mia;
         EXPECT_EQ(modello.lblPosR.testo, caso.destra) << caso.mia;
@@ -292,7 +295,7 @@ TEST_F(VistaTest, FourPlayersShowOnlySixteenCharactersOfTheSideNames)
         partita.NomiGiocatori(seat) = lungo + std::to_string(seat);
     stato.PosizioneMia = 1;
 
-    vista.DisegnaPosizioni();
+    tavolo.DisegnaPosizioni();
 
     EXPECT_EQ(modello.lblPosizione.testo, lungo + "1");
     EXPECT_EQ(modello.lblPosizioneL.testo, "Giocatore_lunghi");
@@ -322,7 +325,7 @@ TEST_F(VistaTest, TwoPlayersShowTheOpponentOnOneSideOnly)
     };
     for (const Caso& caso : casi) {
         ModelloTavolo fresco;
-        Vista suTavoloNuovo(stato, partita, fresco, esterno.ambiente());
+        Vista suTavoloNuovo(stato, partita, fresco, esterno.ambiente().vista());
         suTavoloNuovo.DisponiTavolo();
         partita.NumGiocatori = 2;
         partita.NomiGiocatori(1) = caso.mia == 1 ? "Io" : avversario;
@@ -332,6 +335,7 @@ TEST_F(VistaTest, TwoPlayersShowTheOpponentOnOneSideOnly)
         (fresco.*caso.lettera).visibile = false;
         (fresco.*caso.nome).visibile = false;
 
+        stato.DerivaPosizioni(partita.NumGiocatori);
         suTavoloNuovo.DisegnaPosizioni();
 
         EXPECT_EQ((fresco.*caso.lettera).testo, caso.testoLettera) << caso.mia;
@@ -351,7 +355,7 @@ TEST_F(VistaTest, OtherSeatCombinationsChangeNoLabel)
     partita.NomeFileBreve = "breve.zrv";
     stato.PosizioneMia = 3;
 
-    vista.DisegnaPosizioni();
+    tavolo.DisegnaPosizioni();
 
     EXPECT_EQ(modello.lblPosL.testo, "X");
     EXPECT_TRUE(modello.lblPosU.visibile);
@@ -465,7 +469,7 @@ TEST_F(VistaTest, SortByRankPutsJokersLastAndKeepsTheOrderWithinARank)
 {
     stato.ManoMia = mazzo({c(13, 2), jolly, c(1, 4), c(2, 3), c(1, 1), 54 + c(13, 2), c(2, 1)});
 
-    vista.OrdinaPerValore();
+    tavolo.OrdinaPerValore();
 
     EXPECT_EQ(stato.ManoMia, mazzo({c(1, 4), c(1, 1), c(2, 3), c(2, 1), c(13, 2), 54 + c(13, 2), jolly}));
     EXPECT_EQ(carta(jolly).posto.left, 173 + 52 * 6) << "the hand is redrawn";
@@ -476,20 +480,20 @@ TEST_F(VistaTest, SortBySuitPutsJokersFirstAndAfterARankSortGroupsSuitsInRankOrd
 {
     const Mazzo mano = mazzo({c(9, 4), c(13, 1), 108, c(5, 2), c(1, 1), c(2, 4), jolly, c(7, 1)});
     stato.ManoMia = mano;
-    vista.OrdinaPerSeme();
+    tavolo.OrdinaPerSeme();
     EXPECT_EQ(stato.ManoMia, mazzo({108, jolly, c(13, 1), c(1, 1), c(7, 1), c(5, 2), c(9, 4), c(2, 4)}));
     EXPECT_TRUE(modello.cmdSortCP.abilitato);
 
     stato.ManoMia = mano;
-    vista.OrdinaPerValore();
-    vista.OrdinaPerSeme();
+    tavolo.OrdinaPerValore();
+    tavolo.OrdinaPerSeme();
     EXPECT_EQ(stato.ManoMia, mazzo({108, jolly, c(1, 1), c(7, 1), c(13, 1), c(5, 2), c(2, 4), c(9, 4)}));
 }
 
 TEST_F(VistaTest, SortingAnEmptyHandChangesNothingAndEnablesTheButtonAgain)
 {
-    vista.OrdinaPerValore();
-    vista.OrdinaPerSeme();
+    tavolo.OrdinaPerValore();
+    tavolo.OrdinaPerSeme();
 
     EXPECT_TRUE(stato.ManoMia.vuota());
     EXPECT_TRUE(modello.cmdSortAK.abilitato);
@@ -552,7 +556,7 @@ protected:
     PittoreRegistrato pittore {modello};
     Ambiente ambiente {
         esterno.ambiente().attese, esterno.ambiente().finestre, pittore, esterno.ambiente().report};
-    Vista vistaConPittore {stato, partita, modello, ambiente};
+    Vista vistaConPittore {stato, partita, modello, ambiente.vista()};
 };
 
 TEST_F(VoloTest, CardZeroDoesNotFly)
@@ -899,7 +903,7 @@ TEST_F(VistaTest, OnlyAMeldOfSevenCardsGetsAMarkerAndABonus)
     };
     for (const Caso& caso : casi) {
         ModelloTavolo fresco;
-        Vista suTavoloNuovo(stato, partita, fresco, esterno.ambiente());
+        Vista suTavoloNuovo(stato, partita, fresco, esterno.ambiente().vista());
         suTavoloNuovo.DisponiTavolo();
         suTavoloNuovo.CalcolaMisure();
         suTavoloNuovo.CaricaImmaginiCarte();
@@ -1002,7 +1006,7 @@ TEST_F(VistaTest, EachDrawingReportsItsOwnPositionAndKeepsWhatItDrewBefore)
         CollectingErrorReport report;
         Ambiente ambiente {
             esterno.ambiente().attese, esterno.ambiente().finestre, esterno.ambiente().pittore, report};
-        Vista conReport(stato, partita, modello, ambiente);
+        Vista conReport(stato, partita, modello, ambiente.vista());
         caso.prepara();
 
         caso.disegna(conReport);

@@ -1,6 +1,6 @@
 // The pop-up, the error report, the waits and the exit from inside them.
 #include "base/ErrorReport.h"
-#include "engine/StatoGioco.h"
+#include "game/StatoGioco.h"
 #include "shell/AtteseQt.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraErrore.h"

@@ -31,11 +31,11 @@ std::string partitaDiTurni(int turni)
     return partita.bytes();
 }
 
-// The panel of one session, its chosen file given instead of the dialog.
-class Sessione
+// The panel of one run, its chosen file given instead of the dialog.
+class PannelloDiProva
 {
 public:
-    explicit Sessione(std::function<void()> chiudi = [] {})
+    explicit PannelloDiProva(std::function<void()> chiudi = [] {})
         : uscita(std::move(chiudi))
         , pannello(uscita)
     {
@@ -99,7 +99,7 @@ private:
 
 void PannelloTest::pannelloAllAvvio()
 {
-    Sessione s;
+    PannelloDiProva s;
     QCOMPARE(s.pannello.windowTitle(), QStringLiteral("Zarvo2021 1.0"));
     QCOMPARE(s.pannello.size(), QSize(256, 56));
     const Qt::WindowFlags flags = s.pannello.windowFlags();
@@ -149,7 +149,7 @@ void PannelloTest::controlliAlloroPosto()
     QFETCH(QString, nome);
     QFETCH(QRect, posto);
     QFETCH(QString, suggerimento);
-    Sessione s;
+    PannelloDiProva s;
     const QWidget* controllo = s.pannello.findChild<QWidget*>(nome);
     QVERIFY(controllo);
     QCOMPARE(controllo->geometry(), posto);
@@ -158,7 +158,7 @@ void PannelloTest::controlliAlloroPosto()
 
 void PannelloTest::sceltaAnnullata()
 {
-    Sessione s;
+    PannelloDiProva s;
     s.clic("cmdFile");
     QVERIFY(s.controllo("cmdFile")->isEnabled());
     QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
@@ -167,7 +167,7 @@ void PannelloTest::sceltaAnnullata()
 
 void PannelloTest::fileRifiutato()
 {
-    Sessione s;
+    PannelloDiProva s;
     QString avviso;
     QStringList duranteLAttesa;
     // Seen while the panel waits for the pop-up to go.
@@ -189,7 +189,7 @@ void PannelloTest::fileRifiutato()
 
 void PannelloTest::partitaSenzaMosse()
 {
-    Sessione s;
+    PannelloDiProva s;
     ScriviFile(m_cartella / "vuota.zrv", "\xAB\xBB\r\n");
     s.apri(m_cartella / "vuota.zrv");
     QCOMPARE(s.stato(), QStringLiteral("Nessuna mossa trovata nel file selezionato"));
@@ -208,7 +208,7 @@ void PannelloTest::partitaSenzaMosse()
 
 void PannelloTest::sessioneCompleta()
 {
-    Sessione s;
+    PannelloDiProva s;
     ScriviFile(m_cartella / "turni.zrv", partitaDiTurni(3));
     s.apri(m_cartella / "turni.zrv");
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
@@ -235,7 +235,7 @@ void PannelloTest::sessioneCompleta()
     s.clic("cmdStepEnd");
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 3 di 3"));
     QCOMPARE(s.mostrati(), gruppo);
-    QCOMPARE(s.pannello.stato().MossaCorrente, 4);
+    QCOMPARE(s.pannello.sessione().MossaCorrente(), 4);
     // The fast-mode toggle keeps its state; its click hands the focus to the one-move button.
     s.controllo("cmdFine")->setFocus();
     s.clic("chkFast");
@@ -246,7 +246,7 @@ void PannelloTest::sessioneCompleta()
 
 void PannelloTest::stopDuranteLaPartita()
 {
-    Sessione s;
+    PannelloDiProva s;
     ScriviFile(m_cartella / "lunga.zrv", partitaDiTurni(40));
     s.apri(m_cartella / "lunga.zrv");
     s.controllo("chkFast")->setChecked(true);
@@ -260,7 +260,7 @@ void PannelloTest::stopDuranteLaPartita()
     });
     s.clic("cmdStepEnd");
     QCOMPARE(duranteLaCorsa, QStringList({"cmdStop", "cmdFine"}));
-    QCOMPARE(s.pannello.stato().MossaCorrente, 1);
+    QCOMPARE(s.pannello.sessione().MossaCorrente(), 1);
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 1 di 40"));
     QVERIFY(s.controllo("cmdStop")->isHidden());
     QVERIFY(!s.controllo("cmdStepEnd")->isHidden());
@@ -286,7 +286,7 @@ void PannelloTest::sequenzaSegreta()
 {
     QFETCH(QString, tasti);
     QFETCH(bool, espanso);
-    Sessione s;
+    PannelloDiProva s;
     // Typed into whichever button has the focus: the panel previews the keys.
     s.controllo("cmdFine")->setFocus();
     QTest::keyClicks(s.controllo("cmdFine"), tasti);
@@ -305,7 +305,7 @@ void PannelloTest::sequenzaSegreta()
 
 void PannelloTest::esportazioniERiparazione()
 {
-    Sessione s;
+    PannelloDiProva s;
     // Before any file: nothing is written and nothing is said.
     s.clic("cmdRipara");
     QCOMPARE(s.stato(), QString());
@@ -326,7 +326,7 @@ void PannelloTest::esportazioniERiparazione()
 void PannelloTest::uscitaNelMezzoDellaPartita()
 {
     ScriviFile(m_cartella / "uscita.zrv", partitaDiTurni(40));
-    Sessione s([] { QCoreApplication::exit(0); });
+    PannelloDiProva s([] { QCoreApplication::exit(0); });
     s.apri(m_cartella / "uscita.zrv");
     QTimer::singleShot(0, [&] {
         // Pressed while the first move waits; the run must not go on.
@@ -335,7 +335,7 @@ void PannelloTest::uscitaNelMezzoDellaPartita()
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(s.uscita.richiesta());
-    QVERIFY(s.pannello.stato().MossaCorrente < 40);
+    QVERIFY(s.pannello.sessione().MossaCorrente() < 40);
     // Now the window may close.
     QVERIFY(s.pannello.close());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Tavolo.h"
-#include "log/Partita.h"
+#include "engine/Sessione.h"
 
 #include <functional>
 #include <string>
@@ -55,11 +54,12 @@ public:
 // 42 (64).
 struct Tavola
 {
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
     Osservatore esterno;
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+    Sessione sessione {esterno.ambiente()};
+    Partita& partita = sessione.partita();
+    StatoGioco& stato = sessione.stato();
+    ModelloTavolo& modello = sessione.modello();
+    Tavolo& tavolo = sessione.tavolo();
 
     explicit Tavola(int giocatori = 4)
     {
@@ -67,7 +67,7 @@ struct Tavola
         for (int seat = 1; seat <= giocatori; ++seat)
             partita.NomiGiocatori(seat) = nomi[seat - 1];
         partita.NumGiocatori = giocatori;
-        tavolo.Carica();
+        tavolo.Carica("");
         stato.PosizioneDistribuzione = 1;
         std::string tallone;
         for (int codice = 1; codice <= 108; ++codice)
@@ -91,11 +91,12 @@ struct Tavola
 // in one of them, with nothing dealt yet.
 struct TavolaSeduta
 {
-    Partita partita;
-    StatoGioco stato;
-    ModelloTavolo modello;
     AmbienteSenzaFinestre esterno {true};
-    Tavolo tavolo {partita, stato, modello, esterno.ambiente()};
+    Sessione sessione {esterno.ambiente()};
+    Partita& partita = sessione.partita();
+    StatoGioco& stato = sessione.stato();
+    ModelloTavolo& modello = sessione.modello();
+    Tavolo& tavolo = sessione.tavolo();
 
     static constexpr const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
 
@@ -108,8 +109,7 @@ struct TavolaSeduta
             partita.NomiGiocatori(seat) = nomi[seat - 1];
         partita.NumGiocatori = giocatori;
         partita.Durata = durata;
-        stato.NomeUtente = utente;
-        tavolo.Carica();
+        tavolo.Carica(utente);
         esterno.svuotaRegistro();
     }
 

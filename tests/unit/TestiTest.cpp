@@ -1,4 +1,4 @@
-#include "view/Testi.h"
+#include "base/Testi.h"
 
 #include <climits>
 #include <gtest/gtest.h>

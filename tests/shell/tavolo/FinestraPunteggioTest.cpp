@@ -1,6 +1,6 @@
 #include "shell/FinestraPunteggio.h"
 
-#include "engine/StatoGioco.h"
+#include "game/StatoGioco.h"
 #include "shell/Caratteri.h"
 
 #include <QLabel>

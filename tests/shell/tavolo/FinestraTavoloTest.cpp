@@ -1,7 +1,7 @@
 #include "shell/FinestraTavolo.h"
 
 #include "engine/AmbienteSenzaFinestre.h"
-#include "engine/StatoGioco.h"
+#include "game/StatoGioco.h"
 #include "log/Partita.h"
 #include "shell/Caratteri.h"
 #include "shell/GrigliaMosse.h"
@@ -26,7 +26,7 @@ struct Tavolo
     Partita partita;
     ModelloTavolo modello;
     AmbienteSenzaFinestre esterno;
-    Vista vista {stato, partita, modello, esterno.ambiente()};
+    Vista vista {stato, partita, modello, esterno.ambiente().vista()};
 
     Tavolo()
     {

@@ -2,6 +2,25 @@
 
 namespace zarvo {
 
+namespace {
+
+// A bucket per key, taken in order; 0 marks a card already placed.
+void ordina(Mazzo& mano, int (*chiave)(Carta), int prima, int ultima)
+{
+    Mazzo appoggio = mano;
+    int k = 0;
+    for (int valore = prima; valore <= ultima; ++valore) {
+        for (int l = 1; l <= appoggio.conta(); ++l) {
+            if (appoggio(l) != 0 && chiave(appoggio(l)) == valore) {
+                mano(++k) = appoggio(l);
+                appoggio(l) = 0;
+            }
+        }
+    }
+}
+
+} // namespace
+
 int GrigliaGiochi::aggiungi()
 {
     m_giochi.push_back({});
@@ -50,6 +69,18 @@ void StatoGioco::DerivaPosizioni(std::int32_t NumGiocatori)
     } else if (NumGiocatori == 2 && PosizioneMia == 2) {
         PosizioneDestra = 1;
     }
+}
+
+void OrdinaPerValore(Mazzo& mano)
+{
+    // Ace .. king, then the jokers.
+    ordina(mano, ValoreCarta, 1, 14);
+}
+
+void OrdinaPerSeme(Mazzo& mano)
+{
+    // The jokers, then hearts, diamonds, clubs, spades.
+    ordina(mano, SemeCarta, 0, 4);
 }
 
 } // namespace zarvo

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace zarvo {
 
@@ -70,14 +69,13 @@ enum class Posto
     Destra,
 };
 
-// The one game state of the table. Seats are 1 North, 2 East, 3 South,
-// 4 West; the hands are kept by place at the table, not by seat. The names,
-// the player count, the match length and the moves come from the analysis
-// (Partita).
+// The state of one match as plain values, so that a copy is a snapshot.
+// Seats are 1 North, 2 East, 3 South, 4 West; the hands are kept by place at
+// the table, not by seat. The names, the player count, the match length and
+// the moves come from the analysis (Partita); where the replay stands in the
+// moves is the session's.
 struct StatoGioco
 {
-    std::string NomeUtente;
-
     std::int32_t PosizioneMia = 0;
     std::int32_t PosizioneSinistra = 0;
     std::int32_t PosizioneCompagno = 0;
@@ -94,7 +92,6 @@ struct StatoGioco
     Mazzo ManoSinistra;
     Mazzo ManoCompagno;
     Mazzo ManoDestra;
-    Mazzo ManoAppoggio; // scratch of the two sorts
 
     GrigliaGiochi GiochiNoi;
     GrigliaGiochi GiochiLoro;
@@ -115,9 +112,6 @@ struct StatoGioco
     // Index 0 the viewer's side, 1 the opposing side.
     std::array<PunteggioSquadra, 2> Punteggio;
 
-    std::int32_t MossaCorrente = 0;
-    bool StopRichiesto = false;
-
     // The seat compared with the four places in this order; the first equal one wins.
     Posto PostoDi(std::int32_t seat) const;
     // The hand kept at a place; nullptr for Posto::Nessuno.
@@ -130,6 +124,14 @@ struct StatoGioco
     // Left, partner and right from PosizioneMia, for 4 or 2 players; a place
     // the rule does not set keeps its value.
     void DerivaPosizioni(std::int32_t NumGiocatori);
+
+    bool operator==(const StatoGioco&) const = default;
 };
+
+// The two sorts of the viewer's hand: aces to kings then the jokers, or the
+// jokers then hearts, diamonds, clubs, spades. Cards of one key keep their
+// order, so that two sorts combine.
+void OrdinaPerValore(Mazzo& mano);
+void OrdinaPerSeme(Mazzo& mano);
 
 } // namespace zarvo
