@@ -16,7 +16,8 @@ bool prossimaFineMano(const Sessione& sessione)
 
 } // namespace
 
-EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno)
+EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno,
+    std::int32_t ultimaMossa)
 {
     EsitoReplay esito;
     const Partita& partita = sessione.partita();
@@ -24,10 +25,10 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
     if (partita.NumMosse() < 1)
         return esito;
     Tavolo& tavolo = sessione.tavolo();
-    tavolo.Carica(NomeUtente);
+    sessione.Carica(NomeUtente);
     esito.posizioneIniziale = stato.PosizioneMia;
 
-    for (;;) {
+    while (sessione.MossaCorrente() < ultimaMossa) {
         const bool fineMano = prossimaFineMano(sessione);
         FineManoRegistrata fine;
         if (fineMano) {

@@ -2,6 +2,7 @@
 
 #include "game/StatoGioco.h"
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct EsitoReplay
 
 // Loads the table for the user named and runs every move of the session's
 // analysed game with no window and no waits, as the viewer does in fast mode,
-// until the moves run out or a suspension stops it. The session must have
-// been made on the outside given here.
-EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno);
+// until the moves run out, a suspension stops it or move ultimaMossa is
+// taken. The session must have been made on the outside given here.
+EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno,
+    std::int32_t ultimaMossa = std::numeric_limits<std::int32_t>::max());
 
 } // namespace zarvo

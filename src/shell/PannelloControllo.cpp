@@ -278,7 +278,7 @@ void PannelloControllo::MostraPartita()
             esegui([&] { tavolo.OrdinaPerSeme(); });
             aggiornaTavolo();
         });
-        tavolo.Carica(m_nomeUtente);
+        m_sessione.Carica(m_nomeUtente);
         m_finestraTavolo->aggiorna();
         m_finestraTavolo->show();
         // Stacked above the table even where no window manager honours the stay-on-top hint.
@@ -348,7 +348,7 @@ void PannelloControllo::cmdAntiorario_Click()
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->hide();
         if (m_tavoloCaricato)
-            m_sessione.tavolo().Antiorario();
+            m_sessione.Antiorario();
         aggiornaTavolo();
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->show();

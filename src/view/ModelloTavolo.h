@@ -52,6 +52,8 @@ struct Sprite
     Rettangolo posto; // width and height follow the picture
     bool visibile = false;
     std::uint64_t livello = 0;
+
+    bool operator==(const Sprite&) const = default;
 };
 
 struct Carattere
@@ -86,6 +88,8 @@ struct Etichetta
     Colore sfondo = 0xFFFFFF;
     bool bordo = false;
     std::uint64_t livello = 0;
+
+    bool operator==(const Etichetta&) const = default;
 };
 
 // One row of the move grid: its text and the icon kind (1..8; others show no icon).
@@ -106,6 +110,8 @@ struct Barra
     Colore barra = 0x00FF00;
     Colore sfondo = 0x000000;
     std::string suggerimento; // tooltip
+
+    bool operator==(const Barra&) const = default;
 };
 
 struct Pulsante
@@ -115,6 +121,8 @@ struct Pulsante
     bool abilitato = true;
     Colore sfondo = 0xFFFFFF;
     std::string suggerimento; // tooltip
+
+    bool operator==(const Pulsante&) const = default;
 };
 
 // The layout rectangles; never drawn, they anchor the drawing.
@@ -128,6 +136,8 @@ struct Aree
     Rettangolo imgAreaTallone;
     Rettangolo imgAreaScarti;
     Rettangolo imgAreaCarte;
+
+    bool operator==(const Aree&) const = default;
 };
 
 // Everything the table window shows, as plain data: a window toolkit only
@@ -218,6 +228,10 @@ struct ModelloTavolo
 
     // Puts an element on top of all other pictures and labels.
     template<typename Elemento> void alza(Elemento& elemento) { elemento.livello = ++m_ultimoLivello; }
+    // The stacking counter, so that a comparison can name it.
+    std::uint64_t ultimoLivello() const { return m_ultimoLivello; }
+
+    bool operator==(const ModelloTavolo&) const = default;
 
 private:
     std::uint64_t m_ultimoLivello = 0;
