@@ -117,6 +117,17 @@ nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const E
     return documento;
 }
 
+nlohmann::json Posizione(std::int32_t mossa, const StatoGioco& stato)
+{
+    return {
+        {"move", mossa},
+        {"hand", stato.ManoCorrente},
+        {"TotaleNoi", stato.TotaleNoi},
+        {"TotaleLoro", stato.TotaleLoro},
+        {"table", fotografia(stato)},
+    };
+}
+
 std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito)
 {
     std::string testo;

@@ -82,7 +82,8 @@ int esporta(const std::string& percorso)
     return esitoFatto;
 }
 
-int riproduci(const std::string& percorso, const std::optional<std::string>& utente, bool json)
+int riproduci(const std::string& percorso, const std::optional<std::string>& utente, std::optional<int> finoA,
+    bool json)
 {
     AmbienteSenzaFinestre esterno(false, stampaSuStderr());
     esterno.saltaVoli();
@@ -91,12 +92,24 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
     if (!apriEAnalizza(percorso, sessione.partita(), esterno.ambiente().report))
         return esitoFileNonApribile;
 
+    if (finoA && (*finoA < 0 || *finoA > partita.NumMosse())) {
+        std::cerr << "zarvo-cli: --to " << *finoA << ": the game has moves 0.." << partita.NumMosse() << '\n';
+        return esitoUso;
+    }
+
     const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
-    const EsitoReplay esito = Riproduci(sessione, NomeUtente, esterno);
+    const EsitoReplay esito
+        = finoA ? Riproduci(sessione, NomeUtente, esterno, *finoA) : Riproduci(sessione, NomeUtente, esterno);
     const StatoGioco& stato = sessione.stato();
-    if (json)
-        std::cout << ComeJson(partita, stato, esito, esterno).dump(2) << '\n';
-    else
+    if (json) {
+        nlohmann::json documento = ComeJson(partita, stato, esito, esterno);
+        if (finoA) {
+            // The position comes from the jump the viewer makes, not from the run above.
+            sessione.VaiAMossa(*finoA);
+            documento["position"] = Posizione(*finoA, stato);
+        }
+        std::cout << documento.dump(2) << '\n';
+    } else
         std::cout << Cp1252ToUtf8(ComeTabella(partita, stato, esito));
     return esitoFatto;
 }
@@ -138,6 +151,7 @@ int main(int argc, char** argv)
     exportCmd->callback([&] { esito = esporta(percorso); });
 
     std::optional<std::string> utente;
+    std::optional<int> finoA;
     bool json = false;
     auto* replay
         = app.add_subcommand("replay", "Replay every move with no window and print each hand's score.");
@@ -145,8 +159,10 @@ int main(int argc, char** argv)
     replay->add_option("--user", utente,
         "your name on the service, which chooses the chair the game is seen from "
         "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
+    replay->add_option("--to", finoA,
+        "stop after move N (0..the number of moves); with --json, add the table after it as \"position\"");
     replay->add_flag("--json", json, "print the replay as a JSON document");
-    replay->callback([&] { esito = riproduci(percorso, utente, json); });
+    replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
 
     auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
     repair->add_option("FILE", percorso, "the saved game")->required();

@@ -2,6 +2,7 @@
 # Runs zarvo-cli the way a user does and checks what it prints, writes and returns.
 set -u
 cli=$1
+sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -64,6 +65,47 @@ status=$(status_of "$cli" replay --json --user anna "$work/partita.zrv")
 check "replay exits 0" test "$status" = 0
 check "replay --json finds the user's seat whatever the case" grep -q '"viewer_seat": 1' "$work/out"
 check "replay --json has no errors for a sound game" grep -q '"errors": \[\]' "$work/out"
+
+# --to: the usage errors, then the position after a move checked against the
+# hands the same replay records: the table before the first end of hand is
+# hands[0].table, the totals after it are hands[0]'s.
+last=$("$cli" replay --json --user anna "$sample" | python3 -c 'import json,sys; print(json.load(sys.stdin)["num_moves"])')
+for to in -1 $((last + 1)); do
+    status=$(status_of "$cli" replay --json --to "$to" "$sample")
+    check "--to $to is a usage error" test "$status" = 2
+    check "--to $to is said in one line" test "$(wc -l <"$work/err")" = 1
+done
+"$cli" replay --json --user anna "$sample" >"$work/intera.json"
+"$cli" replay --json --user anna --to "$last" "$sample" >"$work/fine.json"
+check "--to the last move adds only the position" python3 -c '
+import json, sys
+intera, fine = (json.load(open(f)) for f in sys.argv[1:])
+posizione = fine.pop("position")
+assert fine == intera, "document differs"
+assert posizione["move"] == intera["num_moves"]
+assert posizione["TotaleNoi"] == intera["hands"][-1]["TotaleNoi"]
+' "$work/intera.json" "$work/fine.json"
+check "--to N stops after move N and shows the table there" python3 - "$cli" "$sample" <<'PY'
+import json, subprocess, sys
+cli, sample = sys.argv[1:]
+def alla(n):
+    out = subprocess.run([cli, "replay", "--json", "--user", "anna", "--to", str(n), sample],
+                         check=True, capture_output=True).stdout
+    return json.loads(out)
+# The first move after which the second hand has begun.
+basso, alto = 0, alla(0)["num_moves"]
+while basso < alto:
+    mezzo = (basso + alto) // 2
+    if alla(mezzo)["position"]["hand"] >= 2:
+        alto = mezzo
+    else:
+        basso = mezzo + 1
+prima, dopo = alla(alto - 1), alla(alto)
+assert prima["hands"] == [] and len(dopo["hands"]) == 1, "hands past N"
+assert prima["position"]["table"] == dopo["hands"][0]["table"], "table before the end of hand"
+assert dopo["position"]["TotaleLoro"] == dopo["hands"][0]["TotaleLoro"], "totals after it"
+assert set(prima["position"]) == {"move", "hand", "TotaleNoi", "TotaleLoro", "table"}
+PY
 
 cp "$work/corrotto.zrv" "$work/riparato.zrv"
 status=$(status_of "$cli" repair "$work/riparato.zrv")
