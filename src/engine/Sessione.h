@@ -38,10 +38,13 @@ class Sessione
 {
 public:
     // Snapshots are kept at every hand start and every this many moves, so a
-    // jump replays at most this many. Measured by zarvo-bench: one move costs
-    // about a tenth of a snapshot copy, and 64 keeps the 20 MB log's
-    // snapshots well inside 100 MB.
-    static constexpr std::int32_t passoIstantanee = 64;
+    // jump replays at most this many. Measured with zarvo-bench-salti on the
+    // 20 MB simulated log (3800 hands of about 160 moves, 15 KB a snapshot):
+    // 64 takes 200 MB, 256 92 MB, 512 74 MB, and the median jump stays near
+    // 25 us for all of them, as the hand starts already bound most jumps.
+    // 512 leaves room under 100 MB and still bounds a game whose damaged
+    // moves hide its hand ends.
+    static constexpr std::int32_t passoIstantanee = 512;
 
     // The spacing of the snapshots can be chosen to measure it.
     explicit Sessione(Ambiente& ambiente, std::int32_t passo = passoIstantanee);

@@ -158,10 +158,13 @@ TEST_P(Salti, JumpForwardToEveryMove)
     EXPECT_TRUE(esterno.registro().empty()) << esterno.registro().front();
 }
 
+// Snapshots closer than the hand starts, so that jumps also start in the middle of a hand.
+constexpr std::int32_t passoFitto = 13;
+
 TEST_P(Salti, JumpBackFromTheEndToEveryMove)
 {
     AmbienteSenzaFinestre esterno;
-    Sessione sessione(esterno.ambiente());
+    Sessione sessione(esterno.ambiente(), passoFitto);
     prepara(sessione);
     for (int n = ultima(); n >= 0; n -= passoVerifiche) {
         sessione.VaiAMossa(ultima());
@@ -174,7 +177,7 @@ TEST_P(Salti, JumpBackFromTheEndToEveryMove)
 TEST_P(Salti, RandomJumpsAndStepsOnFromThere)
 {
     AmbienteSenzaFinestre esterno;
-    Sessione sessione(esterno.ambiente());
+    Sessione sessione(esterno.ambiente(), passoFitto);
     prepara(sessione);
     std::mt19937 caso(static_cast<unsigned>(ultima()));
     std::uniform_int_distribution<int> mossa(0, ultima());
