@@ -167,23 +167,6 @@ void Tavolo::MostraTotali()
     m_modello.lblScoreOmbra.testo = m_modello.lblScore.testo;
 }
 
-Etichetta* Tavolo::EtichettaCarte(Posto posto)
-{
-    switch (posto) {
-    case Posto::Basso:
-        return &m_modello.lblCarte;
-    case Posto::Sinistra:
-        return &m_modello.lblCarteL;
-    case Posto::Alto:
-        return &m_modello.lblCarteU;
-    case Posto::Destra:
-        return &m_modello.lblCarteR;
-    case Posto::Nessuno:
-        break;
-    }
-    return nullptr;
-}
-
 bool Tavolo::TogliCarta(Mazzo& mano, Carta carta)
 {
     for (int i = 1; i <= mano.conta(); ++i) {

@@ -78,8 +78,6 @@ private:
     void Messaggio(std::string testo, int tipo, int durata);
     // The match totals in lblScore and its shadow: "TotaleNoi a TotaleLoro".
     void MostraTotali();
-    // The count label of a place's hand.
-    Etichetta* EtichettaCarte(Posto posto);
     // Takes the first copy of a card out of a hand, the later cards moving down;
     // false, and the hand untouched, when it holds none.
     static bool TogliCarta(Mazzo& mano, Carta carta);
@@ -97,9 +95,6 @@ private:
     // Draw and pick-up: the pointer beside the taken card, its flight into
     // the hand of the seat and the hand's redraw.
     void MostraPresa(std::int32_t seat, Posto posto, Carta carta);
-    // Opening and addition: the i-th card laid from the hand at a place is put
-    // beside that hand, ready to fly to the meld area.
-    void PartenzaVersoGioco(Posto posto, Sprite& sprite, int i);
     // Opening and addition: a team's first meld of seven or more cards in a
     // hand is announced once, with its marker and a grid line.
     void PrimoBurraco(std::int32_t seat, int carte);
