@@ -2,6 +2,7 @@
 
 #include "AmbienteSenzaFinestre.h"
 #include "Sessione.h"
+#include "log/CodiceMessaggio.h"
 
 namespace zarvo {
 
@@ -11,7 +12,8 @@ bool prossimaFineMano(const Sessione& sessione)
 {
     const Partita& partita = sessione.partita();
     const int prossima = sessione.MossaCorrente() + 1;
-    return prossima >= 1 && prossima <= partita.NumMosse() && partita.Mosse(prossima).front() == '3';
+    return prossima >= 1 && prossima <= partita.NumMosse()
+        && partita.Mosse(prossima).front() == +CodiceMessaggio::FineSmazzata;
 }
 
 } // namespace

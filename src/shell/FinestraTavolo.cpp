@@ -22,17 +22,6 @@ namespace {
 
 constexpr QSize areaCliente {1018, 743};
 
-// The deck is missing or unreadable: said once per run, not at every window.
-bool avvisoMazzoDato = false;
-
-bool stesseAree(const Aree& a, const Aree& b)
-{
-    return a.imgAreaPlayerL == b.imgAreaPlayerL && a.imgAreaPlayerU == b.imgAreaPlayerU
-        && a.imgAreaPlayerR == b.imgAreaPlayerR && a.imgAreaGioco == b.imgAreaGioco
-        && a.imgAreaGiocoAvversario == b.imgAreaGiocoAvversario && a.imgAreaTallone == b.imgAreaTallone
-        && a.imgAreaScarti == b.imgAreaScarti && a.imgAreaCarte == b.imgAreaCarte;
-}
-
 QString testoDi(const std::string& cp1252)
 {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
@@ -133,8 +122,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
 
-    if (!d->mazzo.caricato() && !avvisoMazzoDato) {
-        avvisoMazzoDato = true;
+    if (d->mazzo.avvisoDovuto()) {
         // After the window has appeared, and without blocking the replay.
         QTimer::singleShot(0, this, [this] {
             auto* avviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zarvo"),
@@ -160,7 +148,7 @@ void FinestraTavolo::aggiorna()
     if (!d->volo.attivo)
         d->cartaEsclusa = 0;
     const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa);
-    if (!stesseAree(modello.aree, d->areeDelloSfondo)) {
+    if (modello.aree != d->areeDelloSfondo) {
         d->sfondo = QPixmap();
         update();
     } else if (!cambiata.isEmpty()) {

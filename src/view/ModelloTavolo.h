@@ -128,6 +128,8 @@ struct Aree
     Rettangolo imgAreaTallone;
     Rettangolo imgAreaScarti;
     Rettangolo imgAreaCarte;
+
+    bool operator==(const Aree&) const = default;
 };
 
 // Everything the table window shows, as plain data: a window toolkit only
