@@ -190,8 +190,9 @@ TEST(AntiorarioConteggiTest, EveryCountShowsTheHandDrawnAtItsPlaceAndOnlyThere)
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE("place " + std::to_string(i));
             EXPECT_EQ(etichette[i]->visibile, caso.conteggi[i] != nullptr);
-            if (caso.conteggi[i])
+            if (caso.conteggi[i]) {
                 EXPECT_EQ(etichette[i]->testo, caso.conteggi[i]);
+            }
         }
         EXPECT_TRUE(t.esterno.report().segnalazioni().empty());
     }

@@ -125,12 +125,15 @@ TEST(StepTest, StepGiocatoreRunsAWholeTurnAndStopsAfterTheNextTurnMove)
     t.tavolo.StepGiocatore();
 
     EXPECT_EQ(t.stato.MossaCorrente, 5);
-    std::vector<std::string> attesi;
-    for (int mossa = 1; mossa <= 5; ++mossa) {
-        attesi.push_back("Stato  Mossa " + std::to_string(mossa) + " di 6");
-        attesi.push_back("ElaboraEventi");
-    }
-    EXPECT_EQ(PassiDelCursore(t.esterno), attesi);
+    // The handlers process events inside their flights too: only the status lines count the moves.
+    std::vector<std::string> stati;
+    for (const std::string& riga : PassiDelCursore(t.esterno))
+        if (riga.starts_with("Stato"))
+            stati.push_back(riga);
+    EXPECT_EQ(stati,
+        (std::vector<std::string> {"Stato  Mossa 1 di 6", "Stato  Mossa 2 di 6", "Stato  Mossa 3 di 6",
+            "Stato  Mossa 4 di 6", "Stato  Mossa 5 di 6"}));
+    EXPECT_EQ(t.esterno.registro().back(), "ElaboraEventi");
     EXPECT_TRUE(t.esterno.report().segnalazioni().empty());
     EXPECT_EQ(t.stato.ManoSinistra.conta(), 11 + 1 - 3 - 1 - 1);
     ASSERT_EQ(t.stato.GiochiLoro.conta(), 1);

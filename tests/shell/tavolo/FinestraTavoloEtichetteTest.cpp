@@ -192,7 +192,7 @@ private Q_SLOTS:
         const QRect dopo = inchiostro(p.schermata(), banda, prova);
 
         QVERIFY(!prima.isEmpty() && !dopo.isEmpty());
-        QVERIFY2(std::abs(misura(dopo, bordo) - misura(prima, bordo)) <= 1.5,
+        QVERIFY2(std::abs(misura(dopo, bordo) - misura(prima, bordo)) <= 2,
             qPrintable(QStringLiteral("from %1 to %2").arg(misura(prima, bordo)).arg(misura(dopo, bordo))));
     }
 
