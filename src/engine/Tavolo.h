@@ -39,6 +39,9 @@ public:
     void Antiorario();
 
     Vista& vista() { return m_vista; }
+    // End-of-hand moves that reached their scoring: one that failed before it
+    // scored no hand, whatever its move code says.
+    int ManiSegnate() const { return m_maniSegnate; }
 
     // Move handlers, public so that each can be driven alone.
     void RicevoNCarte(std::string_view dati); // 103, ")" hex-decoded
@@ -97,6 +100,7 @@ private:
     ModelloTavolo& m_modello;
     Ambiente& m_ambiente;
     Vista m_vista;
+    int m_maniSegnate = 0;
 };
 
 } // namespace zarvo
