@@ -36,9 +36,11 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
             fine.mano = stato.ManoCorrente;
             fine.tavolo = stato;
         }
+        const int segnate = tavolo.ManiSegnate();
         if (tavolo.Step() == Tavolo::nessunaMossa)
             break;
-        if (fineMano) {
+        // An end-of-hand move that failed before its scoring scored nothing.
+        if (fineMano && tavolo.ManiSegnate() > segnate) {
             fine.punteggio = stato.Punteggio;
             fine.totaleNoi = stato.TotaleNoi;
             fine.totaleLoro = stato.TotaleLoro;

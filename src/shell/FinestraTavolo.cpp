@@ -1,6 +1,7 @@
 #include "FinestraTavolo.h"
 
 #include "BarraTallone.h"
+#include "Centratura.h"
 #include "FinestraTavoloScena.h"
 #include "GrigliaMosse.h"
 #include "Immagini.h"
@@ -8,12 +9,11 @@
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace zarvo {
@@ -119,8 +119,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo(*this);
 
     if (d->mazzo.avvisoDovuto()) {
         // After the window has appeared, and without blocking the replay.
@@ -215,6 +214,14 @@ void FinestraTavolo::FineVolo()
 const FinestraTavolo::Disegni& FinestraTavolo::disegni() const
 {
     return d->disegni;
+}
+
+void FinestraTavolo::closeEvent(QCloseEvent* evento)
+{
+    // The window stays until the program ends; a hidden table would leave
+    // the replay running where nobody can see it.
+    evento->ignore();
+    Q_EMIT chiusuraRichiesta();
 }
 
 void FinestraTavolo::paintEvent(QPaintEvent* evento)
