@@ -1,7 +1,6 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Sessione.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraTavolo.h"
+#include "support/SessioneDiProva.h"
 
 #include <QtTest>
 #include <functional>
@@ -51,14 +50,8 @@ double mezzo(const QRect& r)
 
 // Four players seen from seat 1, built as the panel builds them: the window
 // first, painted while every label is still empty, and the table loaded after.
-struct Partita4
+struct Partita4 : test::SessioneDiProva<>
 {
-    AmbienteSenzaFinestre esterno;
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
     FinestraTavolo finestra {modello};
 
     Partita4()
