@@ -1,4 +1,5 @@
 #include "Tavolo.h"
+#include "base/Testi.h"
 #include "log/Partita.h"
 
 #include <utility>
@@ -72,6 +73,15 @@ void Tavolo::Antiorario()
         for (const std::int32_t seat : {s.PosizioneSinistra, s.PosizioneCompagno, s.PosizioneDestra}) {
             if (seat > 0)
                 m_vista.DisegnaAltreMani(seat);
+        }
+        // The counts follow the hands to their new places; a count shows only where a hand is drawn.
+        const std::pair<Posto, std::int32_t> posti[]
+            = {{Posto::Basso, s.PosizioneMia}, {Posto::Sinistra, s.PosizioneSinistra},
+                {Posto::Alto, s.PosizioneCompagno}, {Posto::Destra, s.PosizioneDestra}};
+        for (const auto& [posto, seat] : posti) {
+            Etichetta& conteggio = *m_vista.EtichettaCarte(posto);
+            Componi(conteggio.testo, Cifre(s.ManoDi(posto)->conta()));
+            conteggio.visibile = seat > 0;
         }
         m_vista.DisegnaGiochiNoi();
         m_vista.DisegnaGiochiLoro();

@@ -1,5 +1,4 @@
 #include "Tavolo.h"
-#include "base/Arrotonda.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
 
@@ -8,42 +7,8 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneRicevoGiocoApertura = 124;
-constexpr int passiDelVolo = 60;
-// How far beyond its hand strip a card shows before it flies.
-constexpr double margine = 8;
-// Cards leaving a side hand form a column this far apart, those leaving the
-// partner's hand a row, and each card of a new meld lands this far right of the previous one.
-constexpr double passoColonna = 28;
-constexpr double passoRiga = 13;
 
 } // namespace
-
-void Tavolo::PartenzaVersoGioco(Posto posto, Sprite& sprite, int i)
-{
-    const Aree& aree = m_modello.aree;
-    Rettangolo& partenza = sprite.posto;
-    switch (posto) {
-    case Posto::Basso:
-        // The card rises to the top edge of the viewer's hand where it lies.
-        partenza.top = aree.imgAreaCarte.top;
-        break;
-    case Posto::Sinistra:
-        partenza.top = aree.imgAreaPlayerL.top + passoColonna * i + margine;
-        partenza.left = aree.imgAreaPlayerL.right() - partenza.width + margine;
-        break;
-    case Posto::Alto:
-        partenza.top = aree.imgAreaPlayerU.bottom() - partenza.height + margine;
-        partenza.left = aree.imgAreaPlayerU.left + passoRiga * i + margine;
-        break;
-    case Posto::Destra:
-        partenza.top = aree.imgAreaPlayerR.top + passoColonna * i + margine;
-        partenza.left = aree.imgAreaPlayerR.left - margine;
-        break;
-    case Posto::Nessuno:
-        return;
-    }
-    m_modello.alza(sprite);
-}
 
 void Tavolo::PrimoBurraco(std::int32_t seat, int carte)
 {
@@ -88,22 +53,21 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
                     throw RuntimeError::indiceFuoriIntervallo();
                 // A card the hand does not hold leaves the hand as it was.
                 TogliCarta(*mano, carta);
-                Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
-                PartenzaVersoGioco(posto, m_vista.sprite(carta), i);
+                Componi(m_vista.EtichettaCarte(posto)->testo, Cifre(mano->conta()));
+                m_vista.PartenzaVersoGioco(posto, m_vista.sprite(carta), i);
             }
             giochi(i, gioco) = carta;
         }
 
         m_ambiente.attese.Pausa(600);
 
-        const Rettangolo& area = noi ? m_modello.aree.imgAreaGioco : m_modello.aree.imgAreaGiocoAvversario;
         for (int i = 1; i <= n; ++i) {
             const Carta carta = static_cast<Carta>(ByteDati(dati, i + 1));
             Sprite& sprite = m_vista.sprite(carta);
-            m_modello.DestinazioneTop = arrotonda(area.bottom() - sprite.posto.height - margine);
-            m_modello.DestinazioneLeft = arrotonda(area.left + passoRiga * i + margine);
+            m_vista.ArrivoNelGioco(sprite, noi, i);
             m_vista.TieniDentro(sprite);
-            m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+            m_vista.MuoviCarta(
+                carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, Vista::passiDelVolo);
         }
 
         m_ambiente.attese.Pausa(600);

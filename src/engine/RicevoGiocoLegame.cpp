@@ -1,5 +1,4 @@
 #include "Tavolo.h"
-#include "base/Arrotonda.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
 
@@ -8,9 +7,6 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneRicevoGiocoLegame = 125;
-constexpr int passiDelVolo = 60;
-constexpr double margine = 8;
-constexpr double passoRiga = 13;
 
 } // namespace
 
@@ -38,8 +34,8 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
             const Carta carta = static_cast<Carta>(ByteDati(dati, k + 2));
             m_vista.MostraFaccia(carta);
             if (mano && TogliCarta(*mano, carta)) {
-                Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
-                PartenzaVersoGioco(posto, m_vista.sprite(carta), k);
+                Componi(m_vista.EtichettaCarte(posto)->testo, Cifre(mano->conta()));
+                m_vista.PartenzaVersoGioco(posto, m_vista.sprite(carta), k);
                 mossa = carta;
             }
             // The payload is the whole meld in its new order.
@@ -51,12 +47,10 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
         // With no card from the hand this is the hidden template sprite,
         // which does not fly.
         Sprite& sprite = m_vista.sprite(mossa);
-        const Rettangolo& area = noi ? m_modello.aree.imgAreaGioco : m_modello.aree.imgAreaGiocoAvversario;
-        m_modello.DestinazioneTop = arrotonda(area.bottom() - sprite.posto.height - margine);
         // The opponents' cards land at the start of their area, whatever the meld's length.
-        m_modello.DestinazioneLeft = arrotonda(area.left + (noi ? passoRiga * (m + 1) : 0) + margine);
+        m_vista.ArrivoNelGioco(sprite, noi, noi ? m + 1 : 0);
         m_vista.TieniDentro(sprite);
-        m_vista.MuoviCarta(mossa, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+        m_vista.MuoviCarta(mossa, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, Vista::passiDelVolo);
 
         m_ambiente.attese.Pausa(600);
 

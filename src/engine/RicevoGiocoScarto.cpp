@@ -8,10 +8,6 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneRicevoGiocoScarto = 123;
-constexpr int passiDelVolo = 60;
-// How far beyond its hand strip a card shows before it flies, and the gap
-// between a new discard and the one below it.
-constexpr double margine = 8;
 
 } // namespace
 
@@ -38,26 +34,8 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
                 throw RuntimeError::indiceFuoriIntervallo();
             // A card the hand does not hold leaves the hand as it was.
             TogliCarta(*mano, carta);
-            Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
-
-            Rettangolo& partenza = sprite.posto;
-            switch (posto) {
-            case Posto::Basso:
-                partenza.top = aree.imgAreaCarte.top;
-                break;
-            case Posto::Sinistra:
-                partenza.left = aree.imgAreaPlayerL.right() - partenza.width + margine;
-                break;
-            case Posto::Alto:
-                partenza.top = aree.imgAreaPlayerU.bottom() - partenza.height + margine;
-                break;
-            case Posto::Destra:
-                partenza.left = aree.imgAreaPlayerR.left - margine;
-                break;
-            case Posto::Nessuno:
-                break;
-            }
-            m_modello.alza(sprite);
+            Componi(m_vista.EtichettaCarte(posto)->testo, Cifre(mano->conta()));
+            m_vista.PartenzaDallaMano(posto, sprite);
         }
 
         m_ambiente.attese.Pausa(600);
@@ -66,11 +44,11 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
         const int sotto = m_stato.Scarti.conta() - 1;
         const double appoggio
             = sotto == 0 ? aree.imgAreaScarti.left : m_vista.sprite(m_stato.Scarti(sotto)).posto.left;
-        m_modello.DestinazioneTop = arrotonda(aree.imgAreaScarti.top + margine);
-        m_modello.DestinazioneLeft = arrotonda(appoggio + sprite.posto.width + margine);
+        m_modello.DestinazioneTop = arrotonda(aree.imgAreaScarti.top + Vista::margine);
+        m_modello.DestinazioneLeft = arrotonda(appoggio + sprite.posto.width + Vista::margine);
 
         m_vista.TieniDentro(sprite);
-        m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+        m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, Vista::passiDelVolo);
         m_ambiente.attese.Pausa(600);
 
         m_vista.DisegnaScarti();

@@ -48,7 +48,7 @@ void Tavolo::RicevoPresaPozzetto(std::string_view payload, int numero)
         if (Mazzo* mano = m_stato.ManoDi(posto)) {
             // Whatever the hand still held is dropped: it becomes the pozzetto.
             *mano = Mazzo(carteDelPozzetto);
-            EtichettaCarte(posto)->testo = std::to_string(carteDelPozzetto);
+            m_vista.EtichettaCarte(posto)->testo = std::to_string(carteDelPozzetto);
             for (int k = 1; k <= carteDelPozzetto; ++k)
                 (*mano)(k) = pozzetto(k);
 

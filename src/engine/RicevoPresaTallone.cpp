@@ -9,7 +9,6 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneRicevoPresaTallone = 121;
-constexpr int passiDelVolo = 60;
 // Each card already in a strip pushes the target of the next one 14 pixels on.
 constexpr int passoDellaMano = 14;
 
@@ -45,7 +44,7 @@ void Tavolo::AggiungiAllaMano(Posto posto, Carta carta)
     if (!mano)
         return;
     mano->aggiungi(carta);
-    Componi(EtichettaCarte(posto)->testo, Cifre(mano->conta()));
+    Componi(m_vista.EtichettaCarte(posto)->testo, Cifre(mano->conta()));
 }
 
 void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
@@ -109,7 +108,7 @@ void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
     m_modello.pbTallone.visibile = true;
 
     m_modello.alza(sprite);
-    m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, passiDelVolo);
+    m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, Vista::passiDelVolo);
     m_ambiente.attese.Pausa(600);
 
     if (seat == m_stato.PosizioneMia)

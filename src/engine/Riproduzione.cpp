@@ -2,6 +2,7 @@
 
 #include "AmbienteSenzaFinestre.h"
 #include "Sessione.h"
+#include "log/CodiceMessaggio.h"
 
 namespace zarvo {
 
@@ -11,7 +12,8 @@ bool prossimaFineMano(const Sessione& sessione)
 {
     const Partita& partita = sessione.partita();
     const int prossima = sessione.MossaCorrente() + 1;
-    return prossima >= 1 && prossima <= partita.NumMosse() && partita.Mosse(prossima).front() == '3';
+    return prossima >= 1 && prossima <= partita.NumMosse()
+        && partita.Mosse(prossima).front() == +CodiceMessaggio::FineSmazzata;
 }
 
 } // namespace
@@ -35,9 +37,11 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
             fine.mano = stato.ManoCorrente;
             fine.tavolo = stato;
         }
+        const int segnate = tavolo.ManiSegnate();
         if (tavolo.Step() == Tavolo::nessunaMossa)
             break;
-        if (fineMano) {
+        // An end-of-hand move that failed before its scoring scored nothing.
+        if (fineMano && tavolo.ManiSegnate() > segnate) {
             fine.punteggio = stato.Punteggio;
             fine.totaleNoi = stato.TotaleNoi;
             fine.totaleLoro = stato.TotaleLoro;

@@ -11,8 +11,9 @@ namespace zarvo {
 class AmbienteSenzaFinestre;
 class Sessione;
 
-// One end-of-hand move as a headless replay met it: the table when the move
-// started, before scoring, then the hand's scores and the match totals.
+// One end-of-hand move that reached its scoring, as a headless replay met it:
+// the table when the move started, before scoring, then the hand's scores and
+// the match totals.
 struct FineManoRegistrata
 {
     std::int32_t mano = 0;
@@ -27,7 +28,7 @@ struct EsitoReplay
     // PosizioneMia once the table was loaded; 0 when the game has no move.
     std::int32_t posizioneIniziale = 0;
     std::vector<FineManoRegistrata> fini;
-    // An end of hand ran while ManoCorrente was the match's last hand.
+    // The match's last hand was scored, and its victory points worked out.
     bool ultimaManoFinita = false;
     // A suspension move stopped the replay.
     bool sospeso = false;

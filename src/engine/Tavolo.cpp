@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 #include "base/Testi.h"
+#include "log/CodiceMessaggio.h"
 #include "log/Esadecimale.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
@@ -66,42 +67,42 @@ int Tavolo::Step()
 
     const auto parametro = [carattere] { return std::string(1, carattere); };
     const bool eseguita = Protetto(m_ambiente.report, posizioneStep, parametro, [&] {
-        switch (codice) {
-        case ')':
+        switch (static_cast<CodiceMessaggio>(codice)) {
+        case CodiceMessaggio::Mazziere:
             RicevoNCarte(DaEsadecimale(payload));
             break;
-        case '*':
+        case CodiceMessaggio::Tallone:
             RiceviTallone(DaEsadecimale(payload));
             break;
-        case '+':
+        case CodiceMessaggio::Token:
             m_stato.PosizioneToken = NumeroDecimale(payload);
             RiceviToken();
             break;
-        case ',':
+        case CodiceMessaggio::PresaTallone:
             RicevoPresaTallone(payload);
             break;
-        case '-':
+        case CodiceMessaggio::RaccoltaScarti:
             RicevoPresaScarti(payload);
             break;
-        case '.':
+        case CodiceMessaggio::Scarto:
             RicevoGiocoScarto(DaEsadecimale(payload));
             break;
-        case '/':
+        case CodiceMessaggio::Apertura:
             RicevoGiocoApertura(DaEsadecimale(payload));
             break;
-        case '0':
+        case CodiceMessaggio::Legame:
             RicevoGiocoLegame(DaEsadecimale(payload));
             break;
-        case '1':
+        case CodiceMessaggio::Pozzo1:
             RicevoPresaPozzetto(payload, 1);
             break;
-        case '2':
+        case CodiceMessaggio::Pozzo2:
             RicevoPresaPozzetto(payload, 2);
             break;
-        case '3':
+        case CodiceMessaggio::FineSmazzata:
             RicevoFineMano(payload);
             break;
-        case 'F':
+        case CodiceMessaggio::GiocoSospeso:
             m_ambiente.finestre.MostraMessaggio(
                 {"Rilevata una sospensione del gioco. Impossibile continuare.", 16, 6000}, true);
             m_ambiente.finestre.TerminaProgramma();
@@ -120,7 +121,7 @@ void Tavolo::StepGiocatore()
 {
     for (;;) {
         const int risultato = Step();
-        if (risultato == '+' || risultato == nessunaMossa)
+        if (risultato == +CodiceMessaggio::Token || risultato == nessunaMossa)
             return;
     }
 }
@@ -165,23 +166,6 @@ void Tavolo::MostraTotali()
 {
     m_modello.lblScore.testo = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
     m_modello.lblScoreOmbra.testo = m_modello.lblScore.testo;
-}
-
-Etichetta* Tavolo::EtichettaCarte(Posto posto)
-{
-    switch (posto) {
-    case Posto::Basso:
-        return &m_modello.lblCarte;
-    case Posto::Sinistra:
-        return &m_modello.lblCarteL;
-    case Posto::Alto:
-        return &m_modello.lblCarteU;
-    case Posto::Destra:
-        return &m_modello.lblCarteR;
-    case Posto::Nessuno:
-        break;
-    }
-    return nullptr;
 }
 
 bool Tavolo::TogliCarta(Mazzo& mano, Carta carta)

@@ -51,6 +51,9 @@ public:
     void OrdinaPerSeme();
 
     Vista& vista() { return m_vista; }
+    // End-of-hand moves that reached their scoring: one that failed before it
+    // scored no hand, whatever its move code says.
+    int ManiSegnate() const { return m_maniSegnate; }
 
     // Move handlers, public so that each can be driven alone.
     void RicevoNCarte(std::string_view dati); // 103, ")" hex-decoded
@@ -78,8 +81,6 @@ private:
     void Messaggio(std::string testo, int tipo, int durata);
     // The match totals in lblScore and its shadow: "TotaleNoi a TotaleLoro".
     void MostraTotali();
-    // The count label of a place's hand.
-    Etichetta* EtichettaCarte(Posto posto);
     // Takes the first copy of a card out of a hand, the later cards moving down;
     // false, and the hand untouched, when it holds none.
     static bool TogliCarta(Mazzo& mano, Carta carta);
@@ -97,9 +98,6 @@ private:
     // Draw and pick-up: the pointer beside the taken card, its flight into
     // the hand of the seat and the hand's redraw.
     void MostraPresa(std::int32_t seat, Posto posto, Carta carta);
-    // Opening and addition: the i-th card laid from the hand at a place is put
-    // beside that hand, ready to fly to the meld area.
-    void PartenzaVersoGioco(Posto posto, Sprite& sprite, int i);
     // Opening and addition: a team's first meld of seven or more cards in a
     // hand is announced once, with its marker and a grid line.
     void PrimoBurraco(std::int32_t seat, int carte);
@@ -113,6 +111,7 @@ private:
     std::int32_t& m_mossaCorrente;
     Ambiente& m_ambiente;
     Vista m_vista;
+    int m_maniSegnate = 0;
 };
 
 } // namespace zarvo

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -61,7 +62,7 @@ public:
         m_confini ^= primo;
         m_sporco = m_sporco || (m_scarti & (primo - 1)) != 0;
         m_scarti &= ~(primo | (primo - 1));
-        return m_byte.data() + m_blocco + static_cast<std::size_t>(__builtin_ctzll(primo));
+        return m_byte.data() + m_blocco + static_cast<std::size_t>(std::countr_zero(primo));
     }
 
     // Whether the piece before the last one returned holds a byte framing drops.

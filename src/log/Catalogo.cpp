@@ -1,6 +1,7 @@
 #include "Catalogo.h"
 
 #include "Carte.h"
+#include "CodiceMessaggio.h"
 #include "Esadecimale.h"
 #include "Numeri.h"
 #include "Partita.h"
@@ -32,19 +33,21 @@ struct Voce
 
 constexpr std::array<Voce, 256> catalogo = [] {
     std::array<Voce, 256> voci {};
-    const auto speciale = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Speciale}; };
+    const auto speciale = [&](CodiceMessaggio codice, std::string_view nome) {
+        voci[+codice] = {nome, Dati::Speciale};
+    };
     const auto contenuto = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Contenuto}; };
     const auto nessuno = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Nessuno}; };
 
     contenuto(8, "PreChat");
-    speciale(9, "Posizione");
+    speciale(CodiceMessaggio::Posizione, "Posizione");
     contenuto(10, "Pronto");
     contenuto(11, "Non pronto");
-    speciale(12, "PlayerN");
-    speciale(13, "PlayerE");
-    speciale(14, "PlayerS");
-    speciale(15, "PlayerW");
-    speciale(16, "Durata");
+    speciale(CodiceMessaggio::PlayerN, "PlayerN");
+    speciale(CodiceMessaggio::PlayerE, "PlayerE");
+    speciale(CodiceMessaggio::PlayerS, "PlayerS");
+    speciale(CodiceMessaggio::PlayerW, "PlayerW");
+    speciale(CodiceMessaggio::Durata, "Durata");
     contenuto(20, "Mie info");
     contenuto(21, "Inizio regolare");
     contenuto(22, "Score regolare");
@@ -52,21 +55,21 @@ constexpr std::array<Voce, 256> catalogo = [] {
     contenuto(24, "Partita valida");
     contenuto(26, "Salvataggio per sospensione");
     nessuno(28, "KeepAlive");
-    speciale(40, "Pronto");
-    speciale(41, "Mazziere");
-    speciale(42, "Tallone");
-    speciale(43, "Token");
-    speciale(44, "Presa tallone");
-    speciale(45, "Raccolta scarti");
-    speciale(46, "Scarto");
-    speciale(47, "Apertura");
-    speciale(48, "Legame");
-    speciale(49, "Pozzo 1");
-    speciale(50, "Pozzo 2");
-    speciale(51, "FineSmazzata");
+    speciale(CodiceMessaggio::Pronto, "Pronto");
+    speciale(CodiceMessaggio::Mazziere, "Mazziere");
+    speciale(CodiceMessaggio::Tallone, "Tallone");
+    speciale(CodiceMessaggio::Token, "Token");
+    speciale(CodiceMessaggio::PresaTallone, "Presa tallone");
+    speciale(CodiceMessaggio::RaccoltaScarti, "Raccolta scarti");
+    speciale(CodiceMessaggio::Scarto, "Scarto");
+    speciale(CodiceMessaggio::Apertura, "Apertura");
+    speciale(CodiceMessaggio::Legame, "Legame");
+    speciale(CodiceMessaggio::Pozzo1, "Pozzo 1");
+    speciale(CodiceMessaggio::Pozzo2, "Pozzo 2");
+    speciale(CodiceMessaggio::FineSmazzata, "FineSmazzata");
     nessuno(52, "Mischiato");
     contenuto(53, "Chat");
-    speciale(60, "Utenti");
+    speciale(CodiceMessaggio::Utenti, "Utenti");
     nessuno(61, "Master ha chiuso");
     nessuno(62, "Inizia");
     contenuto(63, "Disconnessione");
@@ -76,7 +79,7 @@ constexpr std::array<Voce, 256> catalogo = [] {
     contenuto(67, "Gioco riparte");
     contenuto(68, "Gioco non valido");
     nessuno(69, "Score registrato");
-    speciale(70, "Gioco sospeso");
+    speciale(CodiceMessaggio::GiocoSospeso, "Gioco sospeso");
     contenuto(71, "CAD utente");
     contenuto(72, "Info del gioco");
     contenuto(73, "Utente abbandona");
@@ -203,7 +206,7 @@ void Decodificatore::Testo(std::string_view messaggio, std::string& testo, Lista
     if (voce.dati == Dati::Sconosciuto) {
         testo.append("???????? ");
         aggiungiNumero(testo, codice);
-    } else if (codice == 60) {
+    } else if (codice == +CodiceMessaggio::Utenti) {
         testo.append("Utenti [").append(payload).append("]");
     } else {
         testo.append(voce.nome);
@@ -240,7 +243,7 @@ void Decodificatore::Testo(std::string_view messaggio, std::string& testo, Lista
 // fail on the same payloads and a failed one records nothing.
 void Decodificatore::aggiungiDati(std::string_view messaggio, const Lettura& lettura)
 {
-    const int codice = static_cast<std::uint8_t>(messaggio.front());
+    const auto codice = static_cast<CodiceMessaggio>(messaggio.front());
     const std::string_view payload = messaggio.substr(1);
     Partita* const partita = lettura.partita;
     // Moves are recorded raw, once their data were read whole.
@@ -250,23 +253,23 @@ void Decodificatore::aggiungiDati(std::string_view messaggio, const Lettura& let
     };
 
     switch (codice) {
-    case 9: {
+    case CodiceMessaggio::Posizione: {
         const int tipo = codicePrimo(payload);
         if (lettura.testo)
             lettura.testo->append(tipoPosizione(tipo)).append(" per ").append(payload.substr(1));
         break;
     }
-    case 12:
-    case 13:
-    case 14:
-    case 15:
+    case CodiceMessaggio::PlayerN:
+    case CodiceMessaggio::PlayerE:
+    case CodiceMessaggio::PlayerS:
+    case CodiceMessaggio::PlayerW:
         if (partita) {
-            partita->NomiGiocatori(codice - 11) = std::string(payload);
+            partita->NomiGiocatori(+codice - 11) = std::string(payload);
             ++partita->NumGiocatori;
         }
         lettura.scrivi(payload);
         break;
-    case 16: {
+    case CodiceMessaggio::Durata: {
         const int primo = codicePrimo(payload);
         const std::int32_t durata = NumeroDecimale(payload);
         lettura.scriviNumero(primo);
@@ -274,49 +277,49 @@ void Decodificatore::aggiungiDati(std::string_view messaggio, const Lettura& let
             partita->Durata = durata;
         break;
     }
-    case 40:
+    case CodiceMessaggio::Pronto:
         lettura.scriviNumero(codicePrimo(payload));
         break;
-    case 41:
+    case CodiceMessaggio::Mazziere:
         aggiungiCarte(lettura, payload.substr(0, 8));
         mossa();
         break;
-    case 42:
+    case CodiceMessaggio::Tallone:
         aggiungiCarte(lettura, payload);
         mossa();
         if (partita)
             partita->TestoTalloni.append(payload).append("\r\n\r\n");
         break;
-    case 43:
+    case CodiceMessaggio::Token:
         if (lettura.eventi)
             aggiungiCambioGiocatore(*lettura.eventi);
         lettura.scrivi(payload);
         mossa();
         break;
-    case 44:
-    case 45:
-    case 70:
+    case CodiceMessaggio::PresaTallone:
+    case CodiceMessaggio::RaccoltaScarti:
+    case CodiceMessaggio::GiocoSospeso:
         lettura.scrivi(payload);
         mossa();
         break;
-    case 46:
-    case 47:
+    case CodiceMessaggio::Scarto:
+    case CodiceMessaggio::Apertura:
         aggiungiCarte(lettura, dopo(payload, 2));
         mossa();
         break;
-    case 48: {
+    case CodiceMessaggio::Legame: {
         const std::string_view carteMeld = dopo(payload, 4);
         lettura.scriviNumero(cifreIniziali(payload.substr(2, 2)));
         aggiungiCarte(lettura, carteMeld);
         mossa();
         break;
     }
-    case 49:
-    case 50:
+    case CodiceMessaggio::Pozzo1:
+    case CodiceMessaggio::Pozzo2:
         lettura.scriviNumero(codicePrimo(payload));
         mossa();
         break;
-    case 51: {
+    case CodiceMessaggio::FineSmazzata: {
         const int primo = codicePrimo(payload);
         const int ultimo = codiceUltimo(payload);
         lettura.scriviNumero(primo);
@@ -325,6 +328,8 @@ void Decodificatore::aggiungiDati(std::string_view messaggio, const Lettura& let
         mossa();
         break;
     }
+    default:
+        break;
     }
 }
 

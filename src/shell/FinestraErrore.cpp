@@ -1,13 +1,13 @@
 #include "FinestraErrore.h"
 
 #include "Caratteri.h"
+#include "Centratura.h"
 #include "base/Cp1252.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace zarvo {
 
@@ -48,10 +48,7 @@ FinestraErrore::FinestraErrore()
     etichetta(this, 8, 264, 347, QStringLiteral("Li puoi incollare nella email digitando CTRL-V (Incolla)"));
     etichetta(this, 8, 280, 335, QStringLiteral("Grazie per l'aiuto, servirà a migliorare il programma."));
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentraSulloSchermo(*this);
 }
 
 void FinestraErrore::mostra(const QString& testo)

@@ -1,11 +1,10 @@
 #include "FinestraPunteggio.h"
 
+#include "Centratura.h"
 #include "game/StatoGioco.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zarvo {
 
@@ -158,8 +157,7 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo(*this);
 }
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #include "FinestraTavolo.h"
 
 #include "BarraTallone.h"
+#include "Centratura.h"
 #include "FinestraTavoloScena.h"
 #include "GrigliaMosse.h"
 #include "Immagini.h"
@@ -8,12 +9,11 @@
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace zarvo {
@@ -21,17 +21,6 @@ namespace zarvo {
 namespace {
 
 constexpr QSize areaCliente {1018, 743};
-
-// The deck is missing or unreadable: said once per run, not at every window.
-bool avvisoMazzoDato = false;
-
-bool stesseAree(const Aree& a, const Aree& b)
-{
-    return a.imgAreaPlayerL == b.imgAreaPlayerL && a.imgAreaPlayerU == b.imgAreaPlayerU
-        && a.imgAreaPlayerR == b.imgAreaPlayerR && a.imgAreaGioco == b.imgAreaGioco
-        && a.imgAreaGiocoAvversario == b.imgAreaGiocoAvversario && a.imgAreaTallone == b.imgAreaTallone
-        && a.imgAreaScarti == b.imgAreaScarti && a.imgAreaCarte == b.imgAreaCarte;
-}
 
 QString testoDi(const std::string& cp1252)
 {
@@ -130,11 +119,9 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    CentraSulloSchermo(*this);
 
-    if (!d->mazzo.caricato() && !avvisoMazzoDato) {
-        avvisoMazzoDato = true;
+    if (d->mazzo.avvisoDovuto()) {
         // After the window has appeared, and without blocking the replay.
         QTimer::singleShot(0, this, [this] {
             auto* avviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zarvo"),
@@ -160,7 +147,7 @@ void FinestraTavolo::aggiorna()
     if (!d->volo.attivo)
         d->cartaEsclusa = 0;
     const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa);
-    if (!stesseAree(modello.aree, d->areeDelloSfondo)) {
+    if (modello.aree != d->areeDelloSfondo) {
         d->sfondo = QPixmap();
         update();
     } else if (!cambiata.isEmpty()) {
@@ -227,6 +214,14 @@ void FinestraTavolo::FineVolo()
 const FinestraTavolo::Disegni& FinestraTavolo::disegni() const
 {
     return d->disegni;
+}
+
+void FinestraTavolo::closeEvent(QCloseEvent* evento)
+{
+    // The window stays until the program ends; a hidden table would leave
+    // the replay running where nobody can see it.
+    evento->ignore();
+    Q_EMIT chiusuraRichiesta();
 }
 
 void FinestraTavolo::paintEvent(QPaintEvent* evento)

@@ -42,9 +42,13 @@ Q_SIGNALS:
     // The sort buttons and "Ridisegna il tavolo"; the owner runs the operations.
     void ordinaPerValore();
     void ordinaPerSeme();
+    // The close box: the table is the program's main view, so closing it
+    // ends the program as the exit button does; the owner does that.
+    void chiusuraRichiesta();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     class Privato;

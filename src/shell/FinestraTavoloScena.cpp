@@ -47,9 +47,8 @@ int allineamentoDi(Allineamento allineamento)
 class Raccolta
 {
 public:
-    Raccolta(std::vector<ElementoScena>& elementi, QHash<int, int>& larghezzeIniziali)
+    explicit Raccolta(std::vector<ElementoScena>& elementi)
         : m_elementi(elementi)
-        , m_larghezzeIniziali(larghezzeIniziali)
     { }
 
     void figura(int chiave, const Sprite& sprite)
@@ -68,18 +67,12 @@ public:
     void etichetta(const Etichetta& etichetta)
     {
         const int chiave = m_prossimaEtichetta++;
+        if (!etichetta.visibile)
+            return;
         const QString testo = QString::fromStdString(Cp1252ToUtf8(etichetta.testo));
         const QFont carattere = carattereDi(etichetta.carattere);
         const QFontMetrics misure(carattere);
         const int larghezza = misure.horizontalAdvance(testo);
-        // The layout placed each label with the text it had then: a label
-        // that sizes itself keeps the edge or the centre its alignment names.
-        auto prima = m_larghezzeIniziali.find(chiave);
-        if (prima == m_larghezzeIniziali.end())
-            prima = m_larghezzeIniziali.insert(chiave, larghezza);
-        const int iniziale = *prima;
-        if (!etichetta.visibile)
-            return;
         ElementoScena elemento;
         elemento.tipo = ElementoScena::Tipo::Etichetta;
         elemento.chiave = chiave;
@@ -91,6 +84,10 @@ public:
         elemento.sfondo = coloreDi(etichetta.sfondo);
         elemento.bordo = etichetta.bordo;
         if (etichetta.autoDimensione) {
+            // Measured here, whenever the window first sees the label: the
+            // layout's own text, not whatever the label showed at that moment.
+            const int iniziale
+                = misure.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(etichetta.testoIniziale)));
             double left = etichetta.posto.left;
             if (etichetta.allineamento == Allineamento::Centro)
                 left += (iniziale - larghezza) / 2.0;
@@ -109,7 +106,6 @@ public:
 
 private:
     std::vector<ElementoScena>& m_elementi;
-    QHash<int, int>& m_larghezzeIniziali;
     int m_prossimaEtichetta = primaEtichetta;
 };
 
@@ -192,7 +188,7 @@ QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa)
     pannello.sfondo = coloreDi(modello.shPosizioneSfondo);
     nuovi.push_back(pannello);
 
-    Raccolta raccolta(nuovi, m_larghezzeIniziali);
+    Raccolta raccolta(nuovi);
     for (const Etichetta* etichetta :
         {&modello.Label1, &modello.Label2, &modello.Label3, &modello.Label4, &modello.lblSmazzata,
             &modello.lblSmazzataOmbra, &modello.lblDi, &modello.lblSmazzate, &modello.lblSmazzateOmbra,

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -62,8 +61,6 @@ public:
 
 private:
     std::vector<ElementoScena> m_elementi;
-    // Each label's text width when first seen, the width the layout placed it with.
-    QHash<int, int> m_larghezzeIniziali;
 };
 
 // The font a label asks for, at the pixel size its points have on the 96 dpi

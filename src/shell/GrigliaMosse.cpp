@@ -3,7 +3,6 @@
 #include "Immagini.h"
 #include "base/Cp1252.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
@@ -60,7 +59,6 @@ void GrigliaMosse::paintEvent(QPaintEvent*)
     p.fillRect(rect(), verdeChiaro);
     p.setPen(Qt::black);
     const qreal dpr = devicePixelRatioF();
-    const QFontMetrics misure(font());
     const int larghezzaIcone = m_colonne[0];
     const int larghezzaTesto = m_colonne[1];
     for (int riga = m_primaRiga, y = 0; riga < numeroRighe() && y < height(); ++riga, y += altezzaRiga) {
@@ -77,8 +75,8 @@ void GrigliaMosse::paintEvent(QPaintEvent*)
         }
         const QRect cellaTesto(
             larghezzaIcone + margineTesto, y, larghezzaTesto - 2 * margineTesto, altezzaRiga);
-        p.drawText(cellaTesto, Qt::AlignLeft | Qt::AlignVCenter,
-            misure.elidedText(m_testi[riga], Qt::ElideRight, cellaTesto.width()));
+        // A text longer than its cell is cut at the cell's edge.
+        p.drawText(cellaTesto, Qt::AlignLeft | Qt::AlignVCenter, m_testi[riga]);
     }
 }
 

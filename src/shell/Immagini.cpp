@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace zarvo::immagini {
 
@@ -340,7 +341,7 @@ void stop(QPainter& p)
 {
     QPolygonF ottagono;
     for (int lato = 0; lato < 8; ++lato) {
-        const double angolo = (22.5 + lato * 45) * M_PI / 180;
+        const double angolo = (22.5 + lato * 45) * std::numbers::pi / 180;
         ottagono << QPointF(16 + 15 * std::cos(angolo), 16 + 15 * std::sin(angolo));
     }
     p.setPen(QPen(QColor(0x70, 0, 0), 1));

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 namespace zarvo {
 
@@ -18,19 +21,35 @@ const char* const semi[] = {"heart", "diamond", "club", "spade"};
 // The suit letters the game's card texts use: cuori, quadri, fiori, picche.
 const char* const lettereSemi[] = {"c", "q", "f", "p"};
 
-// The SVG file a KDE deck folder names in its index.desktop ("SVG=...").
+const QString cartellaDelMazzo = QStringLiteral("carddecks/svg-tigullio-international");
+
+// The SVG file a KDE deck folder names in its index.desktop ("SVG=..." of [KDE Backdeck]).
 QString fileDelMazzo(const QString& cartella)
 {
-    QFile indice(QDir(cartella).filePath(QStringLiteral("index.desktop")));
-    if (!indice.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString indice = QDir(cartella).filePath(QStringLiteral("index.desktop"));
+    if (!QFile::exists(indice))
         return {};
-    QTextStream righe(&indice);
-    while (!righe.atEnd()) {
-        const QString riga = righe.readLine().trimmed();
-        if (riga.startsWith(QLatin1String("SVG=")))
-            return QDir(cartella).filePath(riga.mid(4));
+    const QString svg
+        = QSettings(indice, QSettings::IniFormat).value(QStringLiteral("KDE Backdeck/SVG")).toString();
+    return svg.isEmpty() ? QString() : QDir(cartella).filePath(svg);
+}
+
+// A deck's drawing is parsed once per process, however many windows show it.
+std::shared_ptr<QSvgRenderer> disegnoDelMazzo(const QString& cartella)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> caricati;
+    const auto trovato = caricati.constFind(cartella);
+    if (trovato != caricati.constEnd())
+        return *trovato;
+    std::shared_ptr<QSvgRenderer> svg;
+    const QString file = fileDelMazzo(cartella);
+    if (!file.isEmpty() && QFile::exists(file)) {
+        svg = std::make_shared<QSvgRenderer>(file);
+        if (!svg->isValid())
+            svg.reset();
     }
-    return {};
+    caricati.insert(cartella, svg);
+    return svg;
 }
 
 QString testoValore(int valore)
@@ -53,25 +72,31 @@ QString testoValore(int valore)
 
 QString MazzoCarte::cartellaPredefinita()
 {
-    return QStringLiteral("/usr/share/carddecks/svg-tigullio-international");
+    const QString trovata = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, cartellaDelMazzo, QStandardPaths::LocateDirectory);
+    // Not installed: the name the warning gives is the folder looked for.
+    return trovata.isEmpty() ? cartellaDelMazzo : trovata;
 }
 
 MazzoCarte::MazzoCarte(const QString& cartella)
     : m_cartella(cartella)
-{
-    const QString file = fileDelMazzo(cartella);
-    if (file.isEmpty() || !QFile::exists(file))
-        return;
-    auto svg = std::make_unique<QSvgRenderer>(file);
-    if (svg->isValid())
-        m_svg = std::move(svg);
-}
+    , m_svg(disegnoDelMazzo(cartella))
+{ }
 
 MazzoCarte::~MazzoCarte() = default;
 
 bool MazzoCarte::caricato() const
 {
     return m_svg != nullptr;
+}
+
+bool MazzoCarte::avvisoDovuto() const
+{
+    static QSet<QString> avvisate;
+    if (caricato() || avvisate.contains(m_cartella))
+        return false;
+    avvisate.insert(m_cartella);
+    return true;
 }
 
 QString MazzoCarte::elementoFaccia(int indice)

@@ -28,6 +28,9 @@ public:
 
     // False when the deck was missing or unreadable and the plain cards stand in.
     bool caricato() const;
+    // True once per run and deck folder while the deck is missing: the
+    // warning is given at the first window, not at every one.
+    bool avvisoDovuto() const;
     QString cartella() const { return m_cartella; }
 
     // Face 1..54 in the order of ilCarte; back 1 red, 2 blue. Any other
@@ -44,7 +47,7 @@ private:
     QPixmap semplice(const QString& elemento, qreal dpr) const;
 
     QString m_cartella;
-    std::unique_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<QSvgRenderer> m_svg;
     QHash<QString, QPixmap> m_cache;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Avvio.h"
 #include "Caratteri.h"
+#include "Centratura.h"
 #include "FinestraLista.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace zarvo {
@@ -134,7 +134,8 @@ void PannelloControllo::creaControlli()
     lblEventi = new QLabel(this);
     lblEventi->setObjectName(QStringLiteral("lblEventi"));
     lblEventi->setGeometry(0, 34, 255, 21);
-    lblEventi->setAlignment(Qt::AlignCenter);
+    // Centred across, at the top as the panel's labels are.
+    lblEventi->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblEventi->setFont(Font("Arial", 9.75));
     QPalette colori = lblEventi->palette();
     colori.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xFF));
@@ -167,10 +168,7 @@ void PannelloControllo::Form_Load()
 {
     Protetto(m_segnalazione, posizioneAvvio, "", [&] {
         m_nomeUtente = LeggiNomeUtenteImpostazioni();
-        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-            const QRect video = schermo->geometry();
-            move(video.x() + (video.width() - width()) / 2, video.y() + (video.height() - height()) / 2);
-        }
+        CentraSulloSchermo(*this);
     });
 }
 
@@ -278,6 +276,8 @@ void PannelloControllo::MostraPartita()
             esegui([&] { tavolo.OrdinaPerSeme(); });
             aggiornaTavolo();
         });
+        connect(m_finestraTavolo.get(), &FinestraTavolo::chiusuraRichiesta, this,
+            [this] { m_uscita.richiedi(); });
         m_sessione.Carica(m_nomeUtente);
         m_finestraTavolo->aggiorna();
         m_finestraTavolo->show();

@@ -64,6 +64,7 @@ void automatica(Etichetta& etichetta, double left, double top, const Aspetto& as
 {
     stile(etichetta, aspetto);
     etichetta.autoDimensione = true;
+    etichetta.testoIniziale = etichetta.testo;
     etichetta.posto = scatolaDelTesto(left, top, etichetta.testo, aspetto.carattere);
 }
 

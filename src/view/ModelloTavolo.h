@@ -80,6 +80,9 @@ struct Etichetta
     bool visibile = true;
     Rettangolo posto;
     bool autoDimensione = false; // the box follows the text
+    // The text the layout placed a self-sizing label with: a later text keeps
+    // the edge or the middle its alignment names, on this text's width.
+    std::string testoIniziale;
     bool aCapo = false; // the text wraps inside a fixed box
     Carattere carattere;
     Allineamento allineamento = Allineamento::Sinistra;

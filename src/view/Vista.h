@@ -37,6 +37,28 @@ public:
     void DisegnaGiochiNoi(); // 116
     void DisegnaGiochiLoro(); // 117
 
+    // The geometry the moves share. Every card of a move flies in 60 frames.
+    static constexpr int passiDelVolo = 60;
+    // How far beyond its hand strip a card shows before it flies, and the
+    // gap a landing card keeps from the edge of its area or its neighbour.
+    static constexpr double margine = 8;
+    // Cards leaving a side hand form a column this far apart, those leaving
+    // the partner's hand a row, and each card of a meld lands this far right
+    // of the previous one.
+    static constexpr double passoColonna = 28;
+    static constexpr double passoRiga = 13;
+
+    // The count label of a place's hand; nullptr for Posto::Nessuno.
+    Etichetta* EtichettaCarte(Posto posto);
+    // A card leaving the hand at a place is put beside that hand, ready to
+    // fly, and raised; a place nobody holds leaves it where it lies.
+    void PartenzaDallaMano(Posto posto, Sprite& sprite);
+    // The same for the i-th card laid into a meld, spread along the hand's strip.
+    void PartenzaVersoGioco(Posto posto, Sprite& sprite, int i);
+    // The target of a card flying into a team's meld area: a row of cards
+    // along its bottom edge, the card after the given number of steps.
+    void ArrivoNelGioco(const Sprite& sprite, bool noi, int passi);
+
     // The card flight: the sprite glides to (left, top) in the given steps,
     // each frame painted through the flight painter and paced by PausaPrecisa(3).
     void MuoviCarta(int carta, int top, int left, int passi); // 130

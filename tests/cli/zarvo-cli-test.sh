@@ -66,6 +66,33 @@ check "replay exits 0" test "$status" = 0
 check "replay --json finds the user's seat whatever the case" grep -q '"viewer_seat": 1' "$work/out"
 check "replay --json has no errors for a sound game" grep -q '"errors": \[\]' "$work/out"
 
+# Two hands of two players, nothing dealt, each ended by seat 1 without a closing; one
+# end-of-hand payload is cut to its first byte, so that move fails before
+# scoring. Only the hands that were scored are reported, and the victory
+# points only once the last hand was.
+giocatori='\xab\x02\x0cAnna\x04\x02\x0cBruno\x04\x02\x102\x04'
+printf "$giocatori"'\x023\x01\x05\x04\x023\x01\x04\xbb\r\n' >"$work/ultima-tagliata.zrv"
+printf "$giocatori"'\x023\x01\x04\x023\x01\x05\x04\x023\x01\x05\x04\xbb\r\n' >"$work/prima-tagliata.zrv"
+
+status=$(status_of "$cli" replay --json --user anna "$work/ultima-tagliata.zrv")
+check "replay --json of a cut last hand exits 0" test "$status" = 0
+check "a cut last hand adds no hand entry" test "$(grep -c '"hand":' "$work/out")" = 1
+check "a cut last hand has no victory points" grep -q '"victory_points": null' "$work/out"
+check "a cut last hand reports its failure" grep -q '"position": 127' "$work/out"
+status=$(status_of "$cli" replay --user anna "$work/ultima-tagliata.zrv")
+check "replay of a cut last hand lists one hand" test "$(grep -c '^Mano ' "$work/out")" = 1
+check "replay of a cut last hand shows no victory points" bash -c "! grep -q '^Victory Point' '$work/out'"
+
+status=$(status_of "$cli" replay --json --user anna "$work/prima-tagliata.zrv")
+check "replay --json of a cut first hand exits 0" test "$status" = 0
+check "a cut first hand lists hands 1 and 2 once each" \
+    test "$(grep -o '"hand": [0-9]*' "$work/out" | tr '\n' ' ')" = '"hand": 1 "hand": 2 '
+check "the last hand scored gets victory points summing to 20" \
+    grep -Pzq '"victory_points": \{\s*"loro": 10,\s*"noi": 10\s*\}' "$work/out"
+status=$(status_of "$cli" replay --user anna "$work/prima-tagliata.zrv")
+check "replay of a cut first hand lists two hands" test "$(grep -c '^Mano ' "$work/out")" = 2
+check "replay of a cut first hand shows the victory points" grep -q '^Victory Point  *10  *10$' "$work/out"
+
 # --to: the usage errors, then the position after a move checked against the
 # hands the same replay records: the table before the first end of hand is
 # hands[0].table, the totals after it are hands[0]'s.

@@ -1,6 +1,7 @@
 #include "scoring/Punteggio.h"
 #include "support/TavolaDiProva.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -151,4 +152,48 @@ TEST_F(AntiorarioTest, ThePlayerInTurnIsMarkedAtItsNewPlace)
     EXPECT_FALSE(modello.imgGiocaL.visibile);
     EXPECT_FALSE(modello.imgGiocaR.visibile);
     EXPECT_NE(modello.shPosizioneSfondo, 0x000000U);
+}
+
+TEST(AntiorarioConteggiTest, EveryCountShowsTheHandDrawnAtItsPlaceAndOnlyThere)
+{
+    // In the middle of a hand: after the deal of 11, seat 2 drew once, seat 3
+    // three times and seat 4 twice; seat 1, the viewer at load, drew nothing.
+    struct Caso
+    {
+        int giocatori;
+        int rotazioni;
+        // Bottom, left, top, right; nullptr for a hidden count.
+        std::array<const char*, 4> conteggi;
+    };
+    const Caso casi[] = {
+        {4, 1, {"12", "14", "13", "11"}},
+        {4, 2, {"14", "13", "11", "12"}},
+        {4, 4, {"11", "12", "14", "13"}},
+        // Two players: the opponent moves from the left to the right and back.
+        {2, 1, {"12", nullptr, nullptr, "11"}},
+        {2, 2, {"11", "12", nullptr, nullptr}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(
+            std::to_string(caso.giocatori) + " players, " + std::to_string(caso.rotazioni) + " turns");
+        test::Tavola t(caso.giocatori);
+        const int pescate[] = {0, 1, 3, 2};
+        for (int seat = 2; seat <= caso.giocatori; ++seat)
+            for (int volta = 0; volta < pescate[seat - 1]; ++volta)
+                t.tavolo.RicevoPresaTallone(std::to_string(seat));
+
+        for (int giro = 0; giro < caso.rotazioni; ++giro)
+            t.tavolo.Antiorario();
+
+        const Etichetta* etichette[]
+            = {&t.modello.lblCarte, &t.modello.lblCarteL, &t.modello.lblCarteU, &t.modello.lblCarteR};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE("place " + std::to_string(i));
+            EXPECT_EQ(etichette[i]->visibile, caso.conteggi[i] != nullptr);
+            if (caso.conteggi[i]) {
+                EXPECT_EQ(etichette[i]->testo, caso.conteggi[i]);
+            }
+        }
+        EXPECT_TRUE(t.esterno.report().segnalazioni().empty());
+    }
 }

@@ -1,5 +1,4 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Sessione.h"
+#include "support/SessioneDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,16 +12,10 @@ const std::vector<std::string> quattroNomi = {"Anna", "Bruno", "Carla", "Dario"}
 
 // A table loaded for a game of two or four players, seen from the seat whose
 // name is the user's (seat 1 when none is).
-struct Tavola
+struct Tavola : test::SessioneDiProva<>
 {
-    AmbienteSenzaFinestre esterno {true};
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
-
     explicit Tavola(int giocatori, const std::string& utente = "")
+        : SessioneDiProva(true)
     {
         for (int seat = 1; seat <= giocatori; ++seat)
             partita.NomiGiocatori(seat) = quattroNomi[static_cast<std::size_t>(seat - 1)];

@@ -1,5 +1,4 @@
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Sessione.h"
+#include "support/SessioneDiProva.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,16 +15,10 @@ constexpr Colore verdeScuro = 0x00C000;
 constexpr Colore nero = 0x000000;
 
 // A table of two or four players seen from seat 1.
-struct Tavola
+struct Tavola : test::SessioneDiProva<>
 {
-    AmbienteSenzaFinestre esterno {true};
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
-
     explicit Tavola(int giocatori)
+        : SessioneDiProva(true)
     {
         const char* nomi[] = {"Anna", "Bruno", "Carla", "Dario"};
         for (int seat = 1; seat <= giocatori; ++seat)

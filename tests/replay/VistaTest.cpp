@@ -1,10 +1,9 @@
 #include "view/Vista.h"
 
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Sessione.h"
 #include "game/StatoGioco.h"
 #include "log/Partita.h"
 #include "scoring/Punteggio.h"
+#include "support/SessioneDiProva.h"
 
 #include <algorithm>
 #include <functional>
@@ -59,10 +58,11 @@ std::vector<int> posizioniSegnalate(const AmbienteSenzaFinestre& esterno)
 }
 
 // A table laid out and loaded as the window's load does it.
-class VistaTest : public ::testing::Test
+class VistaTest : public ::testing::Test, protected test::SessioneDiProva<>
 {
 protected:
     VistaTest()
+        : SessioneDiProva(true)
     {
         vista.DisponiTavolo();
         vista.CalcolaMisure();
@@ -77,12 +77,6 @@ protected:
         stato.DerivaPosizioni(giocatori);
     }
 
-    AmbienteSenzaFinestre esterno {true};
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
     Vista& vista = tavolo.vista();
 };
 

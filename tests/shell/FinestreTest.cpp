@@ -5,6 +5,7 @@
 #include "shell/Caratteri.h"
 #include "shell/FinestraErrore.h"
 #include "shell/FinestraMessaggio.h"
+#include "shell/FinestraPunteggio.h"
 #include "shell/FinestreQt.h"
 #include "shell/IconeDisegnate.h"
 #include "shell/Uscita.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +63,7 @@ private slots:
 
     void segnalazioneErrore();
     void dueErroriRiusanoLaFinestra();
+    void finestreCentrateSulloSchermo();
 
     void pausaVeloceNonAttende();
     void pausaZeroElaboraEventi();
@@ -282,6 +285,21 @@ void FinestreTest::uscitaDuranteIlMessaggioModale()
                 {"Rilevata una sospensione del gioco. Impossibile continuare.", 16, 3600000}, true);
         },
         10));
+}
+
+void FinestreTest::finestreCentrateSulloSchermo()
+{
+    // The whole screen, not the part free of panels, and the outer frame, not the client area.
+    const QPoint mezzo = QGuiApplication::primaryScreen()->geometry().center();
+    FinestraErrore errore;
+    StatoGioco stato;
+    FinestraPunteggio punteggio(stato, 2);
+    for (QWidget* finestra : {static_cast<QWidget*>(&errore), static_cast<QWidget*>(&punteggio)}) {
+        finestra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        const QPoint scarto = finestra->frameGeometry().center() - mezzo;
+        QVERIFY2(scarto.manhattanLength() <= 2, qPrintable(finestra->windowTitle()));
+    }
 }
 
 QTEST_MAIN(FinestreTest)

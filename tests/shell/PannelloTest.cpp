@@ -92,6 +92,7 @@ private slots:
     void sequenzaSegreta();
     void esportazioniERiparazione();
     void uscitaNelMezzoDellaPartita();
+    void chiusuraDelTavoloNelMezzoDellaPartita();
 
 private:
     TempDir m_cartella;
@@ -338,6 +339,25 @@ void PannelloTest::uscitaNelMezzoDellaPartita()
     QVERIFY(s.pannello.sessione().MossaCorrente() < 40);
     // Now the window may close.
     QVERIFY(s.pannello.close());
+}
+
+void PannelloTest::chiusuraDelTavoloNelMezzoDellaPartita()
+{
+    ScriviFile(m_cartella / "chiusura.zrv", partitaDiTurni(40));
+    PannelloDiProva s([] { QCoreApplication::exit(0); });
+    s.apri(m_cartella / "chiusura.zrv");
+    FinestraTavolo* tavolo = s.pannello.finestraTavolo();
+    QVERIFY(tavolo && tavolo->isVisible());
+    QTimer::singleShot(0, [&] {
+        // The close box, pressed while the first move waits: the program ends as on the exit button.
+        QTimer::singleShot(0, [&] { tavolo->close(); });
+        s.clic("cmdStepEnd");
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(s.uscita.richiesta());
+    QVERIFY(s.pannello.sessione().MossaCorrente() < 40);
+    // Never hidden with the replay still going.
+    QVERIFY(tavolo->isVisible());
 }
 
 QTEST_MAIN(PannelloTest)

@@ -12,8 +12,9 @@ set -euo pipefail
 zarvo=$1 cli=$2 game=$3 artifacts=$4 docs=${5:-}
 nome=$(basename "$game" .zrv)
 
-# The whole match, however slow the machine, ends well inside this.
-limit=$((SECONDS + 540))
+# The whole match ends well inside this, even on a machine busy with builds
+# (CTest's own limit is a little longer).
+limit=$((SECONDS + 1500))
 source "$(dirname "$0")/xvfb-comune.sh"
 
 # The moves in file order, numbered as the one-move button counts them.

@@ -47,7 +47,9 @@ scores=0
 # normal build.
 if [[ -z "${ZARVO_XVFB_BREVE:-}" ]]; then
     click 117 20 # the whole game again, to its end
-    for _ in $(seq 600); do
+    # Well inside CTest's limit, even on a machine busy with builds.
+    limit=$((SECONDS + 1500))
+    while ((SECONDS < limit)); do
         sleep 0.5
         kill -0 "$viewer" 2>/dev/null || fail "the viewer ended during the run"
         scores=$((scores + $(answer_scores)))

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Sessione.h"
+#include "SessioneDiProva.h"
 
 #include <functional>
 #include <string>
@@ -52,14 +51,8 @@ public:
 // held card code i at place i and seat 1 received the first card. So seat s
 // holds 87 - s, 83 - s, ..., the stock is 1..41 (1..63) and the pile is card
 // 42 (64).
-struct Tavola
+struct Tavola : SessioneDiProva<Osservatore>
 {
-    Osservatore esterno;
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
 
     explicit Tavola(int giocatori = 4)
     {
@@ -89,14 +82,11 @@ struct Tavola
 
 // A table whose four seats are Nord, Est, Sud and Ovest, loaded for a viewer
 // in one of them, with nothing dealt yet.
-struct TavolaSeduta
+struct TavolaSeduta : SessioneDiProva<>
 {
-    AmbienteSenzaFinestre esterno {true};
-    Sessione sessione {esterno.ambiente()};
-    Partita& partita = sessione.partita();
-    StatoGioco& stato = sessione.stato();
-    ModelloTavolo& modello = sessione.modello();
-    Tavolo& tavolo = sessione.tavolo();
+    TavolaSeduta()
+        : SessioneDiProva(true)
+    { }
 
     static constexpr const char* nomi[] = {"Nord", "Est", "Sud", "Ovest"};
 
