@@ -1,5 +1,6 @@
 #include "LetturaPartita.h"
 
+#include "RiepilogoMani.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "log/Analisi.h"
@@ -13,11 +14,6 @@
 namespace zarvo {
 
 namespace {
-
-int latoDelSeggio(int seggio)
-{
-    return (seggio - 1) % 2;
-}
 
 int burrachi(const GrigliaGiochi& giochi)
 {
@@ -60,11 +56,10 @@ RiassuntoPartita riassunto(const Partita& partita, const StatoGioco& stato, cons
     const int giocatori = std::clamp(partita.NumGiocatori, 0, 4);
     for (int seggio = 1; seggio <= giocatori; ++seggio) {
         partitaLetta.giocatori.push_back(partita.NomiGiocatori(seggio));
-        partitaLetta.lati[static_cast<std::size_t>(latoDelSeggio(seggio))].giocatori.push_back(
-            partita.NomiGiocatori(seggio));
+        partitaLetta.lati[LatoDelSeggio(seggio)].giocatori.push_back(partita.NomiGiocatori(seggio));
     }
     for (const FineManoRegistrata& fine : esito.fini) {
-        const auto noi = static_cast<std::size_t>(latoDelSeggio(std::max(fine.tavolo.PosizioneMia, 1)));
+        const std::size_t noi = LatoDelSeggio(fine.tavolo.PosizioneMia);
         LatoPartita& nostro = partitaLetta.lati[noi];
         LatoPartita& loro = partitaLetta.lati[1 - noi];
         nostro.mani.push_back(manoDiUnLato(fine.punteggio[0], fine.tavolo.GiochiNoi));
@@ -73,7 +68,7 @@ RiassuntoPartita riassunto(const Partita& partita, const StatoGioco& stato, cons
         loro.totale = fine.totaleLoro;
     }
     if (esito.ultimaManoFinita) {
-        const auto noi = static_cast<std::size_t>(latoDelSeggio(std::max(stato.PosizioneMia, 1)));
+        const std::size_t noi = LatoDelSeggio(stato.PosizioneMia);
         partitaLetta.lati[noi].victoryPoint = stato.VictoryPointNoi;
         partitaLetta.lati[1 - noi].victoryPoint = stato.VictoryPointLoro;
     }
