@@ -95,7 +95,10 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     , m_ambiente {m_attese, m_finestre, m_pittore, m_segnalazione}
     , m_sceltaFile(dialogoFile)
     , m_sfumatura(SfumaturaPannello())
+    , m_riepilogo(this, [this] { return m_stato.PosizioneMia; })
 {
+    m_finestre.impostaFineMano(
+        [this](const StatoGioco& stato, int Durata) { m_riepilogo.fineMano(stato, Durata); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zarvo2021 1.0"));
     setFixedSize(larghezzaPannello, altezzaPannello);
@@ -255,6 +258,7 @@ void PannelloControllo::MostraPartita()
         m_pittore.imposta(nullptr);
         m_tavolo.reset();
         m_finestraTavolo.reset();
+        m_riepilogo.nuovaPartita();
         m_modello = ModelloTavolo {};
         m_stato.MossaCorrente = 0;
         Gioco(m_partita, m_segnalazione);
@@ -349,6 +353,7 @@ void PannelloControllo::cmdAntiorario_Click()
         if (m_tavolo)
             m_tavolo->Antiorario();
         aggiornaTavolo();
+        m_riepilogo.ruotato();
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->show();
         cmdStep->setFocus();

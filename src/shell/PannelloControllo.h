@@ -3,6 +3,7 @@
 #include "AtteseQt.h"
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
+#include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "engine/StatoGioco.h"
 #include "log/Partita.h"
@@ -61,6 +62,7 @@ public:
     AtteseQt& attese() { return m_attese; }
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
+    OffertaRiepilogo& riepilogo() { return m_riepilogo; }
     bool espanso() const { return m_espanso; }
     int totaleTasti() const { return m_totaleTasti; }
 
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<Tavolo> m_tavolo;
     SceltaFile m_sceltaFile;
     QPixmap m_sfumatura;
+    OffertaRiepilogo m_riepilogo;
 
     int m_totaleTasti = 0;
     bool m_espanso = false;
