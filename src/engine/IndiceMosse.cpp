@@ -1,5 +1,6 @@
 #include "IndiceMosse.h"
 
+#include "log/CodiceMessaggio.h"
 #include "log/Partita.h"
 
 #include <algorithm>
@@ -12,11 +13,15 @@ IndiceMosse::IndiceMosse(const Partita& partita)
 {
     std::int32_t finiMano = 0;
     for (std::int32_t n = 1; n <= m_ultima; ++n) {
-        const char codice = partita.Mosse(n).front();
-        if (codice == '+')
+        const int codice = static_cast<unsigned char>(partita.Mosse(n).front());
+        if (codice == +CodiceMessaggio::Token)
             m_iniziTurno.push_back(n);
-        else if (codice == '3' && ++finiMano < partita.Durata)
-            m_iniziMano.push_back(n);
+        else if (codice == +CodiceMessaggio::FineSmazzata) {
+            if (m_primaFineMano == 0)
+                m_primaFineMano = n;
+            if (++finiMano < partita.Durata)
+                m_iniziMano.push_back(n);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Sessione.h"
 
 #include "AmbienteSenzaFinestre.h"
+#include "log/CodiceMessaggio.h"
 
 #include <algorithm>
 #include <iterator>
@@ -90,7 +91,8 @@ void Sessione::ripristina(const Istantanea& istantanea, std::int32_t mossa)
 
 bool Sessione::daFotografare(std::int32_t mossa) const
 {
-    return mossa % m_passo == 0 || m_partita.Mosse(mossa).front() == '3';
+    return mossa % m_passo == 0
+        || static_cast<unsigned char>(m_partita.Mosse(mossa).front()) == +CodiceMessaggio::FineSmazzata;
 }
 
 } // namespace zarvo

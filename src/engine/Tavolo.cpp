@@ -117,11 +117,11 @@ int Tavolo::Step()
     return codice;
 }
 
-void Tavolo::StepGiocatore()
+void Tavolo::StepGiocatore(const bool& StopRichiesto)
 {
     for (;;) {
         const int risultato = Step();
-        if (risultato == +CodiceMessaggio::Token || risultato == nessunaMossa)
+        if (risultato == +CodiceMessaggio::Token || risultato == nessunaMossa || StopRichiesto)
             return;
     }
 }

@@ -35,8 +35,8 @@ public:
 
     // One move; returns its code character, 999 when none is left, 0 after a failure.
     int Step();
-    // Up to and including the next turn move.
-    void StepGiocatore();
+    // Up to and including the next turn move, or until the stop flag is found set after a move.
+    void StepGiocatore(const bool& StopRichiesto = maiFermato);
     // To the end, or until the stop flag is found set after a move.
     void StepEnd(const bool& StopRichiesto = maiFermato);
 

@@ -32,7 +32,7 @@ void AtteseQt::Pausa(int millisecondi)
     if (millisecondi <= 0)
         QCoreApplication::processEvents();
     else
-        attendiFino(m_orologio.nsecsElapsed() + millisecondi * nsPerMs, Qt::CoarseTimer);
+        attendiFino(m_orologio.nsecsElapsed() + durata(millisecondi), Qt::CoarseTimer);
     m_uscita.controlla();
 }
 
@@ -42,15 +42,20 @@ void AtteseQt::PausaPrecisa(int millisecondi)
     if (millisecondi <= 0) {
         QCoreApplication::processEvents();
     } else {
-        const qint64 durata = millisecondi * nsPerMs;
+        const qint64 attesa = durata(millisecondi);
         const qint64 adesso = m_orologio.nsecsElapsed();
         // Behind by a whole wait or more (a stalled frame, or no flight going
         // on): this wait runs in full from now rather than being skipped.
-        const qint64 inizio = adesso - m_scadenzaPrecisa >= durata ? adesso : m_scadenzaPrecisa;
-        m_scadenzaPrecisa = inizio + durata;
+        const qint64 inizio = adesso - m_scadenzaPrecisa >= attesa ? adesso : m_scadenzaPrecisa;
+        m_scadenzaPrecisa = inizio + attesa;
         attendiFino(m_scadenzaPrecisa, Qt::PreciseTimer);
     }
     m_uscita.controlla();
+}
+
+qint64 AtteseQt::durata(int millisecondi) const
+{
+    return static_cast<qint64>(static_cast<double>(millisecondi * nsPerMs) / m_velocita);
 }
 
 void AtteseQt::ElaboraEventi()

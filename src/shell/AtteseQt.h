@@ -20,11 +20,17 @@ public:
     // date with its model before events are handled.
     AtteseQt(Uscita& uscita, std::function<bool()> veloce, std::function<void()> aggiorna);
 
+    // Every pause and every frame of a flight lasts 1 / fattore of its time;
+    // fast mode still skips the pauses.
+    void impostaVelocita(double fattore) { m_velocita = fattore; }
+
     void Pausa(int millisecondi) override;
     void PausaPrecisa(int millisecondi) override;
     void ElaboraEventi() override;
 
 private:
+    // A wait in nanoseconds at the chosen speed.
+    qint64 durata(int millisecondi) const;
     // Sleeps in a nested event loop until the deadline on m_orologio, in
     // nanoseconds, handling events meanwhile.
     void attendiFino(qint64 scadenza, Qt::TimerType tipo);
@@ -33,6 +39,7 @@ private:
     std::function<bool()> m_veloce;
     std::function<void()> m_aggiorna;
     QElapsedTimer m_orologio;
+    double m_velocita = 1;
     // Where the last precise wait ended, or the start of the current flight:
     // frames are timed from there, so the painting of one frame does not make
     // every later frame late.

@@ -224,6 +224,15 @@ void FinestraTavolo::closeEvent(QCloseEvent* evento)
     Q_EMIT chiusuraRichiesta();
 }
 
+void FinestraTavolo::aggiungiStriscia(QWidget* striscia)
+{
+    striscia->setParent(this);
+    striscia->setGeometry(0, areaCliente.height(), areaCliente.width(), striscia->height());
+    setFixedSize(areaCliente.width(), areaCliente.height() + striscia->height());
+    striscia->show();
+    CentraSulloSchermo(*this);
+}
+
 void FinestraTavolo::paintEvent(QPaintEvent* evento)
 {
     const QRegion& regione = evento->region();

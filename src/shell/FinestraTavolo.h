@@ -22,6 +22,9 @@ public:
     FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMazzo, QWidget* parent = nullptr);
     ~FinestraTavolo() override;
 
+    // Puts a strip under the table area, which keeps its size: the window grows by the strip.
+    void aggiungiStriscia(QWidget* striscia);
+
     // Repaints what changed in the model since the last call.
     void aggiorna();
 

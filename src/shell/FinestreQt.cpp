@@ -50,6 +50,11 @@ void FinestreQt::MostraPunteggio(const StatoGioco& stato, int Durata)
 {
     if (m_fineMano)
         m_fineMano(stato, Durata);
+    RivediPunteggio(stato, Durata);
+}
+
+void FinestreQt::RivediPunteggio(const StatoGioco& stato, int Durata)
+{
     m_aggiorna();
     FinestraPunteggio finestra(stato, Durata, m_tavolo);
     if (m_tavolo)

@@ -34,6 +34,8 @@ public:
     void MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale) override;
     void MostraPunteggio(const StatoGioco& stato, int Durata) override;
     void MostraStato(std::string_view testo) override;
+    // The score window of a hand already ended, asked for again: no hand ends here.
+    void RivediPunteggio(const StatoGioco& stato, int Durata);
     void TerminaProgramma() override;
 
     // The pop-up still open, if any.

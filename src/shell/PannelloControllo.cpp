@@ -21,7 +21,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 namespace zarvo {
 
@@ -34,6 +38,21 @@ constexpr int posizioneAntiorario = 7;
 constexpr int posizioneStep = 8;
 constexpr int posizioneStepEnd = 9;
 constexpr int posizioneStepGiocatore = 10;
+
+// Zarvo's own settings; the game service's file is only read.
+QSettings impostazioniZarvo()
+{
+    return QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo"));
+}
+
+double velocitaSalvata()
+{
+    const double velocita
+        = impostazioniZarvo().value(QStringLiteral("Riproduzione/Velocita"), 1.0).toDouble();
+    return std::ranges::find(StrisciaTempo::velocita, velocita) != std::end(StrisciaTempo::velocita)
+        ? velocita
+        : 1.0;
+}
 
 constexpr int larghezzaPannello = 256;
 constexpr int altezzaPannello = 56;
@@ -104,6 +123,7 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     setFixedSize(larghezzaPannello, altezzaPannello);
     setAcceptDrops(true);
     creaControlli();
+    m_attese.impostaVelocita(velocitaSalvata());
     m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
@@ -193,6 +213,109 @@ void PannelloControllo::aggiornaTavolo()
 {
     if (m_finestraTavolo)
         m_finestraTavolo->aggiorna();
+    mostraPosizione();
+}
+
+void PannelloControllo::mostraPosizione()
+{
+    if (m_striscia) {
+        const Partita& partita = m_sessione.partita();
+        m_striscia->mostra(
+            std::min(m_sessione.MossaCorrente(), partita.NumMosse()), m_sessione.stato().ManoCorrente);
+    }
+}
+
+void PannelloControllo::creaTasti(QWidget* finestra)
+{
+    using enum ComandoNavigazione;
+    const std::pair<QKeySequence, ComandoNavigazione> tasti[] = {
+        {QKeySequence(Qt::Key_Left), Indietro},
+        {QKeySequence(Qt::Key_Right), Avanti},
+        {QKeySequence(Qt::CTRL | Qt::Key_Left), TurnoPrecedente},
+        {QKeySequence(Qt::CTRL | Qt::Key_Right), TurnoSuccessivo},
+        {QKeySequence(Qt::Key_PageUp), ManoPrecedente},
+        {QKeySequence(Qt::Key_PageDown), ManoSuccessiva},
+        {QKeySequence(Qt::Key_Home), Inizio},
+        {QKeySequence(Qt::Key_End), Fine},
+        {QKeySequence(Qt::Key_Space), GiocaOPausa},
+        {QKeySequence(Qt::Key_P), Punteggio},
+    };
+    for (const auto& [sequenza, comando] : tasti) {
+        auto* tasto = new QShortcut(sequenza, finestra);
+        connect(tasto, &QShortcut::activated, this, [this, comando] { naviga(comando); });
+    }
+}
+
+void PannelloControllo::naviga(ComandoNavigazione comando)
+{
+    if (!m_tavoloCaricato)
+        return;
+    const IndiceMosse& indice = m_sessione.indice();
+    const std::int32_t mossa = std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse());
+    switch (comando) {
+    case ComandoNavigazione::Inizio:
+        return vaiA(0);
+    case ComandoNavigazione::ManoPrecedente:
+        return vaiA(indice.ManoPrecedente(mossa));
+    case ComandoNavigazione::TurnoPrecedente:
+        return vaiA(indice.TurnoPrecedente(mossa));
+    case ComandoNavigazione::Indietro:
+        return vaiA(std::max(mossa - 1, 0));
+    case ComandoNavigazione::TurnoSuccessivo:
+        return vaiA(indice.TurnoSuccessivo(mossa));
+    case ComandoNavigazione::ManoSuccessiva:
+        return vaiA(indice.ManoSuccessiva(mossa));
+    case ComandoNavigazione::Fine:
+        return vaiA(m_sessione.partita().NumMosse());
+    case ComandoNavigazione::Avanti:
+        if (!m_inRiproduzione)
+            cmdStep_Click();
+        return;
+    case ComandoNavigazione::GiocaOPausa:
+        if (m_inRiproduzione)
+            cmdStop_Click();
+        else
+            cmdStepEnd_Click();
+        return;
+    case ComandoNavigazione::Punteggio:
+        if (!m_inRiproduzione && indice.ManoFinita(mossa))
+            esegui([&] { m_finestre.RivediPunteggio(m_sessione.stato(), m_sessione.partita().Durata); });
+        return;
+    }
+}
+
+void PannelloControllo::vaiA(std::int32_t mossa)
+{
+    if (m_inRiproduzione) {
+        // As the stop command does: the move in progress ends first.
+        m_saltoInAttesa = mossa;
+        m_stopRichiesto = true;
+        return;
+    }
+    const EsitoSalto esito = m_sessione.VaiAMossa(mossa);
+    aggiornaTavolo();
+    QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(m_sessione.partita().NumMosse());
+    if (esito.mosseFallite == 1)
+        stato += QStringLiteral(" \u2014 1 mossa non riuscita");
+    else if (esito.mosseFallite > 1)
+        stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
+    lblEventi->setText(stato);
+}
+
+void PannelloControllo::riproduci(const std::function<void()>& passi)
+{
+    m_inRiproduzione = true;
+    m_stopRichiesto = false;
+    passi();
+    m_inRiproduzione = false;
+    if (const auto salto = std::exchange(m_saltoInAttesa, std::nullopt))
+        vaiA(*salto);
+}
+
+void PannelloControllo::scegliVelocita(double fattore)
+{
+    m_attese.impostaVelocita(fattore);
+    impostazioniZarvo().setValue(QStringLiteral("Riproduzione/Velocita"), fattore);
 }
 
 bool PannelloControllo::fileOfferto() const
@@ -283,6 +406,17 @@ void PannelloControllo::MostraPartita()
         connect(m_finestraTavolo.get(), &FinestraTavolo::chiusuraRichiesta, this,
             [this] { m_uscita.richiedi(); });
         m_sessione.Carica(m_nomeUtente);
+        m_striscia = new StrisciaTempo;
+        m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione.indice().iniziMano());
+        m_striscia->mostraVelocita(velocitaSalvata());
+        m_finestraTavolo->aggiungiStriscia(m_striscia);
+        connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
+        connect(m_striscia, &StrisciaTempo::salto, this, &PannelloControllo::vaiA);
+        connect(m_striscia, &StrisciaTempo::velocitaScelta, this, &PannelloControllo::scegliVelocita);
+        // On the panel only once there is a game: until then Space still presses the focused button.
+        creaTasti(this);
+        creaTasti(m_finestraTavolo.get());
+        mostraPosizione();
         m_finestraTavolo->aggiorna();
         m_finestraTavolo->show();
         // Stacked above the table even where no window manager honours the stay-on-top hint.
@@ -308,7 +442,7 @@ void PannelloControllo::cmdStep_Click()
     comando(posizioneStep, [&] {
         mostraGruppo(false);
         if (m_tavoloCaricato)
-            m_sessione.tavolo().Step();
+            riproduci([&] { m_sessione.tavolo().Step(); });
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -319,7 +453,7 @@ void PannelloControllo::cmdStepGiocatore_Click()
     comando(posizioneStepGiocatore, [&] {
         mostraGruppo(false);
         if (m_tavoloCaricato)
-            m_sessione.tavolo().StepGiocatore();
+            riproduci([&] { m_sessione.tavolo().StepGiocatore(m_stopRichiesto); });
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -331,9 +465,8 @@ void PannelloControllo::cmdStepEnd_Click()
         mostraGruppo(false);
         cmdStop->show();
         cmdStop->setFocus();
-        m_stopRichiesto = false;
         if (m_tavoloCaricato)
-            m_sessione.tavolo().StepEnd(m_stopRichiesto);
+            riproduci([&] { m_sessione.tavolo().StepEnd(m_stopRichiesto); });
         mostraGruppo(true);
         cmdStop->hide();
         cmdStep->setFocus();

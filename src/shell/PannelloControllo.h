@@ -5,6 +5,7 @@
 #include "FinestreQt.h"
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
+#include "StrisciaTempo.h"
 #include "engine/Sessione.h"
 
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -60,6 +62,7 @@ public:
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     OffertaRiepilogo& riepilogo() { return m_riepilogo; }
     bool espanso() const { return m_espanso; }
+    StrisciaTempo* striscia() const { return m_striscia; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -87,6 +90,16 @@ private:
     void cmdSalvaTalloni_Click();
     void cmdRipara_Click();
 
+    // The keys and the timeline strip: moves through the game.
+    void creaTasti(QWidget* finestra);
+    void naviga(ComandoNavigazione comando);
+    // Jumps at once, or once the move in progress is over.
+    void vaiA(std::int32_t mossa);
+    // Runs moves forward; a jump asked meanwhile stops them and runs after.
+    void riproduci(const std::function<void()>& passi);
+    void mostraPosizione();
+    void scegliVelocita(double fattore);
+
     void Form_KeyPress(unsigned char carattere);
     void espandi();
 
@@ -110,6 +123,10 @@ private:
     std::string m_nomeUtente;
     // Set by the stop command, read by a run to the end between moves.
     bool m_stopRichiesto = false;
+    // Moves are being played forward; a jump asked now waits here.
+    bool m_inRiproduzione = false;
+    std::optional<std::int32_t> m_saltoInAttesa;
+    QPointer<StrisciaTempo> m_striscia;
     std::unique_ptr<FinestraLista> m_lista;
     std::unique_ptr<FinestraTavolo> m_finestraTavolo;
     // The table of the session is shown once a game with moves is open.

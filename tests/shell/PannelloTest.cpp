@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +29,16 @@ std::string partitaDiTurni(int turni)
     partita.messaggio(12, "Anna").messaggio(13, "Bruno");
     for (int i = 0; i < turni; ++i)
         partita.messaggio(i % 2 ? "+2" : "+1");
+    return partita.bytes();
+}
+
+// Two hands of two players: turns 1, 2, 3, the end of hand 1 at move 4, turns 5, 6, 7.
+std::string partitaDiDueMani()
+{
+    ZrvWriter partita;
+    partita.messaggio(12, "Anna").messaggio(13, "Bruno").messaggio(16, "2");
+    for (const char* mossa : {"+1", "+2", "+1", "3\x01\x05", "+2", "+1", "+2"})
+        partita.messaggio(mossa);
     return partita.bytes();
 }
 
@@ -48,6 +59,8 @@ public:
         return pannello.findChild<T*>(QString::fromLatin1(nome));
     }
     QString stato() { return controllo<QLabel>("lblEventi")->text(); }
+    QSlider* cursore() { return pannello.striscia()->findChild<QSlider*>(QStringLiteral("sldMosse")); }
+    int mossa() { return pannello.sessione().MossaCorrente(); }
     void clic(const char* nome) { controllo<QAbstractButton>(nome)->click(); }
     // The buttons shown (not hidden), in panel order.
     QStringList mostrati()
@@ -93,6 +106,10 @@ private slots:
     void esportazioniERiparazione();
     void uscitaNelMezzoDellaPartita();
     void chiusuraDelTavoloNelMezzoDellaPartita();
+    void tastiDiNavigazione_data();
+    void tastiDiNavigazione();
+    void trascinamentoDelCursore();
+    void saltoDuranteLaPartita();
 
 private:
     TempDir m_cartella;
@@ -358,6 +375,101 @@ void PannelloTest::chiusuraDelTavoloNelMezzoDellaPartita()
     QVERIFY(s.pannello.sessione().MossaCorrente() < 40);
     // Never hidden with the replay still going.
     QVERIFY(tavolo->isVisible());
+}
+
+void PannelloTest::tastiDiNavigazione_data()
+{
+    QTest::addColumn<bool>("sulTavolo");
+    QTest::addColumn<int>("da");
+    QTest::addColumn<QKeyCombination>("tasto");
+    QTest::addColumn<int>("a");
+    for (const bool sulTavolo : {true, false}) {
+        const char* dove = sulTavolo ? "tavolo" : "pannello";
+        const auto riga = [&](const char* nome, int da, QKeyCombination tasto, int a) {
+            QTest::addRow("%s %s", dove, nome) << sulTavolo << da << tasto << a;
+        };
+        riga("Fine", 0, QKeyCombination(Qt::Key_End), 7);
+        riga("Inizio", 5, QKeyCombination(Qt::Key_Home), 0);
+        riga("PagGiu", 1, QKeyCombination(Qt::Key_PageDown), 4);
+        riga("PagGiu nell'ultima mano", 4, QKeyCombination(Qt::Key_PageDown), 7);
+        riga("PagSu", 6, QKeyCombination(Qt::Key_PageUp), 4);
+        riga("PagSu all'inizio mano", 4, QKeyCombination(Qt::Key_PageUp), 0);
+        riga("Ctrl+Destra", 3, QKeyCombination(Qt::CTRL, Qt::Key_Right), 5);
+        riga("Ctrl+Sinistra", 5, QKeyCombination(Qt::CTRL, Qt::Key_Left), 3);
+        riga("Sinistra", 5, QKeyCombination(Qt::Key_Left), 4);
+        riga("Sinistra all'inizio", 0, QKeyCombination(Qt::Key_Left), 0);
+        riga("Destra", 2, QKeyCombination(Qt::Key_Right), 3);
+    }
+}
+
+void PannelloTest::tastiDiNavigazione()
+{
+    QFETCH(bool, sulTavolo);
+    QFETCH(int, da);
+    QFETCH(QKeyCombination, tasto);
+    QFETCH(int, a);
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    s.controllo("chkFast")->setChecked(true);
+    s.cursore()->setValue(da);
+    QCOMPARE(s.mossa(), da);
+
+    QWidget* finestra = sulTavolo ? static_cast<QWidget*>(s.pannello.finestraTavolo()) : &s.pannello;
+    finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(finestra));
+    QTest::keyClick(finestra, tasto.key(), tasto.keyboardModifiers());
+    QCOMPARE(s.mossa(), a);
+    QCOMPARE(s.cursore()->value(), a);
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa %1 di 7").arg(a));
+    const int mano = a >= 4 ? 2 : 1;
+    QCOMPARE(s.pannello.striscia()->findChild<QLabel*>(QStringLiteral("lblPosizioneMossa"))->text(),
+        QStringLiteral("Mano %1 di 2 \u2014 Mossa %2 di 7").arg(mano).arg(a));
+}
+
+void PannelloTest::trascinamentoDelCursore()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    // The table keeps its area; the strip lies under it.
+    QCOMPARE(s.pannello.finestraTavolo()->size(), QSize(1018, 743 + StrisciaTempo::altezza));
+    QCOMPARE(s.pannello.striscia()->geometry().top(), 743);
+    QSlider* cursore = s.cursore();
+    cursore->setSliderDown(true);
+    for (const int posizione : {2, 6, 3}) {
+        cursore->setSliderPosition(posizione);
+        // Live: the table follows the drag, once the jumps asked meanwhile are gathered.
+        QTRY_COMPARE(s.mossa(), posizione);
+    }
+    cursore->setSliderPosition(5);
+    cursore->setSliderDown(false);
+    QCOMPARE(s.mossa(), 5);
+    QTest::qWait(50);
+    QCOMPARE(s.mossa(), 5);
+}
+
+void PannelloTest::saltoDuranteLaPartita()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "lunga.zrv", partitaDiTurni(40));
+    s.apri(m_cartella / "lunga.zrv");
+    s.controllo("chkFast")->setChecked(true);
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    int durante = -1;
+    QTimer::singleShot(0, [&] {
+        durante = s.mossa();
+        QTest::keyClick(&s.pannello, Qt::Key_Home);
+        // The move in progress is not cut short: the jump waits for it.
+        QCOMPARE(s.mossa(), durante);
+    });
+    s.clic("cmdStepEnd");
+    QCOMPARE(durante, 1);
+    QCOMPARE(s.mossa(), 0);
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 40"));
+    QVERIFY(s.controllo("cmdStop")->isHidden());
+    QVERIFY(!s.controllo("cmdStepEnd")->isHidden());
 }
 
 QTEST_MAIN(PannelloTest)

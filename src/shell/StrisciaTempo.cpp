@@ -1,0 +1,210 @@
+#include "StrisciaTempo.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolButton>
+#include <functional>
+
+namespace zarvo {
+
+// The slider over the moves, with a tick at every hand start; a click on a tick goes to that hand.
+class CursoreMosse : public QSlider
+{
+public:
+    static constexpr int vicinanzaTacca = 4;
+
+    explicit CursoreMosse(QWidget* parent)
+        : QSlider(Qt::Horizontal, parent)
+    {
+        setObjectName(QStringLiteral("sldMosse"));
+        setFocusPolicy(Qt::NoFocus);
+        setToolTip(QStringLiteral("Trascinare per scorrere le mosse; un clic su una tacca porta "
+                                  "all'inizio di quella mano"));
+    }
+
+    std::vector<int> tacche;
+    std::function<void(int)> taccaScelta;
+
+    // Where a move lies along the groove, in the slider's pixels.
+    int xDi(int mossa) const
+    {
+        QStyleOptionSlider opzioni;
+        initStyleOption(&opzioni);
+        const QRect solco
+            = style()->subControlRect(QStyle::CC_Slider, &opzioni, QStyle::SC_SliderGroove, this);
+        const QRect maniglia
+            = style()->subControlRect(QStyle::CC_Slider, &opzioni, QStyle::SC_SliderHandle, this);
+        const int spazio = solco.width() - maniglia.width();
+        return solco.x() + maniglia.width() / 2
+            + QStyle::sliderPositionFromValue(minimum(), maximum(), mossa, spazio);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QSlider::paintEvent(evento);
+        QPainter p(this);
+        p.setPen(QColor(0x80, 0x00, 0x00));
+        for (const int mossa : tacche) {
+            const int x = xDi(mossa);
+            p.drawLine(x, height() - 6, x, height() - 1);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        QStyleOptionSlider opzioni;
+        initStyleOption(&opzioni);
+        const QRect maniglia
+            = style()->subControlRect(QStyle::CC_Slider, &opzioni, QStyle::SC_SliderHandle, this);
+        const int x = evento->position().toPoint().x();
+        if (!maniglia.contains(evento->position().toPoint()) && taccaScelta) {
+            for (const int mossa : tacche) {
+                if (std::abs(xDi(mossa) - x) <= vicinanzaTacca) {
+                    taccaScelta(mossa);
+                    return;
+                }
+            }
+        }
+        QSlider::mousePressEvent(evento);
+    }
+};
+
+namespace {
+
+struct Passo
+{
+    const char* nome;
+    const char* testo;
+    const char* suggerimento;
+    ComandoNavigazione comando;
+};
+
+constexpr Passo passi[] = {
+    {"cmdInizio", "|<", "Inizio della partita (Home)", ComandoNavigazione::Inizio},
+    {"cmdManoPrecedente", "<<<", "Inizio della mano precedente (Pag Su)", ComandoNavigazione::ManoPrecedente},
+    {"cmdTurnoPrecedente", "<<", "Inizio del turno precedente (Ctrl+Sinistra)",
+        ComandoNavigazione::TurnoPrecedente},
+    {"cmdIndietro", "<", "Una mossa indietro (Sinistra)", ComandoNavigazione::Indietro},
+    {"cmdAvanti", ">", "Una mossa avanti, giocata (Destra)", ComandoNavigazione::Avanti},
+    {"cmdTurnoSuccessivo", ">>", "Inizio del turno successivo (Ctrl+Destra)",
+        ComandoNavigazione::TurnoSuccessivo},
+    {"cmdManoSuccessiva", ">>>", "Inizio della mano successiva (Pag Gi\u00f9)",
+        ComandoNavigazione::ManoSuccessiva},
+    {"cmdFinePartita", ">|", "Fine della partita (Fine)", ComandoNavigazione::Fine},
+};
+
+constexpr int attesaTrascinamento = 30;
+
+} // namespace
+
+StrisciaTempo::StrisciaTempo(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("strisciaTempo"));
+    setFixedHeight(altezza);
+    setAutoFillBackground(true);
+    auto* disposizione = new QHBoxLayout(this);
+    disposizione->setContentsMargins(4, 2, 4, 2);
+    disposizione->setSpacing(2);
+
+    const auto pulsante
+        = [this, disposizione](const char* nome, const QString& testo, const QString& suggerimento) {
+              auto* nuovo = new QToolButton(this);
+              nuovo->setObjectName(QString::fromLatin1(nome));
+              nuovo->setText(testo);
+              nuovo->setToolTip(suggerimento);
+              nuovo->setFocusPolicy(Qt::NoFocus);
+              disposizione->addWidget(nuovo);
+              return nuovo;
+          };
+    for (const Passo& passo : passi) {
+        const ComandoNavigazione comando = passo.comando;
+        connect(pulsante(passo.nome, QString::fromLatin1(passo.testo), QString::fromUtf8(passo.suggerimento)),
+            &QToolButton::clicked, this, [this, comando] { Q_EMIT this->comando(comando); });
+    }
+
+    m_cursore = new CursoreMosse(this);
+    m_cursore->taccaScelta = [this](int mossa) { Q_EMIT salto(mossa); };
+    disposizione->addWidget(m_cursore, 1);
+    m_raccolta.setSingleShot(true);
+    m_raccolta.setInterval(attesaTrascinamento);
+    connect(&m_raccolta, &QTimer::timeout, this, &StrisciaTempo::chiediSalto);
+    connect(m_cursore, &QSlider::valueChanged, this, [this] {
+        if (m_mostrando)
+            return;
+        if (m_cursore->isSliderDown())
+            m_raccolta.start();
+        else
+            chiediSalto();
+    });
+    connect(m_cursore, &QSlider::sliderReleased, this, [this] {
+        m_raccolta.stop();
+        chiediSalto();
+    });
+
+    m_testo = new QLabel(this);
+    m_testo->setObjectName(QStringLiteral("lblPosizioneMossa"));
+    m_testo->setMinimumWidth(200);
+    disposizione->addWidget(m_testo);
+
+    m_velocita = new QComboBox(this);
+    m_velocita->setObjectName(QStringLiteral("cmbVelocita"));
+    m_velocita->setFocusPolicy(Qt::NoFocus);
+    m_velocita->setToolTip(QStringLiteral("Velocit\u00e0 delle pause della riproduzione"));
+    for (const double fattore : velocita)
+        m_velocita->addItem(
+            QStringLiteral("%1\u00d7").arg(QLocale(QLocale::Italian).toString(fattore)), fattore);
+    m_velocita->setCurrentIndex(1);
+    connect(m_velocita, &QComboBox::activated, this,
+        [this](int indice) { Q_EMIT velocitaScelta(m_velocita->itemData(indice).toDouble()); });
+    disposizione->addWidget(m_velocita);
+
+    connect(pulsante("cmdPunteggio", QStringLiteral("Punteggio"),
+                QStringLiteral("Mostra di nuovo il punteggio dell'ultima mano finita (P)")),
+        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Punteggio); });
+}
+
+void StrisciaTempo::impostaPartita(int NumMosse, int Durata, const std::vector<int>& iniziMano)
+{
+    m_mosse = NumMosse;
+    m_durata = Durata;
+    m_mostrando = true;
+    m_cursore->setRange(0, NumMosse);
+    m_mostrando = false;
+    m_cursore->tacche = iniziMano;
+    m_cursore->update();
+}
+
+void StrisciaTempo::mostra(int mossa, int mano)
+{
+    m_mostrando = true;
+    if (!m_cursore->isSliderDown())
+        m_cursore->setValue(mossa);
+    m_mostrando = false;
+    m_testo->setText(QStringLiteral("Mano %1 di %2 \u2014 Mossa %3 di %4")
+                         .arg(mano)
+                         .arg(m_durata)
+                         .arg(mossa)
+                         .arg(m_mosse));
+}
+
+void StrisciaTempo::mostraVelocita(double fattore)
+{
+    const int indice = m_velocita->findData(fattore);
+    if (indice >= 0)
+        m_velocita->setCurrentIndex(indice);
+}
+
+void StrisciaTempo::chiediSalto()
+{
+    Q_EMIT salto(m_cursore->value());
+}
+
+} // namespace zarvo
