@@ -300,6 +300,14 @@ void PannelloControllo::vaiA(std::int32_t mossa)
     else if (esito.mosseFallite > 1)
         stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
     lblEventi->setText(stato);
+    // The reports of the moves passed over, one line each, for whoever points at the status line.
+    QStringList righe;
+    for (const Segnalazione& segnalazione : esito.segnalazioni)
+        righe << QStringLiteral("Posizione %1: %2 %3")
+                     .arg(segnalazione.posizione)
+                     .arg(QString::fromStdString(Cp1252ToUtf8(segnalazione.descrizione)),
+                         QString::fromStdString(Cp1252ToUtf8(segnalazione.parametro)));
+    lblEventi->setToolTip(righe.join(QLatin1Char('\n')));
 }
 
 void PannelloControllo::riproduci(const std::function<void()>& passi)

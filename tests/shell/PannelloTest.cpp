@@ -110,6 +110,7 @@ private slots:
     void tastiDiNavigazione();
     void trascinamentoDelCursore();
     void saltoDuranteLaPartita();
+    void saltoOltreMosseGuaste();
 
 private:
     TempDir m_cartella;
@@ -470,6 +471,24 @@ void PannelloTest::saltoDuranteLaPartita()
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 40"));
     QVERIFY(s.controllo("cmdStop")->isHidden());
     QVERIFY(!s.controllo("cmdStepEnd")->isHidden());
+}
+
+void PannelloTest::saltoOltreMosseGuaste()
+{
+    PannelloDiProva s;
+    ZrvWriter partita;
+    // An end of hand cut to one byte fails where it reads its second.
+    partita.messaggio(12, "Anna").messaggio(13, "Bruno").messaggio("+1").messaggio("3\x01").messaggio("+2");
+    ScriviFile(m_cartella / "guasta.zrv", partita.bytes());
+    s.apri(m_cartella / "guasta.zrv");
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_End);
+    QCOMPARE(s.mossa(), 3);
+    // One notice on the status line, no error window; the report is kept for its tooltip.
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 3 di 3 \u2014 1 mossa non riuscita"));
+    QVERIFY(s.pannello.segnalazione().finestra() == nullptr);
+    QVERIFY(s.controllo<QLabel>("lblEventi")->toolTip().startsWith(QStringLiteral("Posizione 127: ")));
 }
 
 QTEST_MAIN(PannelloTest)
