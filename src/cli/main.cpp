@@ -1,5 +1,6 @@
 #include "Impostazioni.h"
 #include "Replay.h"
+#include "Statistiche.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
@@ -9,11 +10,15 @@
 #include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
+#include "stats/Figure.h"
+#include "stats/Raccolta.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +121,49 @@ int ripara(const std::string& percorso)
     return esitoFatto;
 }
 
+// Only a person watching a long run wants to know how far it got.
+Avanzamento rigaDiAvanzamento(bool& scritta)
+{
+    if (!isatty(STDERR_FILENO))
+        return {};
+    return [inizio = std::chrono::steady_clock::now(), &scritta](std::size_t fatti, std::size_t totale) {
+        if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
+            return;
+        std::fprintf(stderr, "\rPartite lette: %zu di %zu", fatti, totale);
+        scritta = true;
+    };
+}
+
+enum class Formato
+{
+    Tabella,
+    Json,
+    Csv,
+};
+
+int statistiche(const std::vector<std::string>& percorsi, const std::optional<std::string>& utente,
+    Formato formato, bool partite)
+{
+    bool rigaScritta = false;
+    const Raccolta raccolta = LeggiPartite(percorsi, rigaDiAvanzamento(rigaScritta));
+    if (rigaScritta)
+        std::fputc('\n', stderr);
+    const Figure figure = CalcolaFigure(
+        raccolta.partite, utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni()));
+    switch (formato) {
+    case Formato::Json:
+        std::cout << StatisticheJson(raccolta, figure).dump(2) << '\n';
+        break;
+    case Formato::Csv:
+        std::cout << StatisticheCsv(raccolta, figure, partite);
+        break;
+    case Formato::Tabella:
+        std::cout << StatisticheTabella(raccolta, figure, partite);
+        break;
+    }
+    return raccolta.partite.empty() ? esitoFileNonApribile : esitoFatto;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,7 +171,8 @@ int main(int argc, char** argv)
     CLI::App app {"Reads saved Burraco games (.zrv) without a window.", "zarvo-cli"};
     app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION);
     app.require_subcommand(1);
-    app.footer("Exit status: 0 done, 1 file missing, unreadable or corrupt, 2 usage error.");
+    app.footer(
+        "Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error.");
 
     std::string percorso;
     int esito = esitoFatto;
@@ -147,6 +196,25 @@ int main(int argc, char** argv)
         "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
     replay->add_flag("--json", json, "print the replay as a JSON document");
     replay->callback([&] { esito = riproduci(percorso, utente, json); });
+
+    std::vector<std::string> percorsi;
+    bool csv = false;
+    bool partite = false;
+    auto* stats = app.add_subcommand("stats",
+        "Replay every game under the paths and print each player's figures; exits 1 when no game could be "
+        "read.");
+    stats->add_option("PATH", percorsi, "a saved game, or a folder searched for *.zrv")->required();
+    stats->add_option("--user", utente, "your name on the service, listed first (default: as for replay)");
+    auto* statsJson = stats->add_flag("--json", json, "print the figures and every game as a JSON document");
+    stats->add_flag("--csv", csv, "print the figures as comma-separated values")->excludes(statsJson);
+    stats->add_flag("--games", partite, "add one row per game");
+    stats->callback([&] {
+        esito = statistiche(percorsi, utente,
+            json      ? Formato::Json
+                : csv ? Formato::Csv
+                      : Formato::Tabella,
+            partite);
+    });
 
     auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
     repair->add_option("FILE", percorso, "the saved game")->required();

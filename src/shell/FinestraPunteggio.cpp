@@ -1,6 +1,7 @@
 #include "FinestraPunteggio.h"
 
 #include "Centratura.h"
+#include "StilePunteggio.h"
 #include "game/StatoGioco.h"
 
 #include <QLabel>
@@ -13,27 +14,6 @@ namespace {
 constexpr int xGioco = 386;
 constexpr int xAvversari = 506;
 constexpr int xDidascalie = 96;
-const QColor crema(0xFF, 0xFF, 0xC0);
-
-// Points as pixels on the 96 dpi screen the window was laid out for.
-QFont comic(double punti, bool grassetto)
-{
-    QFont carattere(QStringLiteral("Comic Sans MS"));
-    carattere.setPixelSize(qRound(punti * 96 / 72));
-    carattere.setBold(grassetto);
-    return carattere;
-}
-
-struct Riga
-{
-    const char* didascalia;
-    int top;
-    QColor colore;
-    QColor coloreValori;
-    bool grassetto;
-    const char* nomeValori;
-};
-
 class CostruttorePunteggio
 {
 public:
@@ -78,13 +58,13 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
     setFixedSize(580, 517);
     setModal(true);
     QPalette colori = palette();
-    colori.setColor(QPalette::Window, crema);
+    colori.setColor(QPalette::Window, cremaPunteggio);
     setPalette(colori);
     setAutoFillBackground(true);
 
     CostruttorePunteggio crea(this);
     const QString titolo = QStringLiteral("Riepilogo Punteggi");
-    const QFont grande = comic(24, true);
+    const QFont grande = FontPunteggio(24, true);
     // The shadow first, so the title lies on top of it.
     for (const bool ombra : {true, false}) {
         QLabel* label
@@ -94,7 +74,7 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
         label->setGeometry(ombra ? 166 : 164, ombra ? 16 : 14, 275, label->height());
     }
 
-    const QFont intestazione = comic(15.75, true);
+    const QFont intestazione = FontPunteggio(15.75, true);
     const QColor oliva(0xC0, 0xC0, 0x00);
     QString fase;
     if (stato.ManoCorrente < Durata)
@@ -106,54 +86,36 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
     crea.centrata(
         QStringLiteral("lblAvversari"), QStringLiteral("Avversari"), xAvversari, 80, intestazione, oliva);
 
-    const QColor verde(0x00, 0x80, 0x00);
-    const QColor rosso(0xC0, 0x00, 0x00);
-    const QColor blu(0x00, 0x00, 0xC0);
-    const QColor viola(0x80, 0x00, 0x80);
-    const QColor magenta(0xC0, 0x00, 0xC0);
-    const Riga righe[] = {
-        {"Carte scese", 137, verde, verde, false, "lblCarteGiocate"},
-        {"Burrachi puliti", 160, verde, verde, false, "lblBurrachiPuliti"},
-        {"Burrachi sporchi", 183, verde, verde, false, "lblBurrachiSporchi"},
-        {"Chiusura", 206, verde, verde, false, "lblChiusura"},
-        {"Pozzetto non preso", 252, rosso, rosso, false, "lblNoPozzetto"},
-        {"Carte rimaste in mano", 275, rosso, rosso, false, "lblCarteNonGiocate"},
-        {"Totale Mano", 320, blu, blu, true, "lblTotaleMano"},
-        {"Totale Partita", 366, viola, magenta, true, "lblTotale"},
-        {"Victory Point", 412, viola, magenta, true, "lblVP"},
-    };
-
-    // The side's values in row order; the penalties are shown as the points they take away.
+    const auto& righe = RighePunteggio();
     auto valori = [&](int lato) {
-        const PunteggioSquadra& p = stato.Punteggio[static_cast<std::size_t>(lato)];
         const bool noi = lato == 0;
-        return std::array<std::int32_t, 9> {p.CarteScese, p.BurrachiPuliti, p.BurrachiSporchi, p.Chiusura,
-            -p.PozzettoNonPreso, -p.CarteRimaste, p.TotaleMano, noi ? stato.TotaleNoi : stato.TotaleLoro,
-            noi ? stato.VictoryPointNoi : stato.VictoryPointLoro};
+        return ValoriPunteggio(stato.Punteggio[static_cast<std::size_t>(lato)],
+            noi ? stato.TotaleNoi : stato.TotaleLoro, noi ? stato.VictoryPointNoi : stato.VictoryPointLoro);
     };
 
     for (int indice = 1; indice <= 9; ++indice) {
-        const Riga& riga = righe[indice - 1];
+        const RigaPunteggio& riga = righe[static_cast<std::size_t>(indice - 1)];
         crea.etichetta(QStringLiteral("lblRiepilogo%1").arg(indice), QString::fromUtf8(riga.didascalia),
-            xDidascalie, riga.top, comic(15.75, riga.grassetto), riga.colore);
+            xDidascalie, riga.top, FontPunteggio(15.75, riga.grassetto), riga.colore);
     }
     for (int lato = 0; lato < 2; ++lato) {
         const auto numeri = valori(lato);
         for (int indice = 1; indice <= 9; ++indice) {
-            const Riga& riga = righe[indice - 1];
+            const RigaPunteggio& riga = righe[static_cast<std::size_t>(indice - 1)];
             crea.centrata(QStringLiteral("%1%2").arg(QLatin1String(riga.nomeValori)).arg(lato),
                 QString::number(numeri[static_cast<std::size_t>(indice - 1)]),
-                lato == 0 ? xGioco : xAvversari, riga.top, comic(15.75, riga.grassetto), riga.coloreValori);
+                lato == 0 ? xGioco : xAvversari, riga.top, FontPunteggio(15.75, riga.grassetto),
+                riga.coloreValori);
         }
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdChiudi"));
     ok->setGeometry(504, 464, 65, 41);
-    ok->setFont(comic(12, false));
+    ok->setFont(FontPunteggio(12, false));
     ok->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid #808080}"
                                      "QPushButton:pressed{background:%2}")
-                          .arg(crema.name(), crema.darker(110).name()));
+                          .arg(cremaPunteggio.name(), cremaPunteggio.darker(110).name()));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

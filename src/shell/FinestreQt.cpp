@@ -48,6 +48,8 @@ void FinestreQt::MostraMessaggio(const RichiestaMessaggio& richiesta, bool modal
 
 void FinestreQt::MostraPunteggio(const StatoGioco& stato, int Durata)
 {
+    if (m_fineMano)
+        m_fineMano(stato, Durata);
     m_aggiorna();
     FinestraPunteggio finestra(stato, Durata, m_tavolo);
     if (m_tavolo)

@@ -22,6 +22,12 @@ public:
     // A pop-up still open when the program ends goes with it.
     ~FinestreQt() override;
 
+    // Told of every end of hand, before its score window opens.
+    void impostaFineMano(std::function<void(const StatoGioco&, int)> fineMano)
+    {
+        m_fineMano = std::move(fineMano);
+    }
+
     // The table window, once it exists: pop-ups are centred over it.
     void impostaTavolo(QWidget* tavolo) { m_tavolo = tavolo; }
 
@@ -37,6 +43,7 @@ private:
     Uscita& m_uscita;
     std::function<void(const QString&)> m_stato;
     std::function<void()> m_aggiorna;
+    std::function<void(const StatoGioco&, int)> m_fineMano;
     QPointer<QWidget> m_tavolo;
     QPointer<FinestraMessaggio> m_messaggio;
 };

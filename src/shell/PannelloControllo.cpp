@@ -95,7 +95,10 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     , m_sessione(m_ambiente)
     , m_sceltaFile(dialogoFile)
     , m_sfumatura(SfumaturaPannello())
+    , m_riepilogo(this, [this] { return m_sessione.stato().PosizioneMia; })
 {
+    m_finestre.impostaFineMano(
+        [this](const StatoGioco& stato, int Durata) { m_riepilogo.fineMano(stato, Durata); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zarvo2021 1.0"));
     setFixedSize(larghezzaPannello, altezzaPannello);
@@ -255,6 +258,7 @@ void PannelloControllo::MostraPartita()
         m_pittore.imposta(nullptr);
         m_tavoloCaricato = false;
         m_finestraTavolo.reset();
+        m_riepilogo.nuovaPartita();
         m_sessione.Ricomincia();
         Partita& partita = m_sessione.partita();
         Gioco(partita, m_segnalazione);
@@ -350,6 +354,7 @@ void PannelloControllo::cmdAntiorario_Click()
         if (m_tavoloCaricato)
             m_sessione.tavolo().Antiorario();
         aggiornaTavolo();
+        m_riepilogo.ruotato();
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->show();
         cmdStep->setFocus();

@@ -3,6 +3,7 @@
 #include "AtteseQt.h"
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
+#include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "engine/Sessione.h"
 
@@ -57,6 +58,7 @@ public:
     FinestreQt& finestre() { return m_finestre; }
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
+    OffertaRiepilogo& riepilogo() { return m_riepilogo; }
     bool espanso() const { return m_espanso; }
 
 protected:
@@ -114,6 +116,7 @@ private:
     bool m_tavoloCaricato = false;
     SceltaFile m_sceltaFile;
     QPixmap m_sfumatura;
+    OffertaRiepilogo m_riepilogo;
 
     int m_totaleTasti = 0;
     bool m_espanso = false;

@@ -2,6 +2,7 @@
 # Runs zarvo-cli the way a user does and checks what it prints, writes and returns.
 set -u
 cli=$1
+sim=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -96,6 +97,54 @@ cp "$work/corrotto.zrv" "$work/riparato.zrv"
 status=$(status_of "$cli" repair "$work/riparato.zrv")
 check "repair exits 0" test "$status" = 0
 check "repair appends exactly one 0xBB" cmp -s "$work/riparato.zrv" <(printf 'abc\xbb')
+
+# stats: a folder of simulated games, one refused file, one missing path.
+mkdir -p "$work/storia/vecchie"
+"$sim" --players 4 --hands 3 --seed 21 -o "$work/storia/a.zrv" --truth "$work/a.json"
+"$sim" --players 2 --hands 2 --seed 22 -o "$work/storia/vecchie/B.ZRV" --truth "$work/b.json"
+cp "$work/corrotto.zrv" "$work/storia/rotta.zrv"
+
+status=$(status_of "$cli" stats --games "$work/storia" "$work/assente.zrv")
+check "stats exits 0 when a game was read, even with unreadable files" test "$status" = 0
+cp "$work/out" "$work/tabella"
+check "stats lists the refused file with its reason" \
+    grep -qx "$work/storia/rotta.zrv: Il file scelto è corrotto e non può essere aperto." "$work/tabella"
+check "stats lists the missing path" grep -qx "$work/assente.zrv: Il file non esiste." "$work/tabella"
+check "stats --games has one row per game" test "$(grep -c '  mani ' "$work/tabella")" = 2
+
+status=$(status_of "$cli" stats --json "$work/storia" "$work/assente.zrv")
+check "stats --json exits 0" test "$status" = 0
+cp "$work/out" "$work/json"
+check "stats --json lists both games in path order" \
+    test "$(jq -r '.games[].file' "$work/json")" = "$work/storia/a.zrv"$'\n'"$work/storia/vecchie/B.ZRV"
+check "stats --json gives the totals the simulator recorded" test "$(jq -c '[.games[].sides[].total]' "$work/json")" \
+    = "$(jq -sc '[.[].totals | .team13, .team24]' "$work/a.json" "$work/b.json")"
+check "stats --json lists two unreadable files" test "$(jq '.unreadable | length' "$work/json")" = 2
+
+status=$(status_of "$cli" stats --csv "$work/storia")
+check "stats --csv exits 0" test "$status" = 0
+cp "$work/out" "$work/csv"
+
+# Each player's figures, one line each, in one form whichever output they come from.
+figures='games hands wins draws losses victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti'
+normalise() { awk -F'\t' -v OFS='\t' '{ for (i = 2; i <= NF; i++) $i = sprintf("%.2f", $i) } 1'; }
+from_json=$(jq -r --arg f "$figures" '.players[] | [.name] + [.[($f | split(" "))[]]] | @tsv' "$work/json" | normalise)
+from_csv=$(awk -F, -v OFS='\t' '$1 == "player" { $1 = ""; $3 = ""; print }' "$work/csv" \
+    | awk -F'\t' -v OFS='\t' '{ s = $2; for (i = 4; i <= NF; i++) s = s OFS $i; print s }' | normalise)
+from_table=$(awk -v OFS='\t' 'NR == 1 { next } NF == 0 { exit } {
+        name = $1; for (i = 2; i <= NF - 14; i++) name = name " " $i
+        s = name; for (i = NF - 13; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
+check "stats --json and the table give the same figures" test "$from_json" = "$from_table"
+check "stats --csv and the table give the same figures" test "$from_csv" = "$from_table"
+check "the figures name the five players of the two games" test "$(printf '%s\n' "$from_table" | wc -l)" = 5
+
+for usage in "stats" "stats --json --csv $work/storia" "stats --bogus $work/storia"; do
+    # shellcheck disable=SC2086
+    status=$(status_of "$cli" $usage)
+    check "'$usage' is a usage error" test "$status" = 2
+done
+status=$(status_of "$cli" stats "$work/corrotto.zrv" "$work/assente.zrv")
+check "stats exits 1 when no game could be read" test "$status" = 1
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -1,0 +1,263 @@
+#include "Statistiche.h"
+
+#include "base/Cp1252.h"
+#include "stats/Figure.h"
+#include "stats/Raccolta.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace zarvo {
+
+namespace {
+
+// Averages are given to the hundredth in every form, so that the forms agree.
+double centesimi(double valore)
+{
+    return std::round(valore * 100.0) / 100.0;
+}
+
+std::string cifre(double valore)
+{
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.2f", centesimi(valore));
+    return testo;
+}
+
+std::string dataLocale(std::time_t data)
+{
+    std::tm ora {};
+    localtime_r(&data, &ora);
+    char testo[32];
+    std::strftime(testo, sizeof testo, "%Y-%m-%d %H:%M", &ora);
+    return testo;
+}
+
+nlohmann::json nomi(const std::vector<std::string>& elenco)
+{
+    auto json = nlohmann::json::array();
+    for (const std::string& nome : elenco)
+        json.push_back(Cp1252ToUtf8(nome));
+    return json;
+}
+
+std::string uniti(const std::vector<std::string>& elenco, std::string_view separatore)
+{
+    std::string testo;
+    for (const std::string& nome : elenco)
+        testo += (testo.empty() ? "" : std::string(separatore)) + Cp1252ToUtf8(nome);
+    return testo;
+}
+
+nlohmann::json figureJson(const FigureGiocatore& figure)
+{
+    return {
+        {"name", Cp1252ToUtf8(figure.nome)},
+        {"players", nomi(figure.giocatori)},
+        {"games", figure.partite},
+        {"hands", figure.mani},
+        {"wins", figure.vinte},
+        {"draws", figure.pari},
+        {"losses", figure.perse},
+        {"victory_points_for", figure.victoryPointFatti},
+        {"victory_points_against", figure.victoryPointSubiti},
+        {"average_hand_total", centesimi(figure.mediaTotaleMano())},
+        {"clean_burraco", figure.burrachiPuliti},
+        {"dirty_burraco", figure.burrachiSporchi},
+        {"clean_burraco_per_hand", centesimi(figure.burrachiPulitiPerMano())},
+        {"dirty_burraco_per_hand", centesimi(figure.burrachiSporchiPerMano())},
+        {"closings", figure.chiusure},
+        {"pozzetti", figure.pozzetti},
+    };
+}
+
+nlohmann::json elencoJson(const std::vector<FigureGiocatore>& elenco)
+{
+    auto json = nlohmann::json::array();
+    for (const FigureGiocatore& figure : elenco)
+        json.push_back(figureJson(figure));
+    return json;
+}
+
+nlohmann::json partitaJson(const RiassuntoPartita& partita)
+{
+    auto lati = nlohmann::json::array();
+    for (const LatoPartita& lato : partita.lati) {
+        lati.push_back({
+            {"players", nomi(lato.giocatori)},
+            {"total", lato.totale},
+            {"victory_points",
+                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)},
+        });
+    }
+    const auto vincitore = partita.vincitore();
+    return {
+        {"file", partita.file},
+        {"date", dataLocale(partita.data)},
+        {"players", nomi(partita.giocatori)},
+        {"hands", partita.mani()},
+        {"sides", lati},
+        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
+        {"errors", partita.errori},
+    };
+}
+
+std::string numeroOTrattino(const std::optional<std::int32_t>& numero)
+{
+    return numero ? std::to_string(*numero) : "-";
+}
+
+std::string vincitore(const RiassuntoPartita& partita)
+{
+    if (const auto lato = partita.vincitore())
+        return std::to_string(*lato + 1);
+    return partita.lati[0].victoryPoint ? "pari" : "-";
+}
+
+// Widths are in characters, not bytes: names carry accents.
+std::size_t caratteri(const std::string& testo)
+{
+    std::size_t conta = 0;
+    for (const char byte : testo)
+        conta += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return conta;
+}
+
+std::string colonna(const std::string& testo, std::size_t larghezza, bool destra = false)
+{
+    const std::size_t lunghezza = caratteri(testo);
+    const std::string spazi(larghezza > lunghezza ? larghezza - lunghezza : 0, ' ');
+    return destra ? spazi + testo : testo + spazi;
+}
+
+struct ColonnaFigure
+{
+    const char* titolo;
+    std::string (*valore)(const FigureGiocatore&);
+};
+
+const ColonnaFigure colonneFigure[] = {
+    {"Partite", [](const FigureGiocatore& f) { return std::to_string(f.partite); }},
+    {"Mani", [](const FigureGiocatore& f) { return std::to_string(f.mani); }},
+    {"Vinte", [](const FigureGiocatore& f) { return std::to_string(f.vinte); }},
+    {"Pari", [](const FigureGiocatore& f) { return std::to_string(f.pari); }},
+    {"Perse", [](const FigureGiocatore& f) { return std::to_string(f.perse); }},
+    {"VP fatti", [](const FigureGiocatore& f) { return std::to_string(f.victoryPointFatti); }},
+    {"VP subiti", [](const FigureGiocatore& f) { return std::to_string(f.victoryPointSubiti); }},
+    {"Media mano", [](const FigureGiocatore& f) { return cifre(f.mediaTotaleMano()); }},
+    {"Puliti", [](const FigureGiocatore& f) { return std::to_string(f.burrachiPuliti); }},
+    {"per mano", [](const FigureGiocatore& f) { return cifre(f.burrachiPulitiPerMano()); }},
+    {"Sporchi", [](const FigureGiocatore& f) { return std::to_string(f.burrachiSporchi); }},
+    {"per mano", [](const FigureGiocatore& f) { return cifre(f.burrachiSporchiPerMano()); }},
+    {"Chiusure", [](const FigureGiocatore& f) { return std::to_string(f.chiusure); }},
+    {"Pozzetti", [](const FigureGiocatore& f) { return std::to_string(f.pozzetti); }},
+};
+
+std::string tabellaFigure(const char* titolo, const std::vector<FigureGiocatore>& elenco)
+{
+    std::size_t larghezzaNome = std::string_view(titolo).size();
+    for (const FigureGiocatore& figure : elenco)
+        larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(figure.nome)));
+    std::string testo = colonna(titolo, larghezzaNome);
+    for (const ColonnaFigure& c : colonneFigure)
+        testo += "  " + colonna(c.titolo, 8, true);
+    testo += '\n';
+    for (const FigureGiocatore& figure : elenco) {
+        testo += colonna(Cp1252ToUtf8(figure.nome), larghezzaNome);
+        for (const ColonnaFigure& c : colonneFigure)
+            testo += "  " + colonna(c.valore(figure), 8, true);
+        testo += '\n';
+    }
+    return testo;
+}
+
+std::string campoCsv(const std::string& testo)
+{
+    if (testo.find_first_of(",\"\r\n") == std::string::npos)
+        return testo;
+    std::string citato = "\"";
+    for (const char c : testo)
+        citato += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return citato + '"';
+}
+
+} // namespace
+
+nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure)
+{
+    auto partite = nlohmann::json::array();
+    for (const RiassuntoPartita& partita : raccolta.partite)
+        partite.push_back(partitaJson(partita));
+    auto nonLetti = nlohmann::json::array();
+    for (const FileNonLetto& file : raccolta.nonLetti)
+        nonLetti.push_back({{"file", file.file}, {"error", Cp1252ToUtf8(file.errore)}});
+    return {
+        {"games", partite},
+        {"players", elencoJson(figure.giocatori)},
+        {"partnerships", elencoJson(figure.coppie)},
+        {"unreadable", nonLetti},
+    };
+}
+
+std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite)
+{
+    std::string testo = tabellaFigure("Giocatore", figure.giocatori);
+    if (!figure.coppie.empty())
+        testo += '\n' + tabellaFigure("Coppia", figure.coppie);
+    if (partite) {
+        testo += "\nPartite\n";
+        for (const RiassuntoPartita& partita : raccolta.partite) {
+            testo += partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ")
+                + "  mani " + std::to_string(partita.mani()) + "  totale "
+                + std::to_string(partita.lati[0].totale) + " a " + std::to_string(partita.lati[1].totale)
+                + "  victory point " + numeroOTrattino(partita.lati[0].victoryPoint) + " a "
+                + numeroOTrattino(partita.lati[1].victoryPoint) + "  vince " + vincitore(partita)
+                + "  errori " + std::to_string(partita.errori) + '\n';
+        }
+    }
+    testo += "\nPartite lette: " + std::to_string(raccolta.partite.size())
+        + ". File non letti: " + std::to_string(raccolta.nonLetti.size()) + ".\n";
+    for (const FileNonLetto& file : raccolta.nonLetti)
+        testo += file.file + ": " + Cp1252ToUtf8(file.errore) + '\n';
+    return testo;
+}
+
+std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite)
+{
+    std::string testo = "kind,name,players,games,hands,wins,draws,losses,victory_points_for,"
+                        "victory_points_against,average_hand_total,clean_burraco,dirty_burraco,"
+                        "clean_burraco_per_hand,dirty_burraco_per_hand,closings,pozzetti\n";
+    const auto righe = [&](const char* tipo, const std::vector<FigureGiocatore>& elenco) {
+        for (const FigureGiocatore& f : elenco) {
+            testo += std::string(tipo) + ',' + campoCsv(Cp1252ToUtf8(f.nome)) + ','
+                + campoCsv(uniti(f.giocatori, ";"));
+            for (const ColonnaFigure& c : colonneFigure)
+                testo += ',' + c.valore(f);
+            testo += '\n';
+        }
+    };
+    righe("player", figure.giocatori);
+    righe("partnership", figure.coppie);
+    if (partite) {
+        testo
+            += "\nfile,date,players,hands,total_1,total_2,victory_points_1,victory_points_2,winner,errors\n";
+        for (const RiassuntoPartita& p : raccolta.partite) {
+            const auto vinto = p.vincitore();
+            testo += campoCsv(p.file) + ',' + dataLocale(p.data) + ',' + campoCsv(uniti(p.giocatori, ";"))
+                + ',' + std::to_string(p.mani()) + ',' + std::to_string(p.lati[0].totale) + ','
+                + std::to_string(p.lati[1].totale) + ','
+                + (p.lati[0].victoryPoint ? std::to_string(*p.lati[0].victoryPoint) : "") + ','
+                + (p.lati[1].victoryPoint ? std::to_string(*p.lati[1].victoryPoint) : "") + ','
+                + (vinto ? std::to_string(*vinto + 1) : "") + ',' + std::to_string(p.errori) + '\n';
+        }
+    }
+    if (!raccolta.nonLetti.empty()) {
+        testo += "\nfile,error\n";
+        for (const FileNonLetto& file : raccolta.nonLetti)
+            testo += campoCsv(file.file) + ',' + campoCsv(Cp1252ToUtf8(file.errore)) + '\n';
+    }
+    return testo;
+}
+
+} // namespace zarvo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace zarvo {
+
+struct Figure;
+struct Raccolta;
+
+// The figures of "zarvo-cli stats" in its three forms; the JSON form always
+// lists the games, the other two only when asked to.
+nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure);
+std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite);
+std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite);
+
+} // namespace zarvo

@@ -1,0 +1,78 @@
+#include "OffertaRiepilogo.h"
+
+#include "Caratteri.h"
+#include "FinestraRiepilogo.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace zarvo {
+
+OffertaRiepilogo::OffertaRiepilogo(QWidget* pannello, std::function<std::int32_t()> posizioneMia)
+    : m_pannello(pannello)
+    , m_posizioneMia(std::move(posizioneMia))
+    , m_barra(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint))
+{
+    m_barra->setObjectName(QStringLiteral("frmOfferta"));
+    m_barra->setWindowTitle(QStringLiteral("Zarvo"));
+    m_pulsante = new QPushButton(QStringLiteral("Riepilogo partita (F2)"), m_barra.get());
+    m_pulsante->setObjectName(QStringLiteral("cmdRiepilogo"));
+    m_pulsante->setFont(Font("MS Sans Serif", 8.25));
+    auto* disposizione = new QHBoxLayout(m_barra.get());
+    disposizione->setContentsMargins(4, 4, 4, 4);
+    disposizione->addWidget(m_pulsante);
+    connect(m_pulsante, &QPushButton::clicked, this, &OffertaRiepilogo::mostra);
+
+    auto* scorciatoia = new QShortcut(QKeySequence(tasto), pannello);
+    scorciatoia->setContext(Qt::ApplicationShortcut);
+    connect(scorciatoia, &QShortcut::activated, this, [this] {
+        if (!m_mani.vuoto())
+            mostra();
+    });
+}
+
+OffertaRiepilogo::~OffertaRiepilogo() = default;
+
+void OffertaRiepilogo::nuovaPartita()
+{
+    m_mani.svuota();
+    m_barra->hide();
+    m_finestra.reset();
+}
+
+void OffertaRiepilogo::fineMano(const StatoGioco& stato, int Durata)
+{
+    m_mani.registra(stato, Durata);
+    if (m_barra->isHidden()) {
+        // Beside the panel, clear of the table, which keeps its place.
+        m_barra->adjustSize();
+        m_barra->move(m_pannello->frameGeometry().topRight() + QPoint(8, 0));
+        m_barra->show();
+    }
+    aggiorna();
+}
+
+void OffertaRiepilogo::ruotato()
+{
+    aggiorna();
+}
+
+void OffertaRiepilogo::mostra()
+{
+    if (!m_finestra) {
+        m_finestra = std::make_unique<FinestraRiepilogo>();
+        m_finestra->aggiorna(m_mani, m_posizioneMia());
+    }
+    m_finestra->show();
+    m_finestra->raise();
+    m_finestra->activateWindow();
+}
+
+void OffertaRiepilogo::aggiorna()
+{
+    if (m_finestra)
+        m_finestra->aggiorna(m_mani, m_posizioneMia());
+}
+
+} // namespace zarvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "LetturaPartita.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo {
+
+// One player's, or one partnership's, record over many games. Wins, draws
+// and losses and the victory points count only the matches that got to
+// their victory points.
+struct FigureGiocatore
+{
+    std::string nome; // Windows-1252; a partnership's is its two names joined by " e "
+    std::vector<std::string> giocatori; // the partnership's two names; the player alone otherwise
+    int partite = 0;
+    int mani = 0;
+    int vinte = 0;
+    int pari = 0;
+    int perse = 0;
+    int victoryPointFatti = 0;
+    int victoryPointSubiti = 0;
+    long long sommaTotaliMano = 0;
+    int burrachiPuliti = 0;
+    int burrachiSporchi = 0;
+    int chiusure = 0;
+    int pozzetti = 0;
+
+    double mediaTotaleMano() const { return perMano(sommaTotaliMano); }
+    double burrachiPulitiPerMano() const { return perMano(burrachiPuliti); }
+    double burrachiSporchiPerMano() const { return perMano(burrachiSporchi); }
+
+private:
+    double perMano(long long quanti) const { return mani > 0 ? static_cast<double>(quanti) / mani : 0.0; }
+};
+
+struct Figure
+{
+    std::vector<FigureGiocatore> giocatori;
+    // Only the 4-player games, one record per pair of partners.
+    std::vector<FigureGiocatore> coppie;
+};
+
+// The user's records first (names compared ignoring case), then the others
+// by number of games, then by name.
+Figure CalcolaFigure(const std::vector<RiassuntoPartita>& partite, std::string_view utente);
+
+} // namespace zarvo

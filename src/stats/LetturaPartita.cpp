@@ -1,0 +1,118 @@
+#include "LetturaPartita.h"
+
+#include "RiepilogoMani.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Riproduzione.h"
+#include "engine/Sessione.h"
+#include "log/Analisi.h"
+#include "log/Apertura.h"
+#include "log/Partita.h"
+
+#include <algorithm>
+#include <exception>
+#include <sys/stat.h>
+
+namespace zarvo {
+
+namespace {
+
+int burrachi(const GrigliaGiochi& giochi)
+{
+    int conta = 0;
+    for (int j = 1; j <= giochi.conta(); ++j) {
+        const auto& carte = giochi.gioco(j);
+        conta += std::count_if(carte.begin(), carte.end(), [](Carta carta) { return carta != 0; }) >= 7;
+    }
+    return conta;
+}
+
+// The scoring already told the clean ones apart (200 points each); every
+// other meld of seven cards or more is a dirty one.
+ManoDiUnLato manoDiUnLato(const PunteggioSquadra& punteggio, const GrigliaGiochi& giochi)
+{
+    ManoDiUnLato mano;
+    mano.totale = punteggio.TotaleMano;
+    mano.burrachiPuliti = punteggio.BurrachiPuliti / 200;
+    mano.burrachiSporchi = burrachi(giochi) - mano.burrachiPuliti;
+    mano.chiusura = punteggio.Chiusura != 0;
+    mano.pozzettoPreso = punteggio.PozzettoNonPreso == 0;
+    return mano;
+}
+
+std::time_t dataDelFile(const std::string& percorso)
+{
+    struct stat informazioni
+    {
+    };
+    return ::stat(percorso.c_str(), &informazioni) == 0 ? informazioni.st_mtime : 0;
+}
+
+RiassuntoPartita riassunto(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito,
+    const AmbienteSenzaFinestre& esterno)
+{
+    RiassuntoPartita partitaLetta;
+    partitaLetta.file = partita.NomeFile;
+    partitaLetta.data = dataDelFile(partita.NomeFile);
+    partitaLetta.errori = static_cast<int>(esterno.report().segnalazioni().size());
+    const int giocatori = std::clamp(partita.NumGiocatori, 0, 4);
+    for (int seggio = 1; seggio <= giocatori; ++seggio) {
+        partitaLetta.giocatori.push_back(partita.NomiGiocatori(seggio));
+        partitaLetta.lati[LatoDelSeggio(seggio)].giocatori.push_back(partita.NomiGiocatori(seggio));
+    }
+    for (const FineManoRegistrata& fine : esito.fini) {
+        const std::size_t noi = LatoDelSeggio(fine.tavolo.PosizioneMia);
+        LatoPartita& nostro = partitaLetta.lati[noi];
+        LatoPartita& loro = partitaLetta.lati[1 - noi];
+        nostro.mani.push_back(manoDiUnLato(fine.punteggio[0], fine.tavolo.GiochiNoi));
+        loro.mani.push_back(manoDiUnLato(fine.punteggio[1], fine.tavolo.GiochiLoro));
+        nostro.totale = fine.totaleNoi;
+        loro.totale = fine.totaleLoro;
+    }
+    if (esito.ultimaManoFinita) {
+        const std::size_t noi = LatoDelSeggio(stato.PosizioneMia);
+        partitaLetta.lati[noi].victoryPoint = stato.VictoryPointNoi;
+        partitaLetta.lati[1 - noi].victoryPoint = stato.VictoryPointLoro;
+    }
+    return partitaLetta;
+}
+
+} // namespace
+
+std::optional<int> RiassuntoPartita::vincitore() const
+{
+    if (!lati[0].victoryPoint || !lati[1].victoryPoint || *lati[0].victoryPoint == *lati[1].victoryPoint)
+        return std::nullopt;
+    return *lati[0].victoryPoint > *lati[1].victoryPoint ? 0 : 1;
+}
+
+std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& percorso)
+{
+    try {
+        AmbienteSenzaFinestre esterno;
+        esterno.saltaVoli();
+        Sessione sessione(esterno.ambiente());
+        Partita& partita = sessione.partita();
+        partita.NomeFile = percorso;
+        ErrorReport& report = esterno.ambiente().report;
+        switch (ApriPartita(partita, report)) {
+        case EsitoApertura::FileAssente:
+            return FileNonLetto {percorso, std::string(testoFileInesistente)};
+        case EsitoApertura::Errore:
+            return FileNonLetto {percorso,
+                esterno.report().segnalazioni().empty() ? std::string()
+                                                        : esterno.report().segnalazioni().back().descrizione};
+        case EsitoApertura::Rifiutato:
+            return FileNonLetto {percorso, std::string(testoFileCorrotto)};
+        case EsitoApertura::Accettato:
+            break;
+        }
+        Gioco(partita, report);
+        const EsitoReplay esito = Riproduci(sessione, "", esterno);
+        return riassunto(partita, sessione.stato(), esito, esterno);
+    } catch (const std::exception& errore) {
+        // Out of memory or the like on one file must not stop the others.
+        return FileNonLetto {percorso, errore.what()};
+    }
+}
+
+} // namespace zarvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zarvo {
+
+// What one side made in one hand.
+struct ManoDiUnLato
+{
+    std::int32_t totale = 0;
+    int burrachiPuliti = 0;
+    int burrachiSporchi = 0;
+    bool chiusura = false;
+    bool pozzettoPreso = false;
+};
+
+// Side 0 is seat 1 (and 3), side 1 seat 2 (and 4), whoever watched.
+struct LatoPartita
+{
+    std::vector<std::string> giocatori;
+    std::int32_t totale = 0;
+    std::optional<std::int32_t> victoryPoint;
+    std::vector<ManoDiUnLato> mani;
+};
+
+// One game replayed to its end. Names are Windows-1252 as in the file.
+struct RiassuntoPartita
+{
+    std::string file;
+    std::time_t data = 0;
+    std::vector<std::string> giocatori; // in seat order
+    std::array<LatoPartita, 2> lati;
+    int errori = 0;
+
+    int mani() const { return static_cast<int>(lati[0].mani.size()); }
+    // The side with more victory points; none for a draw or a match not over.
+    std::optional<int> vincitore() const;
+};
+
+struct FileNonLetto
+{
+    std::string file;
+    std::string errore; // Windows-1252
+};
+
+inline constexpr std::string_view testoFileInesistente = "Il file non esiste.";
+
+// Opens, analyses and replays one game with no window, as "zarvo-cli replay"
+// does. A game with damaged moves is scored as far as the replay gets.
+std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& percorso);
+
+} // namespace zarvo
