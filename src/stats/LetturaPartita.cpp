@@ -107,7 +107,6 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
             break;
         }
         Gioco(partita, report);
-        // Seen from seat 1, as with no user named.
         const EsitoReplay esito = Riproduci(sessione, "", esterno);
         return riassunto(partita, sessione.stato(), esito, esterno);
     } catch (const std::exception& errore) {

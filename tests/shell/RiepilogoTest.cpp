@@ -3,7 +3,6 @@
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
 #include "log/Analisi.h"
-#include "log/Partita.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraPunteggio.h"
 #include "shell/FinestraRiepilogo.h"
@@ -90,10 +89,10 @@ void RiepilogoTest::colonneComeLeFinestreDelPunteggio()
     Uscita uscita;
     FinestreQt finestre(
         uscita, [](const QString&) {}, [] {});
+    QWidget pannello;
     Ambiente ambiente {senzaFinestre, finestre, senzaFinestre, senzaFinestre.ambiente().report};
     Sessione sessione(ambiente);
     const StatoGioco& stato = sessione.stato();
-    QWidget pannello;
     OffertaRiepilogo offerta(&pannello, [&] { return stato.PosizioneMia; });
     finestre.impostaFineMano([&](const StatoGioco& alla, int Durata) { offerta.fineMano(alla, Durata); });
     Partita& partita = sessione.partita();
