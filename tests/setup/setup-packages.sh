@@ -13,7 +13,7 @@ setup=$2
 programs=(
     cmake cpack ninja g++ clang++
     Xvfb xvfb-run xauth xdotool import
-    rsvg-convert dpkg-shlibdeps desktop-file-validate xmllint update-mime-database man
+    rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
 )
 # What the viewer reads at run time: the card deck and the fonts that stand
