@@ -174,16 +174,19 @@ void StatisticheTest::letturaFermata_data()
 void StatisticheTest::letturaFermata()
 {
     QFETCH(bool, chiudendo);
-    // A reader that has told of its first game and waits to be stopped, then
-    // reads as the library does when stopped.
+    // A reader that, the first time, tells of its first game and waits to be
+    // stopped; then it reads as the library does.
+    std::atomic<bool> primaVolta = true;
     std::atomic<bool> fermato = false;
     FinestraStatistiche finestra("",
         [&](const std::vector<std::string>& percorsi, const Avanzamento& avanzamento,
             const std::atomic<bool>* annulla) {
-            avanzamento(1, 4);
-            for (int attesa = 0; !*annulla && attesa < 6000; ++attesa)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            fermato = annulla->load();
+            if (primaVolta.exchange(false)) {
+                avanzamento(1, 4);
+                for (int attesa = 0; !*annulla && attesa < 6000; ++attesa)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                fermato = annulla->load();
+            }
             return LeggiPartite(percorsi, avanzamento, annulla);
         });
     finestra.show();
