@@ -4,6 +4,7 @@
 #include "Caratteri.h"
 #include "Centratura.h"
 #include "FinestraLista.h"
+#include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
 #include "Uscita.h"
@@ -14,13 +15,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace zarvo {
@@ -105,6 +106,9 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     setAcceptDrops(true);
     creaControlli();
     m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
+    auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
+    statistiche->setContext(Qt::ApplicationShortcut);
+    connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
 }
@@ -175,6 +179,20 @@ void PannelloControllo::Form_Load()
     });
 }
 
+void PannelloControllo::mostraStatistiche(const QString& cartella)
+{
+    const bool nuova = !m_statistiche;
+    if (nuova)
+        m_statistiche = std::make_unique<FinestraStatistiche>(m_nomeUtente);
+    if (!cartella.isEmpty())
+        m_statistiche->leggi(cartella);
+    else if (nuova)
+        m_statistiche->leggi(CartellaPartite());
+    m_statistiche->show();
+    m_statistiche->raise();
+    m_statistiche->activateWindow();
+}
+
 void PannelloControllo::esegui(const std::function<void()>& procedura)
 {
     try {
@@ -203,8 +221,7 @@ bool PannelloControllo::fileOfferto() const
 void PannelloControllo::cmdFile_Click()
 {
     cmdFile->setEnabled(false);
-    const QString partite = QCoreApplication::applicationDirPath() + QStringLiteral("/Le mie partite");
-    const QString scelto = m_sceltaFile(this, QDir(partite).exists() ? partite : QDir::homePath());
+    const QString scelto = m_sceltaFile(this, CartellaPartite());
     if (scelto.isEmpty()) {
         cmdFile->setEnabled(true);
         return;
