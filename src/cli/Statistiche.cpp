@@ -1,29 +1,15 @@
 #include "Statistiche.h"
 
 #include "base/Cp1252.h"
+#include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 #include "stats/Raccolta.h"
 
-#include <cmath>
-#include <cstdio>
 #include <ctime>
 
 namespace zarvo {
 
 namespace {
-
-// Averages are given to the hundredth in every form, so that the forms agree.
-double centesimi(double valore)
-{
-    return std::round(valore * 100.0) / 100.0;
-}
-
-std::string cifre(double valore)
-{
-    char testo[32];
-    std::snprintf(testo, sizeof testo, "%.2f", centesimi(valore));
-    return testo;
-}
 
 std::string dataLocale(std::time_t data)
 {
@@ -62,11 +48,11 @@ nlohmann::json figureJson(const FigureGiocatore& figure)
         {"losses", figure.perse},
         {"victory_points_for", figure.victoryPointFatti},
         {"victory_points_against", figure.victoryPointSubiti},
-        {"average_hand_total", centesimi(figure.mediaTotaleMano())},
+        {"average_hand_total", Centesimi(figure.mediaTotaleMano())},
         {"clean_burraco", figure.burrachiPuliti},
         {"dirty_burraco", figure.burrachiSporchi},
-        {"clean_burraco_per_hand", centesimi(figure.burrachiPulitiPerMano())},
-        {"dirty_burraco_per_hand", centesimi(figure.burrachiSporchiPerMano())},
+        {"clean_burraco_per_hand", Centesimi(figure.burrachiPulitiPerMano())},
+        {"dirty_burraco_per_hand", Centesimi(figure.burrachiSporchiPerMano())},
         {"closings", figure.chiusure},
         {"pozzetti", figure.pozzetti},
     };
@@ -131,41 +117,18 @@ std::string colonna(const std::string& testo, std::size_t larghezza, bool destra
     return destra ? spazi + testo : testo + spazi;
 }
 
-struct ColonnaFigure
-{
-    const char* titolo;
-    std::string (*valore)(const FigureGiocatore&);
-};
-
-const ColonnaFigure colonneFigure[] = {
-    {"Partite", [](const FigureGiocatore& f) { return std::to_string(f.partite); }},
-    {"Mani", [](const FigureGiocatore& f) { return std::to_string(f.mani); }},
-    {"Vinte", [](const FigureGiocatore& f) { return std::to_string(f.vinte); }},
-    {"Pari", [](const FigureGiocatore& f) { return std::to_string(f.pari); }},
-    {"Perse", [](const FigureGiocatore& f) { return std::to_string(f.perse); }},
-    {"VP fatti", [](const FigureGiocatore& f) { return std::to_string(f.victoryPointFatti); }},
-    {"VP subiti", [](const FigureGiocatore& f) { return std::to_string(f.victoryPointSubiti); }},
-    {"Media mano", [](const FigureGiocatore& f) { return cifre(f.mediaTotaleMano()); }},
-    {"Puliti", [](const FigureGiocatore& f) { return std::to_string(f.burrachiPuliti); }},
-    {"per mano", [](const FigureGiocatore& f) { return cifre(f.burrachiPulitiPerMano()); }},
-    {"Sporchi", [](const FigureGiocatore& f) { return std::to_string(f.burrachiSporchi); }},
-    {"per mano", [](const FigureGiocatore& f) { return cifre(f.burrachiSporchiPerMano()); }},
-    {"Chiusure", [](const FigureGiocatore& f) { return std::to_string(f.chiusure); }},
-    {"Pozzetti", [](const FigureGiocatore& f) { return std::to_string(f.pozzetti); }},
-};
-
 std::string tabellaFigure(const char* titolo, const std::vector<FigureGiocatore>& elenco)
 {
     std::size_t larghezzaNome = std::string_view(titolo).size();
     for (const FigureGiocatore& figure : elenco)
         larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(figure.nome)));
     std::string testo = colonna(titolo, larghezzaNome);
-    for (const ColonnaFigure& c : colonneFigure)
+    for (const ColonnaFigure& c : ColonneFigure())
         testo += "  " + colonna(c.titolo, 8, true);
     testo += '\n';
     for (const FigureGiocatore& figure : elenco) {
         testo += colonna(Cp1252ToUtf8(figure.nome), larghezzaNome);
-        for (const ColonnaFigure& c : colonneFigure)
+        for (const ColonnaFigure& c : ColonneFigure())
             testo += "  " + colonna(c.valore(figure), 8, true);
         testo += '\n';
     }
@@ -232,7 +195,7 @@ std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool 
         for (const FigureGiocatore& f : elenco) {
             testo += std::string(tipo) + ',' + campoCsv(Cp1252ToUtf8(f.nome)) + ','
                 + campoCsv(uniti(f.giocatori, ";"));
-            for (const ColonnaFigure& c : colonneFigure)
+            for (const ColonnaFigure& c : ColonneFigure())
                 testo += ',' + c.valore(f);
             testo += '\n';
         }

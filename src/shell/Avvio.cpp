@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -52,6 +53,12 @@ BloccoIstanza::~BloccoIstanza()
 {
     if (m_descrittore >= 0)
         ::close(m_descrittore);
+}
+
+QString CartellaPartite()
+{
+    const QString partite = QCoreApplication::applicationDirPath() + QStringLiteral("/Le mie partite");
+    return QDir(partite).exists() ? partite : QDir::homePath();
 }
 
 QString PercorsoBlocco()

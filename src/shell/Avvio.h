@@ -44,6 +44,10 @@ bool ProcessoAttivo(std::string_view nome, const std::vector<std::string>& proce
 // when unset.
 std::string LeggiNomeUtenteImpostazioni();
 
+// Where the user's games are looked for first: "Le mie partite" beside the
+// program, or the home folder when there is none.
+QString CartellaPartite();
+
 inline constexpr std::string_view clientDiGioco = "Ludrenta.exe";
 
 // Why the program must not start, as the message box says it; empty when it may.

@@ -4,6 +4,7 @@
 #include "Caratteri.h"
 #include "Centratura.h"
 #include "FinestraLista.h"
+#include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
 #include "Uscita.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,6 +125,9 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     creaControlli();
     m_attese.impostaVelocita(velocitaSalvata());
     m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
+    auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
+    statistiche->setContext(Qt::ApplicationShortcut);
+    connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
 }
@@ -193,6 +196,20 @@ void PannelloControllo::Form_Load()
         m_nomeUtente = LeggiNomeUtenteImpostazioni();
         CentraSulloSchermo(*this);
     });
+}
+
+void PannelloControllo::mostraStatistiche(const QString& cartella)
+{
+    const bool nuova = !m_statistiche;
+    if (nuova)
+        m_statistiche = std::make_unique<FinestraStatistiche>(m_nomeUtente);
+    if (!cartella.isEmpty())
+        m_statistiche->leggi(cartella);
+    else if (nuova)
+        m_statistiche->leggi(CartellaPartite());
+    m_statistiche->show();
+    m_statistiche->raise();
+    m_statistiche->activateWindow();
 }
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)
@@ -334,8 +351,7 @@ bool PannelloControllo::fileOfferto() const
 void PannelloControllo::cmdFile_Click()
 {
     cmdFile->setEnabled(false);
-    const QString partite = QCoreApplication::applicationDirPath() + QStringLiteral("/Le mie partite");
-    const QString scelto = m_sceltaFile(this, QDir(partite).exists() ? partite : QDir::homePath());
+    const QString scelto = m_sceltaFile(this, CartellaPartite());
     if (scelto.isEmpty()) {
         cmdFile->setEnabled(true);
         return;

@@ -22,6 +22,7 @@ class QToolButton;
 namespace zarvo {
 
 class FinestraLista;
+class FinestraStatistiche;
 class FinestraTavolo;
 class Uscita;
 
@@ -38,6 +39,9 @@ public:
     // every other key adds its code; the total 663 ("z" then "lista") grows the panel.
     static constexpr unsigned char tastoAzzeramento = 'z';
     static constexpr int totaleSegreto = 663;
+    // Opens the statistics window from any window of the program; a function
+    // key types no text, so it never counts in the hidden sequence.
+    static constexpr int tastoStatistiche = Qt::Key_F3;
 
     explicit PannelloControllo(Uscita& uscita);
     ~PannelloControllo() override;
@@ -54,6 +58,10 @@ public:
     // chosen in the dialog, while the open button is offered.
     void apriFile(const QString& percorso);
 
+    // Opens the statistics window, or brings it to the front; with a folder
+    // it reads that one, otherwise the first time the open dialog's.
+    void mostraStatistiche(const QString& cartella = {});
+
     const Partita& partita() const { return m_sessione.partita(); }
     const Sessione& sessione() const { return m_sessione; }
     SegnalazioneErrori& segnalazione() { return m_segnalazione; }
@@ -61,8 +69,10 @@ public:
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     OffertaRiepilogo& riepilogo() { return m_riepilogo; }
+    FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
+    int totaleTasti() const { return m_totaleTasti; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -134,6 +144,7 @@ private:
     SceltaFile m_sceltaFile;
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
+    std::unique_ptr<FinestraStatistiche> m_statistiche;
 
     int m_totaleTasti = 0;
     bool m_espanso = false;

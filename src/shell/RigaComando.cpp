@@ -13,8 +13,11 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption versione(
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit."));
+    const QCommandLineOption statistiche(
+        QStringLiteral("stats"), QStringLiteral("Open the statistics of the saved games in FOLDER too."));
     parser.addOption(aiuto);
     parser.addOption(versione);
+    parser.addOption(statistiche);
 
     RigaComando riga;
     const auto errore = [&](const QString& testo) {
@@ -29,12 +32,17 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         riga.avvia = false;
         riga.uscita
             = QStringLiteral("Usage: zarvo [FILE.zrv]\n"
+                             "       zarvo --stats [FOLDER]\n"
                              "Replays a saved game of Burraco from its .zrv file.\n"
                              "With FILE the game opens at once; otherwise the open button chooses it.\n"
+                             "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
+                             "game saved in FOLDER and its subfolders (default: \"Le mie partite\" beside\n"
+                             "the program, as for the open button); F3 on the panel opens it later.\n"
                              "\n"
                              "Options:\n"
                              "  -h, --help     Show this help and exit.\n"
-                             "  -v, --version  Show the version and exit.\n");
+                             "  -v, --version  Show the version and exit.\n"
+                             "  --stats        Open the statistics of the saved games in FOLDER too.\n");
         return riga;
     }
     if (parser.isSet(versione)) {
@@ -43,6 +51,13 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         return riga;
     }
     const QStringList file = parser.positionalArguments();
+    if (parser.isSet(statistiche)) {
+        if (file.size() > 1)
+            return errore(QStringLiteral("--stats takes one folder, got %1").arg(file.size()));
+        riga.statistiche = true;
+        riga.cartellaStatistiche = file.value(0);
+        return riga;
+    }
     if (file.size() > 1)
         return errore(QStringLiteral("only one game file can be opened, got %1").arg(file.size()));
     if (!file.isEmpty())

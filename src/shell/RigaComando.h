@@ -11,12 +11,16 @@ struct RigaComando
 {
     bool avvia = true;
     QString file;
+    // --stats: the statistics window opens too, on this folder or, when
+    // empty, on the one the open dialog starts in.
+    bool statistiche = false;
+    QString cartellaStatistiche;
     int stato = 0;
     QString uscita; // for stdout
     QString errore; // for stderr
 };
 
-// Reads "zarvo [--help] [--version] [FILE.zrv]". It needs no application
+// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER]]". It needs no application
 // object, so that --help works without a display.
 RigaComando LeggiRigaComando(const QStringList& argomenti);
 

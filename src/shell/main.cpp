@@ -36,6 +36,9 @@ int main(int argc, char** argv)
     zarvo::PannelloControllo pannello(uscita);
     pannello.Form_Load();
     pannello.show();
+    if (riga.statistiche)
+        pannello.mostraStatistiche(
+            riga.cartellaStatistiche.isEmpty() ? zarvo::CartellaPartite() : riga.cartellaStatistiche);
     if (!riga.file.isEmpty())
         QTimer::singleShot(0, &pannello, [&] { pannello.apriFile(riga.file); });
     return QApplication::exec();

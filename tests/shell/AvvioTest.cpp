@@ -115,24 +115,36 @@ void AvvioTest::rigaComando_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("uscita");
     QTest::addColumn<QString>("errore");
+    QTest::addColumn<bool>("statistiche");
+    QTest::addColumn<QString>("cartella");
     QTest::newRow("nothing") << QStringList {"zarvo"} << true << 0 << ""
                              << ""
-                             << "";
+                             << "" << false << "";
     QTest::newRow("game") << QStringList {"zarvo", "a b.zrv"} << true << 0 << "a b.zrv"
                           << ""
-                          << "";
+                          << "" << false << "";
     QTest::newRow("help") << QStringList {"zarvo", "--help"} << false << 0 << ""
-                          << "Usage: zarvo"
-                          << "";
+                          << "Usage: zarvo [FILE.zrv]\n       zarvo --stats [FOLDER]\n"
+                          << "" << false << "";
     QTest::newRow("version") << QStringList {"zarvo", "--version"} << false << 0 << ""
                              << "zarvo 1.0\n"
-                             << "";
+                             << "" << false << "";
     QTest::newRow("unknown option") << QStringList {"zarvo", "--colore"} << false << 2 << ""
                                     << ""
-                                    << "zarvo: Unknown option 'colore'.";
+                                    << "zarvo: Unknown option 'colore'." << false << "";
     QTest::newRow("two games") << QStringList {"zarvo", "a.zrv", "b.zrv"} << false << 2 << ""
                                << ""
-                               << "zarvo: only one game file";
+                               << "zarvo: only one game file" << false << "";
+    QTest::newRow("stats") << QStringList {"zarvo", "--stats"} << true << 0 << ""
+                           << ""
+                           << "" << true << "";
+    QTest::newRow("stats of a folder")
+        << QStringList {"zarvo", "--stats", "Vecchie partite"} << true << 0 << ""
+        << ""
+        << "" << true << "Vecchie partite";
+    QTest::newRow("stats of two folders") << QStringList {"zarvo", "--stats", "a", "b"} << false << 2 << ""
+                                          << ""
+                                          << "zarvo: --stats takes one folder" << false << "";
 }
 
 void AvvioTest::rigaComando()
@@ -143,7 +155,11 @@ void AvvioTest::rigaComando()
     QFETCH(QString, file);
     QFETCH(QString, uscita);
     QFETCH(QString, errore);
+    QFETCH(bool, statistiche);
+    QFETCH(QString, cartella);
     const RigaComando riga = LeggiRigaComando(argomenti);
+    QCOMPARE(riga.statistiche, statistiche);
+    QCOMPARE(riga.cartellaStatistiche, cartella);
     QCOMPARE(riga.avvia, avvia);
     QCOMPARE(riga.stato, stato);
     QCOMPARE(riga.file, file);

@@ -5,8 +5,9 @@
 # button, then the exit button. No error report may open, and the program
 # must leave with status 0. Screenshots of the table after the deal, after
 # the first opening, at the first end of hand and at the end of the match go
-# to the artifacts folder; with ZARVO_UPDATE_DOCS=1 the one after the opening
-# also becomes the README's picture.
+# to the artifacts folder, and one of the match summary at the end; with
+# ZARVO_UPDATE_DOCS=1 the one after the opening and the summary also become
+# the README's pictures.
 #   zarvo-xvfb-partite.sh ZARVO ZARVO-CLI GAME.zrv ARTIFACTS [README-PICTURE]
 set -euo pipefail
 zarvo=$1 cli=$2 game=$3 artifacts=$4 docs=${5:-}
@@ -172,9 +173,29 @@ done
 ((scores == hands)) || fail "closed $scores score windows, the match has $hands hands"
 shoot 4-fine-partita
 
+# The match summary, from its button in the small window beside the panel.
+offer=$(timeout 5 xdotool search --onlyvisible --name '^Zarvo$' 2>/dev/null | head -1 || true)
+[[ -n "$offer" ]] || fail "no summary button beside the panel at the end of the match"
+eval "$(xdotool getwindowgeometry --shell "$offer" | sed 's/^/offer_/')"
+timeout 5 xdotool mousemove $((offer_X + offer_WIDTH / 2)) $((offer_Y + offer_HEIGHT / 2)) click 1
+timeout 5 xdotool mousemove 1 1
+summary=""
+for _ in $(seq 100); do
+    check_alive
+    summary=$(timeout 5 xdotool search --onlyvisible --name '^Riepilogo partita$' 2>/dev/null | head -1 || true)
+    [[ -n "$summary" ]] && break
+    sleep 0.1
+done
+[[ -n "$summary" ]] || fail "the match summary did not open"
+sleep 0.5
+timeout 20 import -window "$summary" "$artifacts/zarvo-$nome-5-riepilogo.png" || fail "no screenshot of the summary"
+# Out of the way of the panel's exit button.
+timeout 5 xdotool windowunmap --sync "$summary"
+
 if [[ "${ZARVO_UPDATE_DOCS:-}" == 1 && -n "$docs" ]]; then
     mkdir -p "$(dirname "$docs")"
     cp "$artifacts/zarvo-$nome-2-apertura.png" "$docs"
+    cp "$artifacts/zarvo-$nome-5-riepilogo.png" "$(dirname "$docs")/riepilogo.png"
 fi
 
 exit_viewer

@@ -1,0 +1,321 @@
+#include "FinestraStatistiche.h"
+
+#include "GraficoSerie.h"
+#include "StilePunteggio.h"
+#include "base/Cp1252.h"
+#include "stats/ColonneFigure.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+namespace zarvo {
+
+struct FinestraStatistiche::Lavoro
+{
+    std::atomic<bool> annulla = false;
+    Raccolta raccolta;
+    Figure figure;
+};
+
+namespace {
+
+QString testo(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+QString dialogoCartella(QWidget* finestra, const QString& cartella)
+{
+    return QFileDialog::getExistingDirectory(
+        finestra, QStringLiteral("Scegli la cartella delle partite"), cartella);
+}
+
+QTableWidget* tabella(QWidget* padre, const char* nome, const QStringList& titoli)
+{
+    auto* t = new QTableWidget(0, static_cast<int>(titoli.size()), padre);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setHorizontalHeaderLabels(titoli);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return t;
+}
+
+QTableWidget* tabellaFigure(
+    QWidget* padre, const char* nome, const QString& primo, const QString& suggerimento)
+{
+    QStringList titoli {primo};
+    for (const ColonnaFigure& colonna : ColonneFigure())
+        titoli << QString::fromUtf8(colonna.titolo);
+    QTableWidget* t = tabella(padre, nome, titoli);
+    t->horizontalHeaderItem(0)->setToolTip(suggerimento);
+    int c = 1;
+    for (const ColonnaFigure& colonna : ColonneFigure())
+        t->horizontalHeaderItem(c++)->setToolTip(QString::fromUtf8(colonna.descrizione));
+    return t;
+}
+
+void riempi(QTableWidget* t, const std::vector<FigureGiocatore>& elenco)
+{
+    t->setRowCount(static_cast<int>(elenco.size()));
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const FigureGiocatore& figure = elenco[static_cast<std::size_t>(r)];
+        t->setItem(r, 0, new QTableWidgetItem(testo(figure.nome)));
+        int c = 1;
+        for (const ColonnaFigure& colonna : ColonneFigure()) {
+            auto* voce = new QTableWidgetItem(QString::fromStdString(colonna.valore(figure)));
+            voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c++, voce);
+        }
+    }
+}
+
+// The side of the game the player sat on, if he played it.
+std::optional<std::size_t> latoDi(const RiassuntoPartita& partita, const std::string& nome)
+{
+    for (std::size_t lato = 0; lato < 2; ++lato) {
+        const auto& giocatori = partita.lati[lato].giocatori;
+        if (std::find(giocatori.begin(), giocatori.end(), nome) != giocatori.end())
+            return lato;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
+    : QWidget(nullptr, Qt::Window)
+    , m_utente(std::move(utente))
+    , m_lettore(std::move(lettore))
+    , m_sceltaCartella(dialogoCartella)
+{
+    setObjectName(QStringLiteral("frmStatistiche"));
+    setWindowTitle(QStringLiteral("Statistiche"));
+
+    auto* colonna = new QVBoxLayout(this);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(new QLabel(QStringLiteral("Cartella:"), this));
+    m_percorso = new QLineEdit(this);
+    m_percorso->setObjectName(QStringLiteral("txtCartella"));
+    m_percorso->setReadOnly(true);
+    m_percorso->setToolTip(QStringLiteral("Le partite salvate in questa cartella e nelle sue sottocartelle"));
+    riga->addWidget(m_percorso, 1);
+    m_scegli = new QPushButton(QStringLiteral("Scegli..."), this);
+    m_scegli->setObjectName(QStringLiteral("cmdScegli"));
+    m_scegli->setToolTip(QStringLiteral("Scegli un'altra cartella di partite salvate"));
+    riga->addWidget(m_scegli);
+    m_rileggi = new QPushButton(QStringLiteral("Rileggi"), this);
+    m_rileggi->setObjectName(QStringLiteral("cmdRileggi"));
+    m_rileggi->setToolTip(QStringLiteral("Rilegge le partite della cartella"));
+    riga->addWidget(m_rileggi);
+    colonna->addLayout(riga);
+
+    auto* avanzamento = new QHBoxLayout;
+    m_barra = new QProgressBar(this);
+    m_barra->setObjectName(QStringLiteral("barAvanzamento"));
+    m_barra->setToolTip(QStringLiteral("Partite lette finora"));
+    avanzamento->addWidget(m_barra, 1);
+    m_annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    m_annulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    m_annulla->setToolTip(QStringLiteral("Ferma la lettura delle partite"));
+    avanzamento->addWidget(m_annulla);
+    colonna->addLayout(avanzamento);
+
+    m_stato = new QLabel(this);
+    m_stato->setObjectName(QStringLiteral("lblStato"));
+    m_stato->setWordWrap(true);
+    colonna->addWidget(m_stato);
+
+    m_giocatori = tabellaFigure(this, "tabGiocatori", QStringLiteral("Giocatore"),
+        QStringLiteral("Prima l'utente, poi chi ha giocato più partite"));
+    colonna->addWidget(m_giocatori, 2);
+    m_coppie = tabellaFigure(
+        this, "tabCoppie", QStringLiteral("Coppia"), QStringLiteral("Le coppie delle partite a quattro"));
+    colonna->addWidget(m_coppie, 1);
+    m_nonLetti = tabella(this, "tabNonLetti", {QStringLiteral("File non letto"), QStringLiteral("Motivo")});
+    m_nonLetti->setToolTip(QStringLiteral("I file che non si possono leggere come partite"));
+    colonna->addWidget(m_nonLetti, 1);
+
+    m_grafico = new GraficoSerie(this);
+    m_grafico->setObjectName(QStringLiteral("graficoVictoryPoint"));
+    m_grafico->setToolTip(QStringLiteral("I victory point partita per partita, dalla più vecchia"));
+    colonna->addWidget(m_grafico, 2);
+
+    connect(m_scegli, &QPushButton::clicked, this, [this] {
+        const QString scelta = m_sceltaCartella(this, m_cartella);
+        if (!scelta.isEmpty())
+            leggi(scelta);
+    });
+    connect(m_rileggi, &QPushButton::clicked, this, [this] { leggi(m_cartella); });
+    connect(m_annulla, &QPushButton::clicked, this, &FinestraStatistiche::annulla);
+
+    mostraFigure({}, {}, {});
+    resize(960, 720);
+}
+
+FinestraStatistiche::~FinestraStatistiche()
+{
+    ferma();
+}
+
+void FinestraStatistiche::leggi(const QString& cartella)
+{
+    ferma();
+    m_cartella = cartella;
+    m_percorso->setText(QDir::toNativeSeparators(cartella));
+    if (!QDir(cartella).exists()) {
+        mostraFigure(QStringLiteral("La cartella non esiste."), {}, {});
+        emit letturaFinita();
+        return;
+    }
+
+    mostraFigure(QStringLiteral("Lettura delle partite..."), {}, {});
+    m_barra->setRange(0, 0);
+    m_barra->show();
+    m_annulla->setEnabled(true);
+
+    auto lavoro = std::make_shared<Lavoro>();
+    m_lavoro = lavoro;
+    const std::vector<std::string> percorsi {QFile::encodeName(cartella).toStdString()};
+    // The thread ends before the window does (the destructor waits for it),
+    // so what it posts to the window always finds it.
+    m_thread = QThread::create([this, lavoro, percorsi, lettore = m_lettore, utente = m_utente] {
+        lavoro->raccolta = lettore(
+            percorsi,
+            [this, lavoro](std::size_t fatti, std::size_t totale) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, lavoro, fatti, totale] {
+                        if (lavoro == m_lavoro)
+                            avanzamento(fatti, totale);
+                    },
+                    Qt::QueuedConnection);
+            },
+            &lavoro->annulla);
+        if (!lavoro->annulla)
+            lavoro->figure = CalcolaFigure(lavoro->raccolta.partite, utente);
+    });
+    connect(m_thread, &QThread::finished, this, [this, lavoro] { fine(lavoro); });
+    m_thread->start();
+}
+
+void FinestraStatistiche::annulla()
+{
+    if (!m_thread)
+        return;
+    ferma();
+    mostraFigure(QStringLiteral("Lettura annullata: nessuna figura. \"Rileggi\" la ricomincia."), {}, {});
+    emit letturaFinita();
+}
+
+void FinestraStatistiche::ferma()
+{
+    if (!m_thread)
+        return;
+    // The reading stops after the games already started, a few milliseconds.
+    m_lavoro->annulla = true;
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_lavoro.reset();
+}
+
+void FinestraStatistiche::avanzamento(std::size_t fatti, std::size_t totale)
+{
+    m_barra->setRange(0, static_cast<int>(totale));
+    m_barra->setValue(static_cast<int>(fatti));
+}
+
+void FinestraStatistiche::fine(const std::shared_ptr<Lavoro>& lavoro)
+{
+    // A reading stopped before its end has been dealt with already.
+    if (lavoro != m_lavoro)
+        return;
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_lavoro.reset();
+
+    const Raccolta& raccolta = lavoro->raccolta;
+    const auto nonLetti = static_cast<int>(raccolta.nonLetti.size());
+    QString stato;
+    if (raccolta.partite.empty() && nonLetti == 0)
+        stato = QStringLiteral("Nessuna partita salvata in questa cartella.");
+    else if (raccolta.partite.empty())
+        stato = QStringLiteral("Nessuna partita letta: %1 file non si possono leggere.").arg(nonLetti);
+    else
+        stato = QStringLiteral("Partite lette: %1. File non letti: %2.")
+                    .arg(static_cast<int>(raccolta.partite.size()))
+                    .arg(nonLetti);
+    mostraFigure(stato, raccolta, lavoro->figure);
+    emit letturaFinita();
+}
+
+void FinestraStatistiche::mostraFigure(const QString& stato, const Raccolta& raccolta, const Figure& figure)
+{
+    m_stato->setText(stato);
+    m_barra->hide();
+    m_annulla->setEnabled(false);
+    riempi(m_giocatori, figure.giocatori);
+    riempi(m_coppie, figure.coppie);
+    m_coppie->setVisible(!figure.coppie.empty());
+    m_nonLetti->setRowCount(static_cast<int>(raccolta.nonLetti.size()));
+    for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
+        const FileNonLetto& file = raccolta.nonLetti[static_cast<std::size_t>(r)];
+        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
+        m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
+    }
+    m_nonLetti->setVisible(!raccolta.nonLetti.empty());
+
+    // The chart follows whoever heads the table, the user when he played,
+    // through the games that got to their victory points, oldest first.
+    std::vector<const RiassuntoPartita*> partite;
+    QString nome;
+    if (!figure.giocatori.empty()) {
+        nome = testo(figure.giocatori.front().nome);
+        for (const RiassuntoPartita& partita : raccolta.partite)
+            if (partita.lati[0].victoryPoint && latoDi(partita, figure.giocatori.front().nome))
+                partite.push_back(&partita);
+    }
+    std::stable_sort(partite.begin(), partite.end(),
+        [](const RiassuntoPartita* a, const RiassuntoPartita* b) { return a->data < b->data; });
+    QStringList punti;
+    std::vector<double> suoi;
+    std::vector<double> avversari;
+    // About a dozen numbers along the bottom, however many games.
+    const std::size_t passo = std::max<std::size_t>(1, (partite.size() + 11) / 12);
+    for (std::size_t i = 0; i < partite.size(); ++i) {
+        const RiassuntoPartita& partita = *partite[i];
+        const std::size_t lato = *latoDi(partita, figure.giocatori.front().nome);
+        suoi.push_back(*partita.lati[lato].victoryPoint);
+        avversari.push_back(*partita.lati[1 - lato].victoryPoint);
+        punti << (i % passo == 0 ? QString::number(i + 1) : QString());
+    }
+    if (partite.empty())
+        m_grafico->imposta({}, {});
+    else
+        m_grafico->imposta(punti,
+            {{nome, QColor(0x00, 0x00, 0xC0), suoi},
+                {QStringLiteral("Avversari"), QColor(0xC0, 0x00, 0x00), avversari}});
+}
+
+void FinestraStatistiche::closeEvent(QCloseEvent* evento)
+{
+    annulla();
+    QWidget::closeEvent(evento);
+}
+
+} // namespace zarvo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "stats/Figure.h"
+#include "stats/Raccolta.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+namespace zarvo {
+
+class GraficoSerie;
+
+// "Statistiche": the figures of every game saved in a folder, per player and
+// per partnership, and the victory points game by game. The games are read
+// on a thread of their own, so the replay goes on meanwhile; the window can
+// stop the reading, and closing it does.
+class FinestraStatistiche : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How the games are read; tests put one of their own.
+    using Lettore = std::function<Raccolta(const std::vector<std::string>& percorsi,
+        const Avanzamento& avanzamento, const std::atomic<bool>* annulla)>;
+    // The folder dialog, given the folder it starts in; empty when cancelled.
+    using SceltaCartella = std::function<QString(QWidget* finestra, const QString& cartella)>;
+
+    // utente: the user's name, Windows-1252, whose records come first.
+    explicit FinestraStatistiche(std::string utente, Lettore lettore = LeggiPartite);
+    ~FinestraStatistiche() override;
+
+    void impostaSceltaCartella(SceltaCartella scelta) { m_sceltaCartella = std::move(scelta); }
+
+    // Reads the games of the folder, stopping any reading still going on.
+    void leggi(const QString& cartella);
+    // Stops the reading; what was read so far is dropped.
+    void annulla();
+
+    bool inCorso() const { return m_thread != nullptr; }
+    const QString& cartella() const { return m_cartella; }
+
+signals:
+    // A reading ended, whole or stopped.
+    void letturaFinita();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    struct Lavoro;
+
+    void avanzamento(std::size_t fatti, std::size_t totale);
+    void fine(const std::shared_ptr<Lavoro>& lavoro);
+    void mostraFigure(const QString& stato, const Raccolta& raccolta, const Figure& figure);
+    void ferma();
+
+    std::string m_utente;
+    Lettore m_lettore;
+    SceltaCartella m_sceltaCartella;
+    QString m_cartella;
+    std::shared_ptr<Lavoro> m_lavoro;
+    QThread* m_thread = nullptr;
+
+    QLineEdit* m_percorso;
+    QPushButton* m_scegli;
+    QPushButton* m_rileggi;
+    QProgressBar* m_barra;
+    QPushButton* m_annulla;
+    QLabel* m_stato;
+    QTableWidget* m_giocatori;
+    QTableWidget* m_coppie;
+    QTableWidget* m_nonLetti;
+    GraficoSerie* m_grafico;
+};
+
+} // namespace zarvo

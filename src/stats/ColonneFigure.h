@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Figure.h"
+
+#include <span>
+#include <string>
+
+namespace zarvo {
+
+// Averages are given to the hundredth wherever they are shown, so that every
+// form of the figures agrees.
+double Centesimi(double valore);
+std::string Cifre(double valore);
+
+// One column of the figures as the headless tool's table and the viewer's
+// statistics window show them.
+struct ColonnaFigure
+{
+    const char* titolo;
+    const char* descrizione; // Italian, for a tooltip
+    std::string (*valore)(const FigureGiocatore&);
+};
+
+std::span<const ColonnaFigure> ColonneFigure();
+
+} // namespace zarvo
