@@ -60,7 +60,10 @@ void GraficoSerie::paintEvent(QPaintEvent*)
     minimo = std::floor(minimo / passo) * passo;
     massimo = std::ceil(massimo / passo) * passo;
 
-    const int sinistra = misure.horizontalAdvance(QString::number(minimo)) + 16;
+    // Room for the widest scale label: the lowest may be negative, the highest the longest.
+    const int sinistra = std::max(misure.horizontalAdvance(QString::number(minimo)),
+                             misure.horizontalAdvance(QString::number(massimo)))
+        + 16;
     const QRect area(
         sinistra, misure.height() + 12, width() - sinistra - 12, height() - 2 * misure.height() - 24);
     const auto y = [&](double valore) {
