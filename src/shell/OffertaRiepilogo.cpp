@@ -26,10 +26,13 @@ OffertaRiepilogo::OffertaRiepilogo(QWidget* pannello, std::function<std::int32_t
 
     auto* scorciatoia = new QShortcut(QKeySequence(tasto), pannello);
     scorciatoia->setContext(Qt::ApplicationShortcut);
-    connect(scorciatoia, &QShortcut::activated, this, [this] {
-        if (!m_mani.vuoto())
-            mostra();
-    });
+    connect(scorciatoia, &QShortcut::activated, this, &OffertaRiepilogo::offri);
+}
+
+void OffertaRiepilogo::offri()
+{
+    if (!m_mani.vuoto())
+        mostra();
 }
 
 OffertaRiepilogo::~OffertaRiepilogo() = default;

@@ -37,6 +37,8 @@ public:
     void ruotato();
     // Opens the summary, or brings it to the front.
     void mostra();
+    // The same once a hand has ended, as the key and the timeline ask; nothing before.
+    void offri();
 
     FinestraRiepilogo* finestra() const { return m_finestra.get(); }
     QPushButton* pulsante() const { return m_pulsante; }

@@ -298,6 +298,10 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
         if (!m_inRiproduzione && indice.ManoFinita(mossa))
             esegui([&] { m_finestre.RivediPunteggio(m_sessione.stato(), m_sessione.partita().Durata); });
         return;
+    case ComandoNavigazione::Riepilogo:
+        return m_riepilogo.offri();
+    case ComandoNavigazione::Statistiche:
+        return mostraStatistiche();
     }
 }
 

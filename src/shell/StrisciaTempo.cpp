@@ -169,6 +169,12 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     connect(pulsante("cmdPunteggio", QStringLiteral("Punteggio"),
                 QStringLiteral("Mostra di nuovo il punteggio dell'ultima mano finita (P)")),
         &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Punteggio); });
+    connect(pulsante("cmdRiepilogoStriscia", QStringLiteral("Riepilogo"),
+                QStringLiteral("Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)")),
+        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Riepilogo); });
+    connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
+                QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
+        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
 }
 
 void StrisciaTempo::impostaPartita(int NumMosse, int Durata, const std::vector<int>& iniziMano)

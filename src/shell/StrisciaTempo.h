@@ -24,6 +24,8 @@ enum class ComandoNavigazione
     Fine,
     GiocaOPausa,
     Punteggio,
+    Riepilogo,
+    Statistiche,
 };
 
 // The timeline under the table: step buttons, a slider over the moves with a

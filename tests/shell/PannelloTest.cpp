@@ -2,6 +2,7 @@
 // stop, the hidden key sequence, the exports and the exit in the middle of a run.
 #include "shell/Caratteri.h"
 #include "shell/FinestraLista.h"
+#include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
 #include "shell/PannelloControllo.h"
 #include "shell/Uscita.h"
@@ -109,6 +110,7 @@ private slots:
     void tastiDiNavigazione_data();
     void tastiDiNavigazione();
     void trascinamentoDelCursore();
+    void riepilogoEStatisticheDallaStriscia();
     void saltoDuranteLaPartita();
     void saltoOltreMosseGuaste();
 
@@ -448,6 +450,23 @@ void PannelloTest::trascinamentoDelCursore()
     QCOMPARE(s.mossa(), 5);
     QTest::qWait(50);
     QCOMPARE(s.mossa(), 5);
+}
+
+void PannelloTest::riepilogoEStatisticheDallaStriscia()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    const auto pulsante = [&](const char* nome) {
+        return s.pannello.striscia()->findChild<QToolButton*>(QString::fromLatin1(nome));
+    };
+    // No hand has ended yet: the summary has nothing to show and stays closed.
+    pulsante("cmdRiepilogoStriscia")->click();
+    QVERIFY(!s.pannello.riepilogo().finestra());
+    pulsante("cmdStatistiche")->click();
+    QVERIFY(s.pannello.statistiche());
+    QVERIFY(s.pannello.statistiche()->isVisible());
+    s.pannello.statistiche()->close();
 }
 
 void PannelloTest::saltoDuranteLaPartita()
