@@ -15,6 +15,9 @@ OffertaRiepilogo::OffertaRiepilogo(QWidget* pannello, std::function<std::int32_t
     , m_barra(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint))
 {
     m_barra->setObjectName(QStringLiteral("frmOfferta"));
+    // It comes and goes as jumps cross an end of hand: it must not take the
+    // focus the jump keys need from the table or the panel.
+    m_barra->setAttribute(Qt::WA_ShowWithoutActivating);
     m_barra->setWindowTitle(QStringLiteral("Zarvo"));
     m_pulsante = new QPushButton(QStringLiteral("Riepilogo partita (F2)"), m_barra.get());
     m_pulsante->setObjectName(QStringLiteral("cmdRiepilogo"));
