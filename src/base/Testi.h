@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace zarvo {
 
@@ -39,21 +38,14 @@ public:
     operator std::string_view() const { return {m_caratteri.data(), m_lunghezza}; }
 
 private:
-    // A literal's length is known here, so that its copy needs no call.
-    template<std::size_t N> void aggiungi(const char (&pezzo)[N])
+    void aggiungi(std::string_view pezzo)
     {
-        if (N - 1 <= Capienza - m_lunghezza) {
-            std::memcpy(m_caratteri.data() + m_lunghezza, pezzo, N - 1);
-            m_lunghezza += N - 1;
+        if (pezzo.size() <= Capienza - m_lunghezza) {
+            std::memcpy(m_caratteri.data() + m_lunghezza, pezzo.data(), pezzo.size());
+            m_lunghezza += pezzo.size();
         }
     }
-    void aggiungi(int numero)
-    {
-        char* const inizio = m_caratteri.data() + m_lunghezza;
-        const auto [fine, errore] = std::to_chars(inizio, m_caratteri.data() + Capienza, numero);
-        if (errore == std::errc())
-            m_lunghezza += static_cast<std::size_t>(fine - inizio);
-    }
+    void aggiungi(int numero) { aggiungi(std::string_view(Cifre(numero))); }
 
     std::array<char, Capienza> m_caratteri;
     std::size_t m_lunghezza = 0;

@@ -2,10 +2,11 @@
 
 namespace zarvo {
 
-AmbienteDeviabile::AmbienteDeviabile(Ambiente& reale)
+AmbienteDeviabile::AmbienteDeviabile(Ambiente& reale, Segnatura segnatura)
     : m_reale(reale)
     , m_attivo(&reale)
     , m_ambiente {*this, *this, *this, *this}
+    , m_segnatura(std::move(segnatura))
 { }
 
 void AmbienteDeviabile::Pausa(int millisecondi)
@@ -30,6 +31,7 @@ void AmbienteDeviabile::MostraMessaggio(const RichiestaMessaggio& richiesta, boo
 
 void AmbienteDeviabile::MostraPunteggio(const StatoGioco& stato, int Durata)
 {
+    m_segnatura(stato, Durata);
     m_attivo->finestre.MostraPunteggio(stato, Durata);
 }
 

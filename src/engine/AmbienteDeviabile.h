@@ -2,15 +2,20 @@
 
 #include "Ambiente.h"
 
+#include <functional>
+
 namespace zarvo {
 
 // The outside the session's table is wired to: every call goes on to the
 // real outside, or, while a jump passes moves over, to another one that
 // shows nothing. The table keeps its references; only the target changes.
+// Every score window is told to the session first, shown or passed over.
 class AmbienteDeviabile : public Attese, public Finestre, public PittoreVolo, public ErrorReport
 {
 public:
-    explicit AmbienteDeviabile(Ambiente& reale);
+    using Segnatura = std::function<void(const StatoGioco& stato, int Durata)>;
+
+    AmbienteDeviabile(Ambiente& reale, Segnatura segnatura);
     AmbienteDeviabile(const AmbienteDeviabile&) = delete;
     AmbienteDeviabile& operator=(const AmbienteDeviabile&) = delete;
 
@@ -50,6 +55,7 @@ private:
     Ambiente& m_reale;
     Ambiente* m_attivo;
     Ambiente m_ambiente;
+    Segnatura m_segnatura;
 };
 
 } // namespace zarvo

@@ -67,7 +67,6 @@ void Tavolo::RicevoFineMano(std::string_view payload)
         CalcolaPunteggioLoro(m_stato);
         m_stato.TotaleNoi += m_stato.Punteggio[0].TotaleMano;
         m_stato.TotaleLoro += m_stato.Punteggio[1].TotaleMano;
-        ++m_maniSegnate;
 
         const std::int32_t Durata = m_partita.Durata;
         if (m_stato.ManoCorrente == Durata) {

@@ -1,5 +1,4 @@
 #include "Tavolo.h"
-#include "base/Arrotonda.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
 
@@ -23,7 +22,6 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
         m_vista.MostraFaccia(carta);
         Sprite& sprite = m_vista.sprite(carta);
 
-        const Aree& aree = m_modello.aree;
         const Posto posto = m_stato.PostoDi(seat);
         // A seat no place holds (a damaged log) keeps no hand here: the card
         // flies from wherever its sprite lay.
@@ -40,13 +38,7 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
 
         m_ambiente.attese.Pausa(600);
 
-        // Next to the card now below it, or at the start of an empty pile.
-        const int sotto = m_stato.Scarti.conta() - 1;
-        const double appoggio
-            = sotto == 0 ? aree.imgAreaScarti.left : m_vista.sprite(m_stato.Scarti(sotto)).posto.left;
-        m_modello.DestinazioneTop = arrotonda(aree.imgAreaScarti.top + Vista::margine);
-        m_modello.DestinazioneLeft = arrotonda(appoggio + sprite.posto.width + Vista::margine);
-
+        m_vista.ArrivoNegliScarti(sprite);
         m_vista.TieniDentro(sprite);
         m_vista.MuoviCarta(carta, m_modello.DestinazioneTop, m_modello.DestinazioneLeft, Vista::passiDelVolo);
         m_ambiente.attese.Pausa(600);

@@ -1,5 +1,4 @@
 #include "Tavolo.h"
-#include "base/Arrotonda.h"
 #include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
@@ -9,32 +8,6 @@ namespace zarvo {
 namespace {
 
 constexpr int posizioneRicevoPresaTallone = 121;
-// Each card already in a strip pushes the target of the next one 14 pixels on.
-constexpr int passoDellaMano = 14;
-
-// The pointer of each place: its picture in ilVarie and that picture's size.
-struct Puntatore
-{
-    int figura;
-    double larghezza;
-    double altezza;
-};
-
-Puntatore PuntatoreDi(Posto posto)
-{
-    switch (posto) {
-    case Posto::Basso:
-        return {6, 16, 16};
-    case Posto::Sinistra:
-        return {5, 135, 82};
-    case Posto::Alto:
-        return {4, 82, 135};
-    case Posto::Destra:
-    case Posto::Nessuno:
-        break;
-    }
-    return {3, 135, 82};
-}
 
 } // namespace
 
@@ -58,49 +31,11 @@ void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
         return;
     }
 
-    const Aree& aree = m_modello.aree;
-    const Rettangolo immagine = sprite.posto; // the card as it lies before the flight
-    const int n = mano->conta();
-    const Puntatore puntatore = PuntatoreDi(posto);
-    Sprite& imgMano = m_modello.imgMano;
-    imgMano.figura = {Figura::Elenco::Varie, puntatore.figura};
-    imgMano.posto.width = puntatore.larghezza;
-    imgMano.posto.height = puntatore.altezza;
-
-    double top = 0;
-    double left = 0;
-    switch (posto) {
-    case Posto::Basso:
-        top = aree.imgAreaCarte.top;
-        left = aree.imgAreaCarte.left + passoDellaMano * n;
-        imgMano.posto.left = immagine.left + (immagine.width - puntatore.larghezza) / 2;
-        imgMano.posto.top = immagine.top + 0.7 * immagine.height;
-        break;
-    case Posto::Sinistra:
-        top = aree.imgAreaPlayerL.top + passoDellaMano * n;
-        left = aree.imgAreaPlayerL.left;
-        imgMano.posto.left = immagine.left + 0.7 * immagine.width - puntatore.larghezza;
-        imgMano.posto.top = immagine.top + (immagine.height - puntatore.altezza) / 2;
-        break;
-    case Posto::Alto:
-        top = aree.imgAreaPlayerU.top;
-        left = aree.imgAreaPlayerU.left + passoDellaMano * n;
-        imgMano.posto.left = immagine.left + (immagine.width - puntatore.larghezza) / 2;
-        imgMano.posto.top = immagine.top + 0.7 * immagine.height - puntatore.altezza;
-        break;
-    case Posto::Destra:
-    case Posto::Nessuno:
-        top = aree.imgAreaPlayerR.top + passoDellaMano * n;
-        left = aree.imgAreaPlayerR.left + aree.imgAreaPlayerR.width - immagine.width;
-        imgMano.posto.left = immagine.left + 0.3 * immagine.width;
-        imgMano.posto.top = immagine.top + (immagine.height - puntatore.altezza) / 2;
-        break;
-    }
-    m_modello.DestinazioneTop = arrotonda(top);
-    m_modello.DestinazioneLeft = arrotonda(left);
+    m_vista.ArrivoNellaMano(posto, sprite, mano->conta());
 
     // The pointer stands where the stock indicator would cover it.
     m_modello.pbTallone.visibile = false;
+    Sprite& imgMano = m_modello.imgMano;
     imgMano.visibile = true;
     m_modello.alza(imgMano);
     m_ambiente.attese.Pausa(800);

@@ -37,11 +37,10 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
             fine.mano = stato.ManoCorrente;
             fine.tavolo = stato;
         }
-        const int segnate = tavolo.ManiSegnate();
         if (tavolo.Step() == Tavolo::nessunaMossa)
             break;
         // An end-of-hand move that failed before its scoring scored nothing.
-        if (fineMano && tavolo.ManiSegnate() > segnate) {
+        if (fineMano && sessione.ManoSegnataDa(sessione.MossaCorrente())) {
             fine.punteggio = stato.Punteggio;
             fine.totaleNoi = stato.TotaleNoi;
             fine.totaleLoro = stato.TotaleLoro;

@@ -16,10 +16,7 @@ void Tavolo::ScopriPrimoScarto()
 
         Sprite& sprite = m_vista.sprite(primoScarto);
         m_vista.MostraFaccia(primoScarto);
-        sprite.posto.left = m_modello.aree.imgAreaScarti.left + 8;
-        sprite.posto.top = m_modello.aree.imgAreaScarti.top + 8;
-        sprite.visibile = true;
-        m_modello.alza(sprite);
+        m_vista.PosaPrimoScarto(sprite);
 
         m_stato.Tallone.rimuovi(m_stato.Tallone.conta());
         // The indicator keeps the count of the deal until the first draw.

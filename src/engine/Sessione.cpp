@@ -9,7 +9,10 @@
 namespace zarvo {
 
 Sessione::Sessione(Ambiente& ambiente, std::int32_t passo)
-    : m_deviabile(ambiente)
+    : m_deviabile(ambiente,
+        [this](const StatoGioco& stato, int Durata) {
+            m_maniSegnate[m_mossaCorrente] = SegnaMano(stato, Durata);
+        })
     , m_tavolo(m_partita, m_stato, m_modello, m_mossaCorrente, m_deviabile.ambiente())
     , m_passo(std::max(passo, 1))
 { }
@@ -29,6 +32,7 @@ void Sessione::Carica(std::string_view NomeUtente)
     m_istantanee.clear();
     m_istantanee.emplace(0, fotografa());
     m_esplorata = 0;
+    m_maniSegnate.clear();
 }
 
 void Sessione::Antiorario()
@@ -79,6 +83,20 @@ EsitoSalto Sessione::VaiAMossa(std::int32_t n)
     }
     esito.segnalazioni = segnalazioni;
     return esito;
+}
+
+std::vector<ManoSegnata> Sessione::ManiFinite() const
+{
+    std::vector<ManoSegnata> mani;
+    for (auto mano = m_maniSegnate.begin(); mano != m_maniSegnate.upper_bound(m_mossaCorrente); ++mano)
+        mani.push_back(mano->second);
+    return mani;
+}
+
+const ManoSegnata* Sessione::ManoSegnataDa(std::int32_t mossa) const
+{
+    const auto mano = m_maniSegnate.find(mossa);
+    return mano == m_maniSegnate.end() ? nullptr : &mano->second;
 }
 
 void Sessione::ripristina(const Istantanea& istantanea, std::int32_t mossa)

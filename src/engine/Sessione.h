@@ -6,6 +6,7 @@
 #include "Tavolo.h"
 #include "game/StatoGioco.h"
 #include "log/Partita.h"
+#include "scoring/ManoSegnata.h"
 #include "view/ModelloTavolo.h"
 
 #include <cstdint>
@@ -76,6 +77,12 @@ public:
     EsitoSalto VaiAMossa(std::int32_t n);
     std::int32_t istantanee() const { return static_cast<std::int32_t>(m_istantanee.size()); }
 
+    // The hands scored up to the current move, in order, whether their
+    // score windows were shown or a jump passed them over.
+    std::vector<ManoSegnata> ManiFinite() const;
+    // The hand move n scored, if it scored one; nullptr otherwise.
+    const ManoSegnata* ManoSegnataDa(std::int32_t mossa) const;
+
 private:
     // The players' names belong to the analysis, but a move may swap two of them.
     struct Istantanea
@@ -101,6 +108,11 @@ private:
     std::int32_t m_passo;
     // Every snapshot up to here has been taken.
     std::int32_t m_esplorata = 0;
+    // Each hand scored since the table was loaded, by the move that scored
+    // it. Kept by side of the table, so a rotation leaves them valid; every
+    // move before the current one has been taken once, forwards or in a
+    // jump, so the hands up to it are all here.
+    std::map<std::int32_t, ManoSegnata> m_maniSegnate;
 };
 
 } // namespace zarvo

@@ -51,9 +51,6 @@ public:
     void OrdinaPerSeme();
 
     Vista& vista() { return m_vista; }
-    // End-of-hand moves that reached their scoring: one that failed before it
-    // scored no hand, whatever its move code says.
-    int ManiSegnate() const { return m_maniSegnate; }
 
     // Move handlers, public so that each can be driven alone.
     void RicevoNCarte(std::string_view dati); // 103, ")" hex-decoded
@@ -111,7 +108,6 @@ private:
     std::int32_t& m_mossaCorrente;
     Ambiente& m_ambiente;
     Vista m_vista;
-    int m_maniSegnate = 0;
 };
 
 } // namespace zarvo

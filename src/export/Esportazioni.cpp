@@ -1,13 +1,12 @@
 #include "Esportazioni.h"
 
 #include "ScritturaSicura.h"
+#include "base/Descrittore.h"
 #include "base/ErrorReport.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace zarvo {
 
@@ -59,14 +58,9 @@ bool RiparaPartita(const Partita& partita, ErrorReport& report)
     if (partita.NomeFile.empty() || !EsisteFile(partita.NomeFile))
         return false;
     return Protetto(report, posizioneRipara, "", [&] {
-        const int fd = ::open(partita.NomeFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (fd < 0)
-            throw RuntimeError::daErrno(errno);
-        const char fine = static_cast<char>(0xBB);
-        const bool scritto = ::write(fd, &fine, 1) == 1;
-        const int errore = errno;
-        if (::close(fd) != 0 || !scritto)
-            throw RuntimeError::daErrno(scritto ? errno : errore);
+        Descrittore file(partita.NomeFile, O_WRONLY | O_APPEND);
+        file.scriviTutto("\xBB");
+        file.chiudi();
     });
 }
 

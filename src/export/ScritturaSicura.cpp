@@ -27,18 +27,17 @@ ScritturaSicura::ScritturaSicura(std::string destinazione)
     : m_destinazione(std::move(destinazione))
     , m_temporaneo(m_destinazione + ".XXXXXX")
 {
-    m_fd = ::mkostemp(m_temporaneo.data(), O_CLOEXEC);
-    if (m_fd < 0)
+    m_file = Descrittore(::mkostemp(m_temporaneo.data(), O_CLOEXEC));
+    if (!m_file.aperto())
         throw RuntimeError::daErrno(errno);
-    ::fchmod(m_fd, permessiPredefiniti());
+    ::fchmod(m_file.fd(), permessiPredefiniti());
 }
 
 ScritturaSicura::~ScritturaSicura()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
+    // Not confirmed: the temporary file goes, the target stays as it was.
+    if (m_file.aperto())
         ::unlink(m_temporaneo.c_str());
-    }
 }
 
 void ScritturaSicura::scrivi(std::string_view byte)
@@ -50,30 +49,22 @@ void ScritturaSicura::scrivi(std::string_view byte)
 
 void ScritturaSicura::svuotaBuffer()
 {
-    std::string_view resto = m_buffer;
-    while (!resto.empty()) {
-        const ssize_t scritti = ::write(m_fd, resto.data(), resto.size());
-        if (scritti < 0) {
-            if (errno == EINTR)
-                continue;
-            throw RuntimeError::daErrno(errno);
-        }
-        resto.remove_prefix(static_cast<std::size_t>(scritti));
-    }
+    m_file.scriviTutto(m_buffer);
     m_buffer.clear();
 }
 
 void ScritturaSicura::conferma()
 {
     svuotaBuffer();
-    if (::fsync(m_fd) != 0)
+    if (::fsync(m_file.fd()) != 0)
         throw RuntimeError::daErrno(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 || ::rename(m_temporaneo.c_str(), m_destinazione.c_str()) != 0) {
-        const int errore = errno;
+    try {
+        m_file.chiudi();
+        if (::rename(m_temporaneo.c_str(), m_destinazione.c_str()) != 0)
+            throw RuntimeError::daErrno(errno);
+    } catch (...) {
         ::unlink(m_temporaneo.c_str());
-        throw RuntimeError::daErrno(errore);
+        throw;
     }
 }
 

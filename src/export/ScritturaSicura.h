@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Descrittore.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,7 +27,7 @@ private:
     std::string m_destinazione;
     std::string m_temporaneo;
     std::string m_buffer;
-    int m_fd = -1;
+    Descrittore m_file;
 };
 
 } // namespace zarvo

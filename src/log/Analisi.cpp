@@ -2,17 +2,15 @@
 
 #include "Catalogo.h"
 #include "Partita.h"
+#include "base/Descrittore.h"
 #include "base/ErrorReport.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -237,41 +235,6 @@ private:
     std::array<char, 4> m_numero = {'0', '0', '0', '0'};
 };
 
-class FileAperto
-{
-public:
-    explicit FileAperto(const std::string& percorso)
-        : m_fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        if (m_fd < 0)
-            throw RuntimeError::daErrno(errno);
-    }
-    ~FileAperto() { ::close(m_fd); }
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
-
-    std::size_t lunghezza() const
-    {
-        struct stat info;
-        return ::fstat(m_fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    }
-
-    // Fills the buffer's front; returns how many bytes came, 0 at the end.
-    std::size_t leggi(std::vector<char>& buffer)
-    {
-        for (;;) {
-            const ssize_t letti = ::read(m_fd, buffer.data(), buffer.size());
-            if (letti >= 0)
-                return static_cast<std::size_t>(letti);
-            if (errno != EINTR)
-                throw RuntimeError::daErrno(errno);
-        }
-    }
-
-private:
-    int m_fd;
-};
-
 // Resets what a pass gathers, then frames the file's bytes as `lettura`
 // hands them over. A failure keeps what came before it.
 template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, Lettura&& lettura)
@@ -302,8 +265,8 @@ template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, 
 void Gioco(Partita& partita, ErrorReport& report)
 {
     analizza(partita, report, [&](auto&& riserva, auto&& framma) {
-        FileAperto file(partita.NomeFile);
-        riserva(file.lunghezza());
+        const Descrittore file(partita.NomeFile, O_RDONLY);
+        riserva(static_cast<std::size_t>(file.lunghezza()));
         std::vector<char> buffer(1 << 16);
         while (const std::size_t letti = file.leggi(buffer))
             framma(std::string_view(buffer.data(), letti));

@@ -1,12 +1,11 @@
 #include "Apertura.h"
 
 #include "Partita.h"
+#include "base/Descrittore.h"
 #include "base/ErrorReport.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zarvo {
 
@@ -14,41 +13,14 @@ namespace {
 
 constexpr int posizioneApriPartita = 5;
 
-class Descrittore
+// The byte at a place of the file; a file shorter than that is damaged.
+unsigned char byteA(const Descrittore& file, off_t posizione)
 {
-public:
-    explicit Descrittore(const std::string& percorso)
-        : m_fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        if (m_fd < 0)
-            throw RuntimeError::daErrno(errno);
-    }
-    ~Descrittore() { ::close(m_fd); }
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-
-    off_t lunghezza() const
-    {
-        struct stat info;
-        if (::fstat(m_fd, &info) != 0)
-            throw RuntimeError::daErrno(errno);
-        return info.st_size;
-    }
-
-    unsigned char byteA(off_t posizione) const
-    {
-        unsigned char byte = 0;
-        const ssize_t letti = ::pread(m_fd, &byte, 1, posizione);
-        if (letti < 0)
-            throw RuntimeError::daErrno(errno);
-        if (letti == 0)
-            throw RuntimeError::numeroRecordNonValido();
-        return byte;
-    }
-
-private:
-    int m_fd;
-};
+    char byte = 0;
+    if (file.leggiA({&byte, 1}, posizione) == 0)
+        throw RuntimeError::numeroRecordNonValido();
+    return static_cast<unsigned char>(byte);
+}
 
 } // namespace
 
@@ -81,13 +53,13 @@ EsitoApertura ApriPartita(Partita& partita, ErrorReport& report)
         unsigned char primo = 0;
         unsigned char terzultimo = 0;
         {
-            const Descrittore file(partita.NomeFile);
+            const Descrittore file(partita.NomeFile, O_RDONLY);
             const off_t n = file.lunghezza();
             // A file under three bytes has no third byte from its end to read.
             if (n < 3)
                 throw RuntimeError::numeroRecordNonValido();
-            primo = file.byteA(0);
-            terzultimo = file.byteA(n - 3);
+            primo = byteA(file, 0);
+            terzultimo = byteA(file, n - 3);
         }
         partita.TestoTalloni.clear();
         esito = FirmaValida(primo, terzultimo) ? EsitoApertura::Accettato : EsitoApertura::Rifiutato;

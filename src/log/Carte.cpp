@@ -1,9 +1,9 @@
 #include "Carte.h"
 
 #include "base/ErrorReport.h"
+#include "base/Testi.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 
 namespace zarvo {
@@ -36,9 +36,7 @@ void aggiungiValore(std::string& testo, int valore)
         testo += "Joker";
         break;
     default:
-        std::array<char, 4> cifre;
-        const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), valore).ptr;
-        testo.append(cifre.data(), fine);
+        testo.append(Cifre(valore));
     }
 }
 

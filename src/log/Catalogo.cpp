@@ -6,9 +6,9 @@
 #include "Numeri.h"
 #include "Partita.h"
 #include "base/ErrorReport.h"
+#include "base/Testi.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 
 namespace zarvo {
@@ -141,13 +141,6 @@ int cifreIniziali(std::string_view testo)
     return numero;
 }
 
-void aggiungiNumero(std::string& testo, int numero)
-{
-    std::array<char, 12> cifre;
-    const auto fine = std::to_chars(cifre.data(), cifre.data() + cifre.size(), numero).ptr;
-    testo.append(cifre.data(), fine);
-}
-
 // The text reading already had its failures reported by the pass.
 class SegnalazioneMuta : public ErrorReport
 {
@@ -174,7 +167,7 @@ struct Decodificatore::Lettura
     void scriviNumero(int numero) const
     {
         if (testo)
-            aggiungiNumero(*testo, numero);
+            testo->append(Cifre(numero));
     }
 };
 
@@ -205,7 +198,7 @@ void Decodificatore::Testo(std::string_view messaggio, std::string& testo, Lista
     testo.clear();
     if (voce.dati == Dati::Sconosciuto) {
         testo.append("???????? ");
-        aggiungiNumero(testo, codice);
+        testo.append(Cifre(codice));
     } else if (codice == +CodiceMessaggio::Utenti) {
         testo.append("Utenti [").append(payload).append("]");
     } else {

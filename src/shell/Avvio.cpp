@@ -44,15 +44,9 @@ bool ugualiIgnorandoMaiuscole(std::string_view a, std::string_view b)
 BloccoIstanza::BloccoIstanza(const QString& percorso)
 {
     const QByteArray nome = QFile::encodeName(percorso);
-    m_descrittore = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_file = Descrittore(::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     // A lock file that cannot be made does not keep the user from the program.
-    m_acquisito = m_descrittore < 0 || ::flock(m_descrittore, LOCK_EX | LOCK_NB) == 0;
-}
-
-BloccoIstanza::~BloccoIstanza()
-{
-    if (m_descrittore >= 0)
-        ::close(m_descrittore);
+    m_acquisito = !m_file.aperto() || ::flock(m_file.fd(), LOCK_EX | LOCK_NB) == 0;
 }
 
 QString CartellaPartite()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Descrittore.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -14,15 +16,12 @@ class BloccoIstanza
 {
 public:
     explicit BloccoIstanza(const QString& percorso);
-    ~BloccoIstanza();
-    BloccoIstanza(const BloccoIstanza&) = delete;
-    BloccoIstanza& operator=(const BloccoIstanza&) = delete;
 
     // False when another copy holds the lock.
     bool acquisito() const { return m_acquisito; }
 
 private:
-    int m_descrittore = -1;
+    Descrittore m_file;
     bool m_acquisito = false;
 };
 

@@ -49,7 +49,7 @@ void FinestreQt::MostraMessaggio(const RichiestaMessaggio& richiesta, bool modal
 void FinestreQt::MostraPunteggio(const StatoGioco& stato, int Durata)
 {
     if (m_fineMano)
-        m_fineMano(stato, Durata);
+        m_fineMano();
     RivediPunteggio(stato, Durata);
 }
 

@@ -23,10 +23,7 @@ public:
     ~FinestreQt() override;
 
     // Told of every end of hand, before its score window opens.
-    void impostaFineMano(std::function<void(const StatoGioco&, int)> fineMano)
-    {
-        m_fineMano = std::move(fineMano);
-    }
+    void impostaFineMano(std::function<void()> fineMano) { m_fineMano = std::move(fineMano); }
 
     // The table window, once it exists: pop-ups are centred over it.
     void impostaTavolo(QWidget* tavolo) { m_tavolo = tavolo; }
@@ -45,7 +42,7 @@ private:
     Uscita& m_uscita;
     std::function<void(const QString&)> m_stato;
     std::function<void()> m_aggiorna;
-    std::function<void(const StatoGioco&, int)> m_fineMano;
+    std::function<void()> m_fineMano;
     QPointer<QWidget> m_tavolo;
     QPointer<FinestraMessaggio> m_messaggio;
 };

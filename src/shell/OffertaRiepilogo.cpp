@@ -39,14 +39,17 @@ OffertaRiepilogo::~OffertaRiepilogo() = default;
 
 void OffertaRiepilogo::nuovaPartita()
 {
-    m_mani.svuota();
-    m_barra->hide();
-    m_finestra.reset();
+    mostraMani({});
 }
 
-void OffertaRiepilogo::fineMano(const StatoGioco& stato, int Durata)
+void OffertaRiepilogo::mostraMani(std::vector<ManoSegnata> mani)
 {
-    m_mani.registra(stato, Durata);
+    m_mani = RiepilogoMani(std::move(mani));
+    if (m_mani.vuoto()) {
+        m_barra->hide();
+        m_finestra.reset();
+        return;
+    }
     if (m_barra->isHidden()) {
         // Beside the panel, clear of the table, which keeps its place.
         m_barra->adjustSize();

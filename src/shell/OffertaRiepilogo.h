@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPushButton;
 class QWidget;
@@ -31,8 +32,9 @@ public:
 
     // A new game: nothing to offer until its first hand ends.
     void nuovaPartita();
-    // An end of hand, after its scoring.
-    void fineMano(const StatoGioco& stato, int Durata);
+    // The hands finished where the replay now stands, after an end of hand
+    // or a jump; none before the first end of hand.
+    void mostraMani(std::vector<ManoSegnata> mani);
     // The viewpoint turned: an open summary turns with it.
     void ruotato();
     // Opens the summary, or brings it to the front.

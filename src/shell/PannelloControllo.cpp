@@ -116,8 +116,7 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     , m_sfumatura(SfumaturaPannello())
     , m_riepilogo(this, [this] { return m_sessione.stato().PosizioneMia; })
 {
-    m_finestre.impostaFineMano(
-        [this](const StatoGioco& stato, int Durata) { m_riepilogo.fineMano(stato, Durata); });
+    m_finestre.impostaFineMano([this] { m_riepilogo.mostraMani(m_sessione.ManiFinite()); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zarvo2021 1.0"));
     setFixedSize(larghezzaPannello, altezzaPannello);
@@ -315,6 +314,7 @@ void PannelloControllo::vaiA(std::int32_t mossa)
     }
     const EsitoSalto esito = m_sessione.VaiAMossa(mossa);
     aggiornaTavolo();
+    m_riepilogo.mostraMani(m_sessione.ManiFinite());
     QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(m_sessione.partita().NumMosse());
     if (esito.mosseFallite == 1)
         stato += QStringLiteral(" \u2014 1 mossa non riuscita");

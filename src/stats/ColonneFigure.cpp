@@ -10,7 +10,7 @@ double Centesimi(double valore)
     return std::round(valore * 100.0) / 100.0;
 }
 
-std::string Cifre(double valore)
+std::string DueDecimali(double valore)
 {
     char testo[32];
     std::snprintf(testo, sizeof testo, "%.2f", Centesimi(valore));
@@ -33,15 +33,15 @@ std::span<const ColonnaFigure> ColonneFigure()
         {"VP subiti", "Victory point degli avversari nelle partite finite",
             [](const FigureGiocatore& f) { return std::to_string(f.victoryPointSubiti); }},
         {"Media mano", "Totale medio di una mano",
-            [](const FigureGiocatore& f) { return Cifre(f.mediaTotaleMano()); }},
+            [](const FigureGiocatore& f) { return DueDecimali(f.mediaTotaleMano()); }},
         {"Puliti", "Burrachi puliti fatti",
             [](const FigureGiocatore& f) { return std::to_string(f.burrachiPuliti); }},
         {"per mano", "Burrachi puliti per mano",
-            [](const FigureGiocatore& f) { return Cifre(f.burrachiPulitiPerMano()); }},
+            [](const FigureGiocatore& f) { return DueDecimali(f.burrachiPulitiPerMano()); }},
         {"Sporchi", "Burrachi sporchi fatti",
             [](const FigureGiocatore& f) { return std::to_string(f.burrachiSporchi); }},
         {"per mano", "Burrachi sporchi per mano",
-            [](const FigureGiocatore& f) { return Cifre(f.burrachiSporchiPerMano()); }},
+            [](const FigureGiocatore& f) { return DueDecimali(f.burrachiSporchiPerMano()); }},
         {"Chiusure", "Mani chiuse", [](const FigureGiocatore& f) { return std::to_string(f.chiusure); }},
         {"Pozzetti", "Pozzetti presi", [](const FigureGiocatore& f) { return std::to_string(f.pozzetti); }},
     };

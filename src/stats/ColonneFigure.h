@@ -10,7 +10,7 @@ namespace zarvo {
 // Averages are given to the hundredth wherever they are shown, so that every
 // form of the figures agrees.
 double Centesimi(double valore);
-std::string Cifre(double valore);
+std::string DueDecimali(double valore);
 
 // One column of the figures as the headless tool's table and the viewer's
 // statistics window show them.

@@ -1,12 +1,12 @@
 #include "LetturaPartita.h"
 
-#include "RiepilogoMani.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
+#include "scoring/ManoSegnata.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/StatoGioco.h"
+#include "scoring/ManoSegnata.h"
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zarvo {
@@ -23,9 +24,9 @@ struct ColonnaRiepilogo
 class RiepilogoMani
 {
 public:
-    // At an end of hand, after its scoring, with the state the score window reads.
-    void registra(const StatoGioco& stato, int Durata);
-    void svuota();
+    explicit RiepilogoMani(std::vector<ManoSegnata> mani = {})
+        : m_mani(std::move(mani))
+    { }
 
     bool vuoto() const { return m_mani.empty(); }
     // One column per finished hand, then the match: every item summed, the last totals.
@@ -34,21 +35,7 @@ public:
     std::optional<std::array<std::int32_t, 2>> victoryPoint(std::int32_t PosizioneMia) const;
 
 private:
-    struct Mano
-    {
-        int numero;
-        std::array<PunteggioSquadra, 2> perLato;
-        std::array<std::int32_t, 2> totalePerLato;
-    };
-
-    std::vector<Mano> m_mani;
-    std::optional<std::array<std::int32_t, 2>> m_victoryPoint;
+    std::vector<ManoSegnata> m_mani;
 };
-
-// Side 0 holds seats 1 and 3, side 1 seats 2 and 4.
-inline std::size_t LatoDelSeggio(std::int32_t seggio)
-{
-    return seggio == 2 || seggio == 4 ? 1 : 0;
-}
 
 } // namespace zarvo

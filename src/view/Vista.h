@@ -58,6 +58,14 @@ public:
     // The target of a card flying into a team's meld area: a row of cards
     // along its bottom edge, the card after the given number of steps.
     void ArrivoNelGioco(const Sprite& sprite, bool noi, int passi);
+    // The target of a discard: beside the card below it on the pile.
+    void ArrivoNegliScarti(const Sprite& sprite);
+    // The first discard of a hand lies face up at the start of the pile.
+    void PosaPrimoScarto(Sprite& sprite);
+    // The target of a card drawn into the hand at a place that already holds
+    // the given number of cards, and the pointer beside the card as it lies,
+    // which shows whose hand takes it (placed, not shown).
+    void ArrivoNellaMano(Posto posto, const Sprite& sprite, int carteInMano);
 
     // The card flight: the sprite glides to (left, top) in the given steps,
     // each frame painted through the flight painter and paced by PausaPrecisa(3).

@@ -71,6 +71,7 @@ struct Posizione
 {
     StatoGioco stato;
     ModelloTavolo modello;
+    std::vector<ManoSegnata> mani;
 };
 
 class Salti : public testing::TestWithParam<Caso>
@@ -93,10 +94,10 @@ protected:
         apri(avanti);
         if (caso.rotazioneDopo >= 0)
             avanti.Antiorario();
-        m_attese.push_back({avanti.stato(), avanti.modello()});
+        m_attese.push_back({avanti.stato(), avanti.modello(), avanti.ManiFinite()});
         for (int n = 1; n <= avanti.partita().NumMosse(); ++n) {
             avanti.tavolo().Step();
-            m_attese.push_back({avanti.stato(), avanti.modello()});
+            m_attese.push_back({avanti.stato(), avanti.modello(), avanti.ManiFinite()});
         }
     }
 
@@ -136,6 +137,11 @@ protected:
         if (const std::string campo = test::PrimaDifferenza(sessione.modello(), attesa.modello);
             !campo.empty())
             return testing::AssertionFailure() << "move " << n << ": ModelloTavolo." << campo;
+        // The match summary: the hands scored so far, passed over or not.
+        if (sessione.ManiFinite() != attesa.mani)
+            return testing::AssertionFailure()
+                << "move " << n << ": ManiFinite, " << sessione.ManiFinite().size() << " hands instead of "
+                << attesa.mani.size();
         return testing::AssertionSuccess();
     }
 

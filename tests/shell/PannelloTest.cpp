@@ -1,19 +1,26 @@
 // The control panel through whole sessions: opening, the replay commands,
 // stop, the hidden key sequence, the exports and the exit in the middle of a run.
+#include "shell/AtteseQt.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraLista.h"
+#include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
 #include "shell/PannelloControllo.h"
+#include "shell/StilePunteggio.h"
 #include "shell/Uscita.h"
 #include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -113,6 +120,9 @@ private slots:
     void riepilogoEStatisticheDallaStriscia();
     void saltoDuranteLaPartita();
     void saltoOltreMosseGuaste();
+    void velocitaRicordata_data();
+    void velocitaRicordata();
+    void velocitaDellePause();
 
 private:
     TempDir m_cartella;
@@ -463,6 +473,20 @@ void PannelloTest::riepilogoEStatisticheDallaStriscia()
     // No hand has ended yet: the summary has nothing to show and stays closed.
     pulsante("cmdRiepilogoStriscia")->click();
     QVERIFY(!s.pannello.riepilogo().finestra());
+
+    // A jump past the end of hand 1 passes its score window over, but the
+    // summary has the hand; a jump back before it takes the hand away again.
+    const QString manoUno = QStringLiteral("%1_1_0").arg(QLatin1String(RighePunteggio()[0].nomeValori));
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_End);
+    pulsante("cmdRiepilogoStriscia")->click();
+    QVERIFY(s.pannello.riepilogo().finestra() && s.pannello.riepilogo().finestra()->isVisible());
+    QVERIFY(s.pannello.riepilogo().finestra()->findChild<QLabel*>(manoUno));
+    QTest::keyClick(&s.pannello, Qt::Key_Home);
+    QVERIFY(!s.pannello.riepilogo().finestra());
+    QVERIFY(!s.pannello.riepilogo().pulsante()->isVisible());
+
     pulsante("cmdStatistiche")->click();
     QVERIFY(s.pannello.statistiche());
     QVERIFY(s.pannello.statistiche()->isVisible());
@@ -510,5 +534,75 @@ void PannelloTest::saltoOltreMosseGuaste()
     QVERIFY(s.controllo<QLabel>("lblEventi")->toolTip().startsWith(QStringLiteral("Posizione 127: ")));
 }
 
-QTEST_MAIN(PannelloTest)
+void PannelloTest::velocitaRicordata_data()
+{
+    QTest::addColumn<QVariant>("salvata");
+    QTest::addColumn<QString>("mostrata");
+    QTest::newRow("nessuna") << QVariant() << QStringLiteral("1\u00d7");
+    QTest::newRow("due") << QVariant(2.0) << QStringLiteral("2\u00d7");
+    QTest::newRow("mezza") << QVariant(0.5) << QStringLiteral("0,5\u00d7");
+    // A value the program never writes is not a speed it offers.
+    QTest::newRow("estranea") << QVariant(3.0) << QStringLiteral("1\u00d7");
+}
+
+void PannelloTest::velocitaRicordata()
+{
+    QFETCH(QVariant, salvata);
+    QFETCH(QString, mostrata);
+    const QString chiave = QStringLiteral("Riproduzione/Velocita");
+    QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo")).setValue(chiave, salvata);
+    if (salvata.isNull())
+        QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo")).remove(chiave);
+
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    auto* scelta = s.pannello.striscia()->findChild<QComboBox*>(QStringLiteral("cmbVelocita"));
+    QCOMPARE(scelta->currentText(), mostrata);
+
+    // The user's choice goes to Zarvo's own file, which the next run reads.
+    Q_EMIT scelta->activated(3);
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Zarvo/Zarvo.conf");
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(chiave).toDouble(), 4.0);
+    PannelloDiProva seconda;
+    seconda.scelta = s.scelta;
+    seconda.clic("cmdFile");
+    QCOMPARE(seconda.pannello.striscia()->findChild<QComboBox*>(QStringLiteral("cmbVelocita"))->currentText(),
+        QStringLiteral("4\u00d7"));
+}
+
+void PannelloTest::velocitaDellePause()
+{
+    // Bounds far from the expected times, so that a busy machine does not fail them:
+    // 0.5x stretches 150 ms to 300, 4x shrinks 2 s to 500 ms.
+    Uscita uscita;
+    bool veloce = false;
+    AtteseQt attese(
+        uscita, [&] { return veloce; }, [] {});
+    QElapsedTimer orologio;
+    attese.impostaVelocita(0.5);
+    orologio.start();
+    attese.Pausa(150);
+    QVERIFY2(orologio.elapsed() >= 300, qPrintable(QString::number(orologio.elapsed())));
+    attese.impostaVelocita(4);
+    orologio.restart();
+    attese.Pausa(2000);
+    QVERIFY2(orologio.elapsed() < 1500, qPrintable(QString::number(orologio.elapsed())));
+    // Fast mode keeps its meaning: no pause at all, whatever the speed.
+    veloce = true;
+    orologio.restart();
+    attese.Pausa(2000);
+    QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+}
+
+int main(int argc, char** argv)
+{
+    // The speed is saved in Zarvo's settings: a folder of the test's own,
+    // set before Qt reads where settings live.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
+    QApplication applicazione(argc, argv);
+    PannelloTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "PannelloTest.moc"

@@ -94,7 +94,7 @@ void RiepilogoTest::colonneComeLeFinestreDelPunteggio()
     Sessione sessione(ambiente);
     const StatoGioco& stato = sessione.stato();
     OffertaRiepilogo offerta(&pannello, [&] { return stato.PosizioneMia; });
-    finestre.impostaFineMano([&](const StatoGioco& alla, int Durata) { offerta.fineMano(alla, Durata); });
+    finestre.impostaFineMano([&] { offerta.mostraMani(sessione.ManiFinite()); });
     Partita& partita = sessione.partita();
     partita.NomeFile = ZARVO_PARTITA_4;
     Gioco(partita, ambiente.report);
