@@ -19,12 +19,10 @@ nome=salti-$(basename "$game" .zrv)
 # Well inside CTest's limit, even on a machine busy with builds.
 limit=$((SECONDS + 1500))
 source "$(dirname "$0")/xvfb-comune.sh"
-for tool in compare convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
+command -v compare >/dev/null || {
+    echo "skipped: compare is not installed (scripts/setup installs it)"
+    exit 77
+}
 
 # The moves in file order, numbered as the one-move button counts them.
 "$cli" list "$game" \
@@ -119,24 +117,28 @@ wait_idle() {
     done
 }
 grab() {
-    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" -depth 8 "rgb:$1" \
+    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage -depth 8 "$1" \
         || fail "no screenshot at $what"
 }
-# The table once it has stopped changing: the panel may show the end of a
-# command a moment before the table is repainted.
+# Prints how many pixels differ between two pictures, and fails as a command when any do.
+differing() {
+    local count
+    count=$(compare -metric AE "$@" 2>&1 >/dev/null) && return 0
+    echo "$count"
+    return 1
+}
+# The table once it has stopped changing, into the artifacts folder: the
+# panel may show the end of a command a moment before the table is repainted.
 shoot() {
-    local file=$scratch/$1.rgb
-    grab "$scratch/before.rgb"
+    local file=$artifacts/zarvo-$nome-$1.png
+    grab "$scratch/before.png"
     for _ in $(seq 100); do
         sleep 0.2
         grab "$file"
-        cmp -s "$file" "$scratch/before.rgb" && return
-        mv "$file" "$scratch/before.rgb"
+        differing "$file" "$scratch/before.png" null: >/dev/null && return
+        mv "$file" "$scratch/before.png"
     done
     fail "the table kept changing at $what"
-}
-keep() {
-    convert -size "${table_WIDTH}x${table_HEIGHT}" -depth 8 "rgb:$scratch/$1.rgb" "$artifacts/zarvo-$nome-$1.png"
 }
 
 # Forward play, by the panel's buttons in fast mode.
@@ -155,7 +157,6 @@ step() {
 reference() {
     what="move $done_moves played forward"
     shoot "avanti-$done_moves"
-    keep "avanti-$done_moves"
 }
 
 what="the load"
@@ -202,12 +203,11 @@ press() {
     [[ "$scores" == no ]] || (($(closed_count) == 1)) \
         || fail "$key to move $target closed $(closed_count) score windows, not 1"
     shoot "$key-$target"
-    keep "$key-$target"
-    local differ
-    differ=$(compare -metric AE "$artifacts/zarvo-$nome-avanti-$target.png" "$artifacts/zarvo-$nome-$key-$target.png" \
-        "$artifacts/zarvo-$nome-$key-$target-diff.png" 2>&1 >/dev/null) && differ=0
-    [[ "$differ" == 0 ]] || fail "$key to move $target: $differ pixels differ from forward play (see zarvo-$nome-$key-$target-diff.png)"
-    rm -f "$artifacts/zarvo-$nome-$key-$target-diff.png"
+    local picture=$artifacts/zarvo-$nome-$key-$target count
+    if ! count=$(differing "$artifacts/zarvo-$nome-avanti-$target.png" "$picture.png" "$picture-diff.png"); then
+        fail "$key to move $target: $count pixels differ from forward play (see $(basename "$picture")-diff.png)"
+    fi
+    rm -f "$picture-diff.png"
 }
 press Home 0 no
 press Page_Down "$hand_end" no
