@@ -167,6 +167,28 @@ struct TempiTasto
     std::vector<double> ms;
 };
 
+// The keys are shortcuts of the table window: they answer only while it is
+// the active one. A window shown meanwhile may take that over (the offscreen
+// platform activates every window it shows, the summary's bar among them), so
+// the table is made active again before the clock starts, as a user clicks it.
+bool attivaTavolo(FinestraTavolo& tavolo)
+{
+    if (QApplication::activeWindow() == &tavolo)
+        return true;
+    tavolo.activateWindow();
+    QElapsedTimer attesa;
+    attesa.start();
+    while (QApplication::activeWindow() != &tavolo && attesa.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (QApplication::activeWindow() != &tavolo) {
+        std::fprintf(stderr, "the table window did not become active\n");
+        return false;
+    }
+    // Any repaint the activation asks for is not the key's.
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // The match opened by the panel, then rounds of End, Page Up and Home typed
 // on the table window: in this order each key moves the table (Page Up from
 // the end goes to the last hand's start, Home back to the first move, End to
@@ -187,17 +209,10 @@ bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
     FinestraTavolo* tavolo = pannello.finestraTavolo();
     if (!tavolo)
         return false;
-    // The keys are shortcuts of the table window: they answer only while it is the active one.
-    tavolo->activateWindow();
     QElapsedTimer attesa;
     attesa.start();
-    while (
-        (QApplication::activeWindow() != tavolo || tavolo->disegni().volte == 0) && attesa.elapsed() < 10'000)
+    while (tavolo->disegni().volte == 0 && attesa.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (QApplication::activeWindow() != tavolo) {
-        std::fprintf(stderr, "the table window did not become active\n");
-        return false;
-    }
 
     const Sessione& sessione = pannello.sessione();
     const std::int32_t ultima = sessione.partita().NumMosse();
@@ -206,6 +221,8 @@ bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
             const std::int32_t meta = tasto.tasto == Qt::Key_End ? ultima
                 : tasto.tasto == Qt::Key_PageUp                  ? sessione.indice().ManoPrecedente(ultima)
                                                                  : 0;
+            if (!attivaTavolo(*tavolo))
+                return false;
             const int disegni = tavolo->disegni().volte;
             QElapsedTimer orologio;
             orologio.start();
