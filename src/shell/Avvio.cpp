@@ -1,17 +1,17 @@
 #include "Avvio.h"
 
 #include "base/Cp1252.h"
+#include "base/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -27,10 +27,20 @@ std::string_view dopoUltimoSeparatore(std::string_view nome)
     return separatore == std::string_view::npos ? nome : nome.substr(separatore + 1);
 }
 
+// What a file of /proc holds, or nothing when it cannot be read: a process
+// may end between the listing and the reading, and its files then fail.
 std::string leggiFile(const std::filesystem::path& percorso)
 {
-    std::ifstream file(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    try {
+        const Descrittore file(percorso.string(), O_RDONLY);
+        std::string testo;
+        std::array<char, 4096> blocco;
+        while (const std::size_t letti = file.leggi(blocco))
+            testo.append(blocco.data(), letti);
+        return testo;
+    } catch (const RuntimeError&) {
+        return {};
+    }
 }
 
 bool ugualiIgnorandoMaiuscole(std::string_view a, std::string_view b)
@@ -67,20 +77,22 @@ QString PercorsoBlocco()
     return cartella + QStringLiteral("/zarvo.lock");
 }
 
-std::vector<std::string> ElencoProcessi()
+std::vector<std::string> ElencoProcessi(const std::filesystem::path& proc)
 {
     std::vector<std::string> nomi;
     std::error_code errore;
-    for (const auto& voce : std::filesystem::directory_iterator("/proc", errore)) {
-        const std::string pid = voce.path().filename().string();
+    // Stepped with the error code too: an entry that goes while it is listed ends the list, not the program.
+    for (std::filesystem::directory_iterator voce(proc, errore), fine; !errore && voce != fine;
+         voce.increment(errore)) {
+        const std::string pid = voce->path().filename().string();
         if (pid.empty() || !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }))
             continue;
-        std::string comm = leggiFile(voce.path() / "comm");
+        std::string comm = leggiFile(voce->path() / "comm");
         if (!comm.empty() && comm.back() == '\n')
             comm.pop_back();
         if (!comm.empty())
             nomi.push_back(std::move(comm));
-        const std::string riga = leggiFile(voce.path() / "cmdline");
+        const std::string riga = leggiFile(voce->path() / "cmdline");
         const std::string_view primo(riga.c_str());
         if (!primo.empty())
             nomi.emplace_back(dopoUltimoSeparatore(primo));

@@ -3,6 +3,7 @@
 #include "base/Descrittore.h"
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,9 @@ QString PercorsoBlocco();
 // The executable names of the running processes: for each one its kernel name
 // and the file name of its first argument, after the last '/' or '\' (a
 // program run by Wine shows its Windows path there). Empty when /proc cannot
-// be read.
-std::vector<std::string> ElencoProcessi();
+// be read; a process whose files cannot be read is left out. The folder can
+// be another, laid out as /proc, for a test.
+std::vector<std::string> ElencoProcessi(const std::filesystem::path& proc = "/proc");
 
 // True when a name in the list matches the wanted executable name on their
 // first 15 characters, ignoring letter case.

@@ -4,9 +4,13 @@
 #include "cli/Impostazioni.h"
 #include "shell/RigaComando.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <unistd.h>
 
 using namespace zarvo;
@@ -21,6 +25,7 @@ private slots:
     void processoAttivo();
     void clientDiGiocoRifiutato();
     void elencoProcessiVedeQuestoProgramma();
+    void elencoProcessiSaltaIFileIlleggibili();
     void nomeUtenteComeLoLeggeLoStrumento_data();
     void nomeUtenteComeLoLeggeLoStrumento();
     void rigaComando_data();
@@ -81,6 +86,28 @@ void AvvioTest::elencoProcessiVedeQuestoProgramma()
     const auto processi = ElencoProcessi();
     QVERIFY(ProcessoAttivo("AvvioTest", processi));
     QVERIFY(std::ranges::find(processi, std::string("AvvioTest")) != processi.end());
+}
+
+void AvvioTest::elencoProcessiSaltaIFileIlleggibili()
+{
+    // A folder laid out as /proc. A file whose reading fails, as a process's
+    // files do once it has ended, gives nothing: here "comm" is a folder.
+    QTemporaryDir proc;
+    const auto scrivi = [&](const QString& nome, const QByteArray& byte) {
+        QDir().mkpath(QFileInfo(proc.filePath(nome)).path());
+        QFile file(proc.filePath(nome));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(byte);
+    };
+    QVERIFY(QDir().mkpath(proc.filePath(QStringLiteral("123/comm"))));
+    static constexpr char riga[] = "/opt/giochi/Carte.exe\0--avvio";
+    scrivi(QStringLiteral("123/cmdline"), QByteArray(riga, sizeof riga));
+    scrivi(QStringLiteral("456/comm"), "zarvo\n");
+    scrivi(QStringLiteral("self/comm"), "altro\n");
+
+    auto processi = ElencoProcessi(QFile::encodeName(proc.path()).toStdString());
+    std::ranges::sort(processi);
+    QCOMPARE(processi, (std::vector<std::string> {"Carte.exe", "zarvo"}));
 }
 
 void AvvioTest::nomeUtenteComeLoLeggeLoStrumento_data()
