@@ -1,7 +1,9 @@
 // Times the viewer itself, through its real windows: a whole match in fast
 // mode from the panel's "Tutta la partita" to its end, against the floor set
 // by the card flights' own waits, with the CPU time it burns meanwhile; and
-// the time from the analysis's end to the table window painted for the first time.
+// the time from the analysis's end to the table window painted for the first
+// time; and the jump keys End, Page Up and Home typed on the table window,
+// from the press to the table painted at the new move.
 // Usage: zarvo-bench-viewer MATCH.zrv [LOADS]
 
 #include "base/ErrorReport.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -35,6 +38,8 @@ using namespace zarvo;
 constexpr double rapportoMassimo = 1.15;
 constexpr double quotaCpuMassima = 0.5;
 constexpr double caricamentoMassimoMs = 300;
+constexpr double saltoMassimoMs = 50;
+constexpr int giriDiTasti = 30;
 
 // What the replay must wait whatever the machine: every PausaPrecisa of a
 // headless replay of the same match, the flights' frames and the deal's pauses.
@@ -155,6 +160,90 @@ double mediana(std::vector<double> valori)
     return valori[valori.size() / 2];
 }
 
+struct TempiTasto
+{
+    const char* nome;
+    Qt::Key tasto;
+    std::vector<double> ms;
+};
+
+// The keys are shortcuts of the table window: they answer only while it is
+// the active one. A window shown meanwhile may take that over (the offscreen
+// platform activates every window it shows, the summary's bar among them), so
+// the table is made active again before the clock starts, as a user clicks it.
+bool attivaTavolo(FinestraTavolo& tavolo)
+{
+    if (QApplication::activeWindow() == &tavolo)
+        return true;
+    tavolo.activateWindow();
+    QElapsedTimer attesa;
+    attesa.start();
+    while (QApplication::activeWindow() != &tavolo && attesa.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (QApplication::activeWindow() != &tavolo) {
+        std::fprintf(stderr, "the table window did not become active\n");
+        return false;
+    }
+    // Any repaint the activation asks for is not the key's.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The match opened by the panel, then rounds of End, Page Up and Home typed
+// on the table window: in this order each key moves the table (Page Up from
+// the end goes to the last hand's start, Home back to the first move, End to
+// the last), so each press has a new position to paint. The first End also
+// walks the whole match once for the snapshots: it is the maximum.
+//
+// A key counts as shown once the table window has painted after it: its own
+// count of paint events moves, and the event processing that painted it has
+// returned, which for a widget window also means its backing store has been
+// flushed to the window system. Catching the paint event alone would stop the
+// clock before the painting it announces.
+bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
+{
+    Uscita uscita;
+    PannelloControllo pannello(uscita);
+    pannello.show();
+    pannello.apriFile(percorso);
+    FinestraTavolo* tavolo = pannello.finestraTavolo();
+    if (!tavolo)
+        return false;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (tavolo->disegni().volte == 0 && attesa.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    const Sessione& sessione = pannello.sessione();
+    const std::int32_t ultima = sessione.partita().NumMosse();
+    for (int giro = 0; giro < giriDiTasti; ++giro) {
+        for (TempiTasto& tasto : tasti) {
+            const std::int32_t meta = tasto.tasto == Qt::Key_End ? ultima
+                : tasto.tasto == Qt::Key_PageUp                  ? sessione.indice().ManoPrecedente(ultima)
+                                                                 : 0;
+            if (!attivaTavolo(*tavolo))
+                return false;
+            const int disegni = tavolo->disegni().volte;
+            QElapsedTimer orologio;
+            orologio.start();
+            QKeyEvent pressione(QEvent::KeyPress, tasto.tasto, Qt::NoModifier);
+            QApplication::sendEvent(tavolo, &pressione);
+            QKeyEvent rilascio(QEvent::KeyRelease, tasto.tasto, Qt::NoModifier);
+            QApplication::sendEvent(tavolo, &rilascio);
+            while (tavolo->disegni().volte == disegni && orologio.elapsed() < 10'000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            tasto.ms.push_back(static_cast<double>(orologio.nsecsElapsed()) / 1e6);
+            if (sessione.MossaCorrente() != meta || tavolo->disegni().volte == disegni) {
+                std::fprintf(stderr,
+                    "%s: the table is at move %d and painted %d times, not at move %d and painted\n",
+                    tasto.nome, sessione.MossaCorrente(), tavolo->disegni().volte - disegni, meta);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 const char* esito(bool raggiunto)
 {
     return raggiunto ? "met" : "MISSED";
@@ -204,5 +293,27 @@ int main(int argc, char** argv)
         corsa.muroMs / 1e3, static_cast<double>(minimo.millisecondi) / 1e3, rapporto, rapportoMassimo,
         esito(rapporto <= rapportoMassimo), corsa.cpuMs / 1e3, quotaCpu, quotaCpuMassima,
         esito(quotaCpu < quotaCpuMassima), corsa.punteggi, corsa.stato.c_str());
+
+    std::vector<TempiTasto> tasti {
+        {"End", Qt::Key_End, {}}, {"Page Up", Qt::Key_PageUp, {}}, {"Home", Qt::Key_Home, {}}};
+    if (!tastiDiSalto(QString::fromStdString(percorso), tasti)) {
+        std::fprintf(stderr, "%s: the jump keys did not move the table\n", percorso.c_str());
+        return 1;
+    }
+    bool saltiRaggiunti = true;
+    for (const TempiTasto& tasto : tasti) {
+        const double centro = mediana(tasto.ms);
+        const bool raggiunto = centro <= saltoMassimoMs;
+        saltiRaggiunti = saltiRaggiunti && raggiunto;
+        std::printf("key %s to the table painted: %d presses, median %.1f ms (goal: at most %.0f ms, %s), "
+                    "max %.1f ms\n",
+            tasto.nome, static_cast<int>(tasto.ms.size()), centro, saltoMassimoMs, esito(raggiunto),
+            *std::max_element(tasto.ms.begin(), tasto.ms.end()));
+    }
+    if (!saltiRaggiunti) {
+        std::printf(
+            "FAILED: a jump key takes more than %.0f ms, as the median, to show its move\n", saltoMassimoMs);
+        return 1;
+    }
     return 0;
 }

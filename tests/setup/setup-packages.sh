@@ -12,7 +12,7 @@ setup=$2
 # script starts calling it.
 programs=(
     cmake cpack ninja g++ clang++
-    Xvfb xvfb-run xauth xdotool import
+    Xvfb xvfb-run xauth xdotool import compare
     rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
 )
