@@ -1,8 +1,9 @@
 # shellcheck shell=bash disable=SC2154
 # Sourced by the viewer's end-to-end scripts: a private virtual X display,
 # the viewer started on a game in it, its panel and table windows found, and
-# a failure report. The caller sets zarvo, game, artifacts and nome (a short
-# name for its pictures) first.
+# a failure report, and the helpers that read the panel and drive it. The
+# caller sets zarvo, game, artifacts, nome (a short name for its pictures)
+# and limit (the deadline in SECONDS) first.
 
 for tool in Xvfb xdotool import; do
     if ! command -v "$tool" >/dev/null; then
@@ -81,4 +82,68 @@ exit_viewer() {
     wait "$viewer" || status=$?
     viewer=""
     [[ "$status" == 0 ]] || fail "the viewer ended with status $status"
+}
+
+# The moves of the game in file order, numbered as the one-move button counts
+# them: one "N:name" a line in $scratch/moves. The caller sets cli.
+list_moves() {
+    "$cli" list "$game" \
+        | awk '/^[0-9]+ / { sub(/^[0-9]+ /, ""); sub(/ \[.*/, ""); print }' \
+        | grep -xE 'Mazziere|Tallone|Token|Presa tallone|Raccolta scarti|Scarto|Apertura|Legame|Pozzo 1|Pozzo 2|FineSmazzata|Gioco sospeso' \
+        | awk '{ print NR ":" $0 }' >"$scratch/moves" || true
+}
+
+# Moves the panel to the corner of the screen, off the table, so that the
+# pictures show the whole table and the pop-ups centred on it leave it clear;
+# then reads the places: X, Y for the panel, table_X, table_Y, table_WIDTH
+# and table_HEIGHT for the table.
+place_windows() {
+    timeout 5 xdotool windowmove --sync "$panel" 0 0
+    eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
+    eval "$(xdotool getwindowgeometry --shell "$panel")"
+}
+
+check_alive() {
+    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended before the exit button"
+    [[ -z "$(find_window 'Si è verificato un errore')" ]] || fail "an error report opened"
+    ((SECONDS < limit)) || fail "out of time"
+}
+# Clicks the panel at (left, top), then takes the mouse away so that no
+# button or tooltip is drawn under it.
+click() {
+    timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    timeout 5 xdotool mousemove 1 1
+}
+# What the screen shows where the panel lies: pop-ups open over it.
+look() {
+    timeout 10 import -window root -crop "256x56+$X+$Y" -depth 8 "rgb:$scratch/panel.rgb"
+}
+pixel() {
+    od -An -tx1 -j $((($2 * 256 + $1) * 3)) -N3 "$scratch/panel.rgb" | tr -d ' \n'
+}
+# A hash of the panel's rows TOP to TOP + COUNT - 1.
+rows() {
+    dd if="$scratch/panel.rgb" bs=$((256 * 3)) skip="$1" count="$2" status=none | md5sum
+}
+# The status line: every move and every jump writes its number there.
+status_line() { rows 34 21; }
+# The one-move button is hidden while a move plays.
+step_button_shown() { [[ "$(pixel 42 20)" != "$(pixel 37 20)" ]]; }
+score_windows() { timeout 5 xdotool search --onlyvisible --name "^Score$" 2>/dev/null || true; }
+# Presses the OK button of the score window.
+close_score() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/score_/')"
+    timeout 5 xdotool mousemove $((score_X + 536)) $((score_Y + 484)) click 1
+    timeout 5 xdotool mousemove 1 1
+}
+# Presses the fast-mode toggle, which appears after the first command and
+# stays down once pressed.
+press_fast_mode() {
+    local before
+    look
+    before=$(rows 8 26)
+    click 208 20
+    sleep 0.3
+    look
+    [[ "$(rows 8 26)" != "$before" ]] || fail "the fast-mode toggle did not go down"
 }

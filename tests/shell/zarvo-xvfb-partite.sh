@@ -18,11 +18,7 @@ nome=$(basename "$game" .zrv)
 limit=$((SECONDS + 1500))
 source "$(dirname "$0")/xvfb-comune.sh"
 
-# The moves in file order, numbered as the one-move button counts them.
-"$cli" list "$game" \
-    | awk '/^[0-9]+ / { sub(/^[0-9]+ /, ""); sub(/ \[.*/, ""); print }' \
-    | grep -xE 'Mazziere|Tallone|Token|Presa tallone|Raccolta scarti|Scarto|Apertura|Legame|Pozzo 1|Pozzo 2|FineSmazzata|Gioco sospeso' \
-    | awk '{ print NR ":" $0 }' >"$scratch/moves" || true
+list_moves
 first_move() { grep -m1 ":$1\$" "$scratch/moves" | cut -d: -f1; }
 deal=$(first_move Tallone)
 opening=$(first_move Apertura)
@@ -36,35 +32,8 @@ replayed=$("$cli" replay --json "$game" | grep -o '"num_moves": *[0-9]*' | grep 
 grep -q ':Gioco sospeso$' "$scratch/moves" && fail "a suspended game ends the program before its last move"
 
 start_viewer
-# The panel is moved to the corner of the screen, off the table, so that the
-# pictures show the whole table and the pop-ups centred on it leave it clear.
-timeout 5 xdotool windowmove --sync "$panel" 0 0
-eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
-eval "$(xdotool getwindowgeometry --shell "$panel")"
+place_windows
 
-check_alive() {
-    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended before the exit button"
-    [[ -z "$(find_window 'Si è verificato un errore')" ]] || fail "an error report opened"
-    ((SECONDS < limit)) || fail "out of time"
-}
-# Clicks the panel at (left, top), then takes the mouse away so that no
-# button is drawn under it.
-click() {
-    timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    timeout 5 xdotool mousemove 1 1
-}
-# What the screen shows where the panel lies: pop-ups open over it.
-look() {
-    timeout 10 import -window root -crop "256x56+$X+$Y" -depth 8 "rgb:$scratch/panel.rgb"
-}
-pixel() {
-    od -An -tx1 -j $((($2 * 256 + $1) * 3)) -N3 "$scratch/panel.rgb" | tr -d ' \n'
-}
-# A hash of the panel's rows TOP to TOP + COUNT - 1.
-rows() {
-    dd if="$scratch/panel.rgb" bs=$((256 * 3)) skip="$1" count="$2" status=none | md5sum
-}
-status_line() { rows 34 21; }
 # The panel's background is a vertical gradient; three spots between its
 # buttons and under its status line show it whenever nothing covers the panel.
 gaps() { echo "$(pixel 37 20) $(pixel 163 20) $(pixel 253 45)"; }
@@ -72,9 +41,6 @@ look
 background=$(gaps)
 [[ "$(pixel 37 20)" == "$(pixel 163 20)" ]] || fail "the panel is covered after the load"
 uncovered() { [[ "$(gaps)" == "$background" ]]; }
-step_button_shown() { [[ "$(pixel 42 20)" != "$(pixel 37 20)" ]]; }
-# The score windows on screen.
-score_windows() { timeout 5 xdotool search --onlyvisible --name "^Score$" 2>/dev/null || true; }
 # Waits until a command has run: the move counter has moved on from BEFORE
 # and the one-move button is back. A window over the panel hides both: it is
 # waited out.
@@ -90,13 +56,6 @@ wait_idle() {
         fi
         sleep 0.05
     done
-}
-close_score() {
-    local x y
-    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/score_/')"
-    x=$((score_X + 536)) y=$((score_Y + 484))
-    timeout 5 xdotool mousemove "$x" "$y" click 1
-    timeout 5 xdotool mousemove 1 1
 }
 # The table as the screen shows it, with any window open over it.
 shoot() {
@@ -120,13 +79,7 @@ steps_to() {
 }
 
 step
-# The fast-mode toggle appears after the first command; it stays down once pressed.
-look
-fast_before=$(rows 8 26)
-click 208 20
-sleep 0.3
-look
-[[ "$(rows 8 26)" != "$fast_before" ]] || fail "the fast-mode toggle did not go down"
+press_fast_mode
 
 steps_to "$deal"
 shoot 1-distribuzione

@@ -24,11 +24,7 @@ command -v compare >/dev/null || {
     exit 77
 }
 
-# The moves in file order, numbered as the one-move button counts them.
-"$cli" list "$game" \
-    | awk '/^[0-9]+ / { sub(/^[0-9]+ /, ""); sub(/ \[.*/, ""); print }' \
-    | grep -xE 'Mazziere|Tallone|Token|Presa tallone|Raccolta scarti|Scarto|Apertura|Legame|Pozzo 1|Pozzo 2|FineSmazzata|Gioco sospeso' \
-    | awk '{ print NR ":" $0 }' >"$scratch/moves" || true
+list_moves
 # A hand starts once the end of the previous one has been taken.
 hand_end=$(grep -m1 ':FineSmazzata$' "$scratch/moves" | cut -d: -f1)
 moves=$(wc -l <"$scratch/moves")
@@ -37,45 +33,9 @@ if [[ -z "$hand_end" ]] || ((hand_end < 2 || hand_end >= moves)); then
 fi
 
 start_viewer
-# The panel goes to the corner of the screen, clear of the table and of the
-# pop-ups centred on it.
-timeout 5 xdotool windowmove --sync "$panel" 0 0
-eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
-eval "$(xdotool getwindowgeometry --shell "$panel")"
+place_windows
 [[ "$table_WIDTH" == 1018 && "$table_HEIGHT" == 777 ]] || fail "the table is ${table_WIDTH}x${table_HEIGHT}, not 1018x777"
 
-check_alive() {
-    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended"
-    [[ -z "$(find_window 'Si è verificato un errore')" ]] || fail "an error report opened"
-    ((SECONDS < limit)) || fail "out of time"
-}
-# Clicks the panel at (left, top), then takes the mouse away so that no
-# button or tooltip is drawn under it.
-click() {
-    timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    timeout 5 xdotool mousemove 1 1
-}
-# The panel as the screen shows it.
-look() {
-    timeout 10 import -window root -crop "256x56+$X+$Y" -depth 8 "rgb:$scratch/panel.rgb"
-}
-pixel() {
-    od -An -tx1 -j $((($2 * 256 + $1) * 3)) -N3 "$scratch/panel.rgb" | tr -d ' \n'
-}
-# A hash of the panel's rows TOP to TOP + COUNT - 1.
-rows() {
-    dd if="$scratch/panel.rgb" bs=$((256 * 3)) skip="$1" count="$2" status=none | md5sum
-}
-# The status line: every move and every jump writes its number there.
-status_line() { rows 34 21; }
-# The one-move button is hidden while a move plays.
-step_button_shown() { [[ "$(pixel 42 20)" != "$(pixel 37 20)" ]]; }
-score_windows() { timeout 5 xdotool search --onlyvisible --name "^Score$" 2>/dev/null || true; }
-close_score() {
-    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/score_/')"
-    timeout 5 xdotool mousemove $((score_X + 536)) $((score_Y + 484)) click 1
-    timeout 5 xdotool mousemove 1 1
-}
 # Whether a window of the viewer other than the table lies over the table:
 # the announcements of the moves stay a second after the move.
 table_covered() {
@@ -168,13 +128,7 @@ look
 step_button_shown || fail "the one-move button is not shown after the load"
 reference
 step no
-# The fast-mode toggle appears after the first command; it stays down once pressed.
-look
-fast_before=$(rows 8 26)
-click 208 20
-sleep 0.3
-look
-[[ "$(rows 8 26)" != "$fast_before" ]] || fail "the fast-mode toggle did not go down"
+press_fast_mode
 while ((done_moves < hand_end - 1)); do step no; done
 reference
 step yes
