@@ -27,8 +27,19 @@ trap 'exit 1' INT TERM
 fail() {
     echo "FAIL ($nome): $*" >&2
     if [[ -s "$scratch/zarvo.log" ]]; then tail -n 20 "$scratch/zarvo.log" >&2; fi
+    if [[ -n "$viewer" ]] && ! viewer_running; then
+        local status=0
+        wait "$viewer" || status=$?
+        echo "the viewer had ended with status $status" >&2
+        viewer=""
+    fi
     timeout 10 import -window root "$artifacts/zarvo-$nome-failure.png" 2>/dev/null || true
     exit 1
+}
+
+# False once the viewer's process has ended; its log is then in the report.
+viewer_running() {
+    kill -0 "$viewer" 2>/dev/null
 }
 
 find_window() {
@@ -37,9 +48,11 @@ find_window() {
 
 # Starts the X server and the viewer on the game; sets panel and table to
 # their window ids. The X server picks a display nobody uses and tells its
-# number once it listens, so that runs side by side never share one.
+# number once it listens, so that runs side by side never share one. It
+# must not reset when its last client leaves: every xdotool poll is a client
+# that comes and goes, and a viewer connecting during a reset is refused.
 start_viewer() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
         [[ -s "$scratch/display" ]] && break
@@ -58,12 +71,14 @@ start_viewer() {
     panel=""
     for _ in $(seq 100); do
         panel=$(find_window "^Zarvo2021 1.0$") && [[ -n "$panel" ]] && break
+        viewer_running || fail "the viewer ended before its panel appeared"
         sleep 0.1
     done
     [[ -n "$panel" ]] || fail "the panel did not appear"
     table=""
     for _ in $(seq 100); do
         table=$(find_window "$(basename "$game")") && [[ -n "$table" ]] && break
+        viewer_running || fail "the viewer ended before its table window opened"
         sleep 0.1
     done
     [[ -n "$table" ]] || fail "the table window did not open"
@@ -74,10 +89,10 @@ start_viewer() {
 exit_viewer() {
     click 237 20
     for _ in $(seq 100); do
-        kill -0 "$viewer" 2>/dev/null || break
+        viewer_running || break
         sleep 0.1
     done
-    kill -0 "$viewer" 2>/dev/null && fail "the viewer did not end on the exit button"
+    viewer_running && fail "the viewer did not end on the exit button"
     local status=0
     wait "$viewer" || status=$?
     viewer=""
@@ -104,7 +119,7 @@ place_windows() {
 }
 
 check_alive() {
-    kill -0 "$viewer" 2>/dev/null || fail "the viewer ended before the exit button"
+    viewer_running || fail "the viewer ended before the exit button"
     [[ -z "$(find_window 'Si è verificato un errore')" ]] || fail "an error report opened"
     ((SECONDS < limit)) || fail "out of time"
 }

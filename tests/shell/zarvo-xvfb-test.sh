@@ -38,7 +38,7 @@ click 117 20 # the whole game
 sleep 3
 click 148 20 # stop
 sleep 3
-kill -0 "$viewer" 2>/dev/null || fail "the viewer ended on stop"
+viewer_running || fail "the viewer ended on stop"
 import -window root "$artifacts/zarvo-xvfb-panel.png"
 
 scores=0
@@ -51,7 +51,7 @@ if [[ -z "${ZARVO_XVFB_BREVE:-}" ]]; then
     limit=$((SECONDS + 1500))
     while ((SECONDS < limit)); do
         sleep 0.5
-        kill -0 "$viewer" 2>/dev/null || fail "the viewer ended during the run"
+        viewer_running || fail "the viewer ended during the run"
         scores=$((scores + $(answer_scores)))
         # Two hands: the second score window closes the match.
         if ((scores >= 2)) && [[ -z "$(xdotool search --name '^Score$' 2>/dev/null)" ]]; then
