@@ -46,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const std::string_view testo(reinterpret_cast<const char*>(dati), dimensione);
     const std::string& percorso = fuzz::ScriviPartita(testo);
     AmbienteSenzaFinestre esterno;
+    // The cards fly, as in the viewer, for one input in four: the flights
+    // take half the replay's time and hardly depend on the bytes; the others
+    // land at once, as in the headless tool.
+    if (dimensione / 4 % 4 != 0)
+        esterno.saltaVoli();
     Sessione sessione(esterno.ambiente());
     Partita& partita = sessione.partita();
     fuzz::Apri(sessione, percorso, testo);
