@@ -150,9 +150,12 @@ const char* differenza(const Posizione& attesa, const Posizione& trovata)
     return nullptr;
 }
 
-[[noreturn]] void diverso(std::int32_t mossa, const char* parte)
+[[noreturn]] void diverso(std::int32_t mossa, std::int32_t ultima, const char* parte)
 {
-    std::fprintf(stderr, "jump to move %d differs from the moves taken in turn: %s\n", mossa, parte);
+    if (mossa < 0 || mossa > ultima)
+        std::fprintf(stderr, "jump to move %d, out of range, changed the session: %s\n", mossa, parte);
+    else
+        std::fprintf(stderr, "jump to move %d differs from the moves taken in turn: %s\n", mossa, parte);
     std::abort();
 }
 
@@ -210,13 +213,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
             const Posizione prima = fotografa(sessione);
             sessione.VaiAMossa(m);
             if (const char* parte = differenza(prima, fotografa(sessione)))
-                diverso(m, parte);
+                diverso(m, ultima, parte);
             continue;
         }
         sessione.VaiAMossa(m);
         const auto attesa = std::lower_bound(tappe.begin(), tappe.end(), m) - tappe.begin();
         if (const char* parte = differenza(attese[static_cast<std::size_t>(attesa)], fotografa(sessione)))
-            diverso(m, parte);
+            diverso(m, ultima, parte);
     }
     return 0;
 }
