@@ -29,8 +29,10 @@ namespace {
 using namespace zarvo;
 
 constexpr std::size_t massimoSalti = 16;
-// The seat and the rotation, then two bytes a jump. The head has one size
-// whatever it asks for, so that mutating it never moves the game's first byte.
+// Byte 0 holds the number of jumps less one (low four bits) and the viewer's
+// seat (the next two), byte 1 where the view turns, then two bytes a jump.
+// The head has one size whatever it asks for, so that mutating it never
+// moves the game's first byte.
 constexpr std::size_t dimensioneTesta = 2 + 2 * massimoSalti;
 
 using Testa = std::span<const std::uint8_t, dimensioneTesta>;
