@@ -128,10 +128,20 @@ int ripara(const std::string& percorso)
         std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
         return esitoFileNonApribile;
     }
-    if (!RiparaPartita(partita, report))
-        return esitoFileNonApribile;
-    std::cout << "Riparato.\n";
-    return esitoFatto;
+    const EsitoRiparazione esito = RiparaPartita(partita, report);
+    const std::string testo = Cp1252ToUtf8(TestoRiparazione(esito));
+    switch (esito) {
+    case EsitoRiparazione::Nulla:
+        break;
+    case EsitoRiparazione::NonRiparabile:
+        std::cerr << testo << '\n';
+        break;
+    case EsitoRiparazione::NonDanneggiato:
+    case EsitoRiparazione::Riparato:
+        std::cout << testo << '\n';
+        return esitoFatto;
+    }
+    return esitoFileNonApribile;
 }
 
 // Only a person watching a long run wants to know how far it got.
@@ -232,7 +242,9 @@ int main(int argc, char** argv)
             partite);
     });
 
-    auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
+    auto* repair = app.add_subcommand("repair",
+        "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when "
+        "that cannot make it pass the signature test, leaving it as it was.");
     repair->add_option("FILE", percorso, "the saved game")->required();
     repair->callback([&] { esito = ripara(percorso); });
 

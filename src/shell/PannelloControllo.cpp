@@ -542,8 +542,9 @@ void PannelloControllo::cmdSalvaTalloni_Click()
 
 void PannelloControllo::cmdRipara_Click()
 {
-    if (RiparaPartita(m_sessione.partita(), m_segnalazione))
-        lblEventi->setText(QStringLiteral("Riparato."));
+    const EsitoRiparazione esito = RiparaPartita(m_sessione.partita(), m_segnalazione);
+    if (esito != EsitoRiparazione::Nulla)
+        lblEventi->setText(QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
 }
 
 void PannelloControllo::Form_KeyPress(unsigned char carattere)
