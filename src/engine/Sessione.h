@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,10 @@ public:
     std::vector<ManoSegnata> ManiFinite() const;
     // The hand move n scored, if it scored one; nullptr otherwise.
     const ManoSegnata* ManoSegnataDa(std::int32_t mossa) const;
+    // The score window of the last hand scored up to the current move, to
+    // show again: that hand's own figures and number, seen from the chair
+    // the table is seen from now. None before the first hand ends.
+    std::optional<StatoGioco> PunteggioDaRivedere() const;
 
 private:
     // The players' names belong to the analysis, but a move may swap two of them.

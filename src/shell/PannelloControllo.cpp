@@ -294,8 +294,8 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
             cmdStepEnd_Click();
         return;
     case ComandoNavigazione::Punteggio:
-        if (!m_inRiproduzione && indice.ManoFinita(mossa))
-            esegui([&] { m_finestre.RivediPunteggio(m_sessione.stato(), m_sessione.partita().Durata); });
+        if (const auto punteggio = m_sessione.PunteggioDaRivedere(); !m_inRiproduzione && punteggio)
+            esegui([&] { m_finestre.RivediPunteggio(*punteggio, m_sessione.partita().Durata); });
         return;
     case ComandoNavigazione::Riepilogo:
         return m_riepilogo.offri();
