@@ -114,8 +114,14 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
             documento["position"] = Posizione(*finoA, stato);
         }
         std::cout << documento.dump(2) << '\n';
-    } else
-        std::cout << Cp1252ToUtf8(ComeTabella(partita, stato, esito));
+    } else {
+        std::string tabella = ComeTabella(partita, stato, esito);
+        if (finoA) {
+            sessione.VaiAMossa(*finoA);
+            tabella += PosizioneInTabella(partita, *finoA, stato);
+        }
+        std::cout << Cp1252ToUtf8(tabella);
+    }
     return esitoFatto;
 }
 
@@ -219,7 +225,9 @@ int main(int argc, char** argv)
         "your name on the service, which chooses the chair the game is seen from "
         "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
     replay->add_option("--to", finoA,
-        "stop after move N (0..the number of moves); with --json, add the table after it as \"position\"");
+        "stop after move N (0..the number of moves) and print where the game stands there: the hand, the "
+        "move and "
+        "the match totals; with --json, also the table after it, as \"position\"");
     replay->add_flag("--json", json, "print the replay as a JSON document");
     replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
 
