@@ -45,20 +45,20 @@ std::string estremi(const Descrittore& file, off_t lunghezza)
     return leggi(0, 1) + leggi(lunghezza - 3, 3);
 }
 
-bool firmaValida(std::string_view estremi)
+bool firmaValida(std::string_view byte)
 {
-    return estremi.size() >= 3
-        && FirmaValida(static_cast<unsigned char>(estremi.front()),
-            static_cast<unsigned char>(estremi[estremi.size() - 3]));
+    return byte.size() >= 3
+        && FirmaValida(
+            static_cast<unsigned char>(byte.front()), static_cast<unsigned char>(byte[byte.size() - 3]));
 }
 
 // The 0xBB bytes that, appended, put one third from the end.
-std::string byteMancanti(std::string estremi)
+std::string byteMancanti(std::string byte)
 {
     constexpr char fine = '\xBB';
     std::string mancanti;
-    while (estremi.size() < 3 || estremi[estremi.size() - 3] != fine) {
-        estremi += fine;
+    while (byte.size() < 3 || byte[byte.size() - 3] != fine) {
+        byte += fine;
         mancanti += fine;
     }
     return mancanti;
