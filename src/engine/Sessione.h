@@ -32,7 +32,9 @@ struct EsitoSalto
 //
 // A jump to move n leaves exactly what loading the game, turning the point
 // of view as many times as the user has turned it so far, and taking moves
-// 1..n in fast mode would leave, every score window closed. A rotation
+// 1..n in fast mode would leave, every score window closed; a table turned
+// before any move is the one loaded at the chair turned to, so that is also
+// what loading the game there and taking those moves leaves. A rotation
 // therefore throws the snapshots away: they are rebuilt, as jumps need
 // them, from the loaded table turned once more. The hand sorts are not
 // replayed: a jump shows the hand as dealt and drawn.
