@@ -346,7 +346,13 @@ void PannelloTest::esportazioniERiparazione()
     s.apri(rotto);
     s.clic("cmdRipara");
     QCOMPARE(s.stato(), QStringLiteral("Riparato."));
-    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB"));
+    // The file lost its three end bytes: three 0xBB put one third from the end.
+    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB\xBB\xBB"));
+    // Once mended, the next use finds it sound and leaves it.
+    const std::string riparato = LeggiFile(rotto);
+    s.clic("cmdRipara");
+    QCOMPARE(s.stato(), QStringLiteral("Il file non \u00E8 danneggiato."));
+    QCOMPARE(LeggiFile(rotto), riparato);
     // After a refusal no analysis ran: the list is empty, so is the plain text,
     // and the stock listing was emptied by the test, so no stock file.
     s.clic("cmdWrite");
