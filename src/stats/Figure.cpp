@@ -22,8 +22,10 @@ void aggiungi(FigureGiocatore& figure, const RiassuntoPartita& partita, std::siz
         figure.chiusure += mano.chiusura;
         figure.pozzetti += mano.pozzettoPreso;
     }
-    if (!nostro.victoryPoint || !loro.victoryPoint)
+    if (!nostro.victoryPoint || !loro.victoryPoint) {
+        ++figure.nonFinite;
         return;
+    }
     figure.victoryPointFatti += *nostro.victoryPoint;
     figure.victoryPointSubiti += *loro.victoryPoint;
     if (*nostro.victoryPoint > *loro.victoryPoint)
