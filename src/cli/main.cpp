@@ -7,7 +7,6 @@
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
 #include "export/Esportazioni.h"
-#include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 #include "stats/Figure.h"
@@ -38,10 +37,9 @@ CollectingErrorReport::Ascoltatore stampaSuStderr()
 
 // Opens and analyses a game as the open button does; false when the file
 // cannot be used, with the reason already on stderr.
-bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& report)
+bool apriEAnalizza(const std::string& percorso, Sessione& sessione)
 {
-    partita.NomeFile = percorso;
-    switch (ApriPartita(partita, report)) {
+    switch (sessione.Apri(percorso)) {
     case EsitoApertura::FileAssente:
         std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
         return false;
@@ -53,18 +51,17 @@ bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& r
     case EsitoApertura::Accettato:
         break;
     }
-    Gioco(partita, report);
     return true;
 }
 
 int elenca(const std::string& percorso)
 {
-    Partita partita;
-    CollectingErrorReport report(stampaSuStderr());
-    if (!apriEAnalizza(percorso, partita, report))
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
     std::string uscita;
-    partita.lstEventi.perOgniTesto([&](std::string_view riga) {
+    sessione.partita().lstEventi.perOgniTesto([&](std::string_view riga) {
         uscita += Cp1252ToUtf8(riga);
         uscita += '\n';
         if (uscita.size() > (1 << 16)) {
@@ -78,12 +75,12 @@ int elenca(const std::string& percorso)
 
 int esporta(const std::string& percorso)
 {
-    Partita partita;
-    CollectingErrorReport report(stampaSuStderr());
-    if (!apriEAnalizza(percorso, partita, report))
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
-    SalvaPartitaInChiaro(partita, report);
-    SalvaTalloni(partita, report);
+    SalvaPartitaInChiaro(sessione.partita(), esterno.ambiente().report);
+    SalvaTalloni(sessione.partita(), esterno.ambiente().report);
     return esitoFatto;
 }
 
@@ -94,7 +91,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
     esterno.saltaVoli();
     Sessione sessione(esterno.ambiente());
     const Partita& partita = sessione.partita();
-    if (!apriEAnalizza(percorso, sessione.partita(), esterno.ambiente().report))
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
 
     if (finoA && (*finoA < 0 || *finoA > partita.NumMosse())) {
