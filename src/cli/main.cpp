@@ -1,8 +1,8 @@
-#include "Impostazioni.h"
 #include "Replay.h"
 #include "Statistiche.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
+#include "base/Impostazioni.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
@@ -99,7 +99,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
         return esitoUso;
     }
 
-    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
+    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : zarvo::NomeUtente();
     const EsitoReplay esito
         = finoA ? Riproduci(sessione, NomeUtente, esterno, *finoA) : Riproduci(sessione, NomeUtente, esterno);
     const StatoGioco& stato = sessione.stato();
@@ -158,8 +158,7 @@ int statistiche(const std::vector<std::string>& percorsi, const std::optional<st
     const Raccolta raccolta = LeggiPartite(percorsi, rigaDiAvanzamento(rigaScritta));
     if (rigaScritta)
         std::fputc('\n', stderr);
-    const Figure figure = CalcolaFigure(
-        raccolta.partite, utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni()));
+    const Figure figure = CalcolaFigure(raccolta.partite, utente ? Utf8ToCp1252(*utente) : NomeUtente());
     switch (formato) {
     case Formato::Json:
         std::cout << StatisticheJson(raccolta, figure).dump(2) << '\n';
