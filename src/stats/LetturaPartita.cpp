@@ -35,6 +35,7 @@ ManoDiUnLato manoDiUnLato(const PunteggioSquadra& punteggio, const GrigliaGiochi
     mano.burrachiSporchi = burrachi(giochi) - mano.burrachiPuliti;
     mano.chiusura = punteggio.Chiusura != 0;
     mano.pozzettoPreso = punteggio.PozzettoNonPreso == 0;
+    mano.voci = punteggio;
     return mano;
 }
 
