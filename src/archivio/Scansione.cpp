@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,7 @@ struct DaLeggere
     bool noto = false;
     bool soloImpronta = false;
     std::uint64_t improntaNota = 0;
+    std::optional<std::string> erroreNoto;
 };
 
 enum class Risultato
@@ -248,14 +250,14 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
     for (Trovato& trovato : trovati) {
         const auto noto = noti.find(trovato.percorso);
         if (noto == noti.end()) {
-            daLeggere.push_back({std::move(trovato)});
+            daLeggere.push_back({std::move(trovato), false, false, 0, {}});
             continue;
         }
         const FileNoto& prima = noto->second;
         const bool uguale = prima.dimensione == trovato.dimensione && prima.modificato == trovato.modificato;
         const bool recente = trovato.modificato + margineOrologio > prima.letto;
         if (!uguale || recente)
-            daLeggere.push_back({std::move(trovato), true, uguale, prima.impronta});
+            daLeggere.push_back({std::move(trovato), true, uguale, prima.impronta, prima.errore});
         else if (prima.errore)
             esito.nonLetti.push_back({noto->first, *prima.errore});
         noti.erase(noto);
@@ -293,6 +295,8 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
             switch (uno.risultato) {
             case Risultato::Confermato:
                 lotto.confermati.emplace_back(uno.letto.percorso, ora);
+                if (const auto& errore = daLeggere[inizio + i].erroreNoto)
+                    esito.nonLetti.push_back({uno.letto.percorso, *errore});
                 break;
             case Risultato::Sparito:
                 if (noto) {

@@ -1,3 +1,4 @@
+#include "ComandiArchivio.h"
 #include "Replay.h"
 #include "Statistiche.h"
 #include "base/Cp1252.h"
@@ -227,6 +228,39 @@ int main(int argc, char** argv)
                       : Formato::Tabella,
             partite);
     });
+
+    std::optional<std::string> db;
+    auto* library = app.add_subcommand("library",
+        "Keep every game under your folders in a database and list or count them without replaying.");
+    library->add_option("--db", db, "the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)");
+    library->require_subcommand(1);
+    auto* scan = library->add_subcommand(
+        "scan", "Add the paths to the library's folders and read their new and changed games.");
+    scan->add_option(
+        "PATH", percorsi, "a folder searched for *.zrv, or a saved game (default: every folder)");
+    scan->callback([&] { esito = ArchivioScansiona(db, percorsi); });
+    FiltroRiga filtro;
+    const auto filtri = [&](CLI::App* comando) {
+        const CLI::Validator giorno(ControllaGiorno, "YYYY-MM-DD");
+        comando->add_option("--player", filtro.giocatore, "only the games this player played");
+        comando->add_option("--partner", filtro.compagno,
+            "only the games where this player sat beside the --player (default: beside you)");
+        comando->add_option("--opponent", filtro.avversario,
+            "only the games where this player sat against the --player (default: against you)");
+        comando->add_option("--since", filtro.dal, "only the games saved on this day or after")
+            ->check(giorno);
+        comando->add_option("--until", filtro.al, "only the games saved on this day or before")
+            ->check(giorno);
+        comando->add_option("--user", filtro.utente, "your name on the service (default: as for replay)");
+        comando->add_flag("--json", filtro.json, "print a JSON document");
+    };
+    auto* games = library->add_subcommand("games", "List the library's games, newest first.");
+    filtri(games);
+    games->callback([&] { esito = ArchivioPartite(db, filtro); });
+    auto* libraryStats = library->add_subcommand(
+        "stats", "Print each player's figures over the library's games, as stats does.");
+    filtri(libraryStats);
+    libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
 
     auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
     repair->add_option("FILE", percorso, "the saved game")->required();

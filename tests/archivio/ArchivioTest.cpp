@@ -197,6 +197,7 @@ TEST(Archivio, ARescanReadsNothingUnchangedButTheHashCatchesAChangeInTheSameSeco
     TempDir dir;
     simula("--players 2 --hands 2 --seed 21", dir / "a.zrv");
     simula("--players 2 --hands 2 --seed 22", dir / "b.zrv");
+    ScriviFile(dir / "rotta.zrv", "abc");
     Archivio archivio(dir / "archivio.sqlite");
     EXPECT_EQ(archivio.Aggiungi({dir.percorso().string()}).aggiunte, 2);
 
@@ -216,6 +217,11 @@ TEST(Archivio, ARescanReadsNothingUnchangedButTheHashCatchesAChangeInTheSameSeco
     EXPECT_EQ(esito.aggiunte + esito.rimosse, 0);
     const EsitoScansione ancora = archivio.Aggiorna();
     EXPECT_EQ(ancora.aggiunte + ancora.aggiornate + ancora.rimosse, 0);
+    // An unreadable file is told on every scan, read again or not.
+    for (const EsitoScansione& scansione : {esito, ancora}) {
+        ASSERT_EQ(scansione.nonLetti.size(), 1u);
+        EXPECT_EQ(scansione.nonLetti[0].file, (dir / "rotta.zrv").string());
+    }
 }
 
 TEST(Archivio, LoopsUnreadableFoldersAndOddNamesAreScannedAndEachProblemListedOnce)
