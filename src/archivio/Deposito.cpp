@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
 
@@ -199,11 +200,17 @@ Deposito::Deposito(const fs::path& file)
     try {
         apri();
         return;
-    } catch (const std::exception&) {
-        m_db.reset();
-        if (!fs::is_regular_file(m_file, errore))
+    } catch (const Danneggiato&) {
+    } catch (const SQLite::Exception& eccezione) {
+        // Only damage sets the file aside: a busy, locked or read-only
+        // database is the user's and stays where it is.
+        const int codice = eccezione.getErrorCode() & 0xFF;
+        if (codice != SQLITE_CORRUPT && codice != SQLITE_NOTADB)
             throw;
     }
+    m_db.reset();
+    if (!fs::is_regular_file(m_file, errore))
+        throw SQLite::Exception(m_file.string() + ": not a regular file");
     m_cartelleRecuperate = cartelleLeggibili(m_file);
     spostaDaParte(m_file);
     m_ricostruito = true;
@@ -391,6 +398,9 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
     const Condizione c = condizione(filtro);
     const std::string scelte = "SELECT p.id FROM partite p WHERE " + c.sql;
 
+    // One read transaction: the three reads see the same games even while
+    // another process imports.
+    SQLite::Transaction lettura(*m_db);
     std::vector<PartitaArchiviata> partite;
     std::map<std::int64_t, std::size_t> posto;
     SQLite::Statement elenco(*m_db,
