@@ -44,6 +44,8 @@ public:
 
     // The games of the filter, newest first.
     std::vector<PartitaArchiviata> Partite(const Filtro& filtro = {}) const;
+    // The same games as the rows of a list, without their hands.
+    std::vector<RigaArchivio> Righe(const Filtro& filtro = {}) const { return m_deposito.righe(filtro); }
     // The games of the filter in the order the statistics read them (by
     // path) and every file that is no game, for the figures.
     Raccolta RaccoltaFiltrata(const Filtro& filtro = {}) const;

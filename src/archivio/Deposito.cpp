@@ -42,8 +42,14 @@ const char* const migrazioni[] = {
         totale2 INTEGER NOT NULL,
         victory_point1 INTEGER,
         victory_point2 INTEGER,
-        vincitore INTEGER);
+        vincitore INTEGER,
+        -- the names by seat again, so that a list needs no join
+        giocatore1 BLOB,
+        giocatore2 BLOB,
+        giocatore3 BLOB,
+        giocatore4 BLOB);
     CREATE INDEX partite_data ON partite(data);
+    -- the names by seat, to find the games of a player
     CREATE TABLE giocatori(
         partita INTEGER NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
         seggio INTEGER NOT NULL,
@@ -322,8 +328,8 @@ void Deposito::registra(const Lotto& lotto)
     SQLite::Statement dimentica(*m_db, "DELETE FROM partite WHERE id = ?");
     SQLite::Statement partita(*m_db,
         "INSERT INTO partite(id, data, mani, errori, totale1, totale2, victory_point1, victory_point2, "
-        "vincitore)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "vincitore,"
+        " giocatore1, giocatore2, giocatore3, giocatore4) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     SQLite::Statement giocatore(
         *m_db, "INSERT INTO giocatori(partita, seggio, lato, nome, chiave) VALUES(?, ?, ?, ?, ?)");
     SQLite::Statement mano(*m_db, "INSERT INTO mani VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -363,6 +369,12 @@ void Deposito::registra(const Lotto& lotto)
             partita.bind(9, *vincitore);
         else
             partita.bind(9);
+        for (std::size_t seggio = 0; seggio < 4; ++seggio) {
+            if (seggio < p.giocatori.size())
+                legaBlob(partita, static_cast<int>(10 + seggio), p.giocatori[seggio]);
+            else
+                partita.bind(static_cast<int>(10 + seggio));
+        }
         partita.exec();
         partita.reset();
 
@@ -404,9 +416,10 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
     std::vector<PartitaArchiviata> partite;
     std::map<std::int64_t, std::size_t> posto;
     SQLite::Statement elenco(*m_db,
-        "SELECT p.id, f.percorso, p.data, p.errori, p.totale1, p.totale2, p.victory_point1, p.victory_point2"
-        " FROM partite p JOIN file f ON f.id = p.id WHERE "
-            + c.sql + " ORDER BY p.data DESC, f.percorso");
+        "SELECT p.id, f.percorso, p.data, p.errori, p.totale1, p.totale2, p.victory_point1, p.victory_point2,"
+        " p.giocatore1, p.giocatore2, p.giocatore3, p.giocatore4 FROM partite p JOIN file f ON f.id = p.id "
+        "WHERE "
+            + c.sql + " ORDER BY p.data DESC, p.id DESC");
     c.lega(elenco);
     while (elenco.executeStep()) {
         PartitaArchiviata archiviata;
@@ -420,19 +433,12 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
             if (!elenco.getColumn(6 + lato).isNull())
                 p.lati[lato].victoryPoint = elenco.getColumn(6 + lato).getInt();
         }
+        for (int seggio = 0; seggio < 4 && !elenco.getColumn(8 + seggio).isNull(); ++seggio) {
+            p.giocatori.push_back(blob(elenco.getColumn(8 + seggio)));
+            p.lati[seggio % 2].giocatori.push_back(p.giocatori.back());
+        }
         posto.emplace(archiviata.id, partite.size());
         partite.push_back(std::move(archiviata));
-    }
-
-    SQLite::Statement giocatori(*m_db,
-        "SELECT partita, lato, nome FROM giocatori WHERE partita IN (" + scelte
-            + ") ORDER BY partita, seggio");
-    c.lega(giocatori);
-    while (giocatori.executeStep()) {
-        RiassuntoPartita& p = partite[posto.at(giocatori.getColumn(0).getInt64())].partita;
-        const std::string nome = blob(giocatori.getColumn(2));
-        p.giocatori.push_back(nome);
-        p.lati[giocatori.getColumn(1).getInt() & 1].giocatori.push_back(nome);
     }
 
     SQLite::Statement mani(*m_db,
@@ -454,6 +460,38 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
         p.lati[mani.getColumn(1).getInt() & 1].mani.push_back(m);
     }
     return partite;
+}
+
+std::vector<RigaArchivio> Deposito::righe(const Filtro& filtro) const
+{
+    const Condizione c = condizione(filtro);
+    SQLite::Transaction lettura(*m_db);
+    std::vector<RigaArchivio> righe;
+    SQLite::Statement elenco(*m_db,
+        "SELECT p.id, f.percorso, p.data, p.mani, p.errori, p.totale1, p.totale2, p.victory_point1,"
+        " p.victory_point2, p.vincitore, p.giocatore1, p.giocatore2, p.giocatore3, p.giocatore4"
+        " FROM partite p JOIN file f ON f.id = p.id WHERE "
+            + c.sql + " ORDER BY p.data DESC, p.id DESC");
+    c.lega(elenco);
+    while (elenco.executeStep()) {
+        RigaArchivio riga;
+        riga.id = elenco.getColumn(0).getInt64();
+        riga.file = blob(elenco.getColumn(1));
+        riga.data = static_cast<std::time_t>(elenco.getColumn(2).getInt64());
+        riga.mani = elenco.getColumn(3).getInt();
+        riga.errori = elenco.getColumn(4).getInt();
+        for (int lato = 0; lato < 2; ++lato) {
+            riga.totali[lato] = elenco.getColumn(5 + lato).getInt();
+            if (!elenco.getColumn(7 + lato).isNull())
+                riga.victoryPoint[lato] = elenco.getColumn(7 + lato).getInt();
+        }
+        if (!elenco.getColumn(9).isNull())
+            riga.vincitore = elenco.getColumn(9).getInt();
+        for (int seggio = 0; seggio < 4 && !elenco.getColumn(10 + seggio).isNull(); ++seggio)
+            riga.giocatori.push_back(blob(elenco.getColumn(10 + seggio)));
+        righe.push_back(std::move(riga));
+    }
+    return righe;
 }
 
 std::vector<FileNonLetto> Deposito::nonLetti() const

@@ -2,7 +2,9 @@
 
 #include "stats/LetturaPartita.h"
 
+#include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,6 +66,23 @@ struct PartitaArchiviata
     RiassuntoPartita partita;
 };
 
+// One game as a list of games shows it: no hands, so that listing ten
+// thousand of them stays quick.
+struct RigaArchivio
+{
+    std::int64_t id = 0;
+    std::string file;
+    std::time_t data = 0;
+    int mani = 0;
+    int errori = 0;
+    std::vector<std::string> giocatori; // in seat order: seats 1 and 3 are side 0
+    std::array<std::int32_t, 2> totali {};
+    std::array<std::optional<std::int32_t>, 2> victoryPoint;
+    std::optional<int> vincitore; // the side; none for a draw or a match not over
+
+    bool operator==(const RigaArchivio&) const = default;
+};
+
 // The library's database, the only class that speaks SQL. It is a cache of
 // the user's files: it stores what the scanner read and answers queries.
 //
@@ -95,6 +114,8 @@ public:
 
     // The games the filter lets through, newest first.
     std::vector<PartitaArchiviata> partite(const Filtro& filtro) const;
+    // The same games as rows of a list, newest first.
+    std::vector<RigaArchivio> righe(const Filtro& filtro) const;
     // The files that could not be read, by path.
     std::vector<FileNonLetto> nonLetti() const;
 

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -178,36 +179,38 @@ Esito esamina(const DaLeggere& file, std::int64_t ora)
 
 std::uint64_t ImprontaFile(const std::string& percorso)
 {
-    // Eight bytes at a time through a multiply and a shift, then the length:
-    // not cryptographic, only to notice a changed file.
-    constexpr std::uint64_t moltiplicatore = 0x9E3779B97F4A7C15ull;
-    std::uint64_t impronta = 0x243F6A8885A308D3ull;
-    std::uint64_t lunghezza = 0;
+    std::string byte;
     const int file = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return 0;
-    unsigned char blocco[1 << 16];
-    std::uint64_t parola = 0;
-    int riempiti = 0;
+    char blocco[1 << 16];
     for (;;) {
         const ssize_t letti = ::read(file, blocco, sizeof blocco);
         if (letti < 0 && errno == EINTR)
             continue;
         if (letti <= 0)
             break;
-        for (ssize_t i = 0; i < letti; ++i) {
-            parola = parola << 8 | blocco[i];
-            if (++riempiti == 8) {
-                impronta = (impronta ^ parola) * moltiplicatore;
-                impronta ^= impronta >> 29;
-                parola = 0;
-                riempiti = 0;
-            }
-        }
-        lunghezza += static_cast<std::uint64_t>(letti);
+        byte.append(blocco, static_cast<std::size_t>(letti));
     }
     ::close(file);
-    impronta = (impronta ^ parola ^ lunghezza) * moltiplicatore;
+
+    // Eight bytes at a time, read as a little-endian word whatever the
+    // machine, through a multiply and a shift, then the rest and the length:
+    // not cryptographic, only to notice a changed file.
+    constexpr std::uint64_t moltiplicatore = 0x9E3779B97F4A7C15ull;
+    std::uint64_t impronta = 0x243F6A8885A308D3ull;
+    const auto parola = [&](std::size_t da, std::size_t quanti) {
+        std::uint64_t valore = 0;
+        for (std::size_t i = 0; i < quanti; ++i)
+            valore |= static_cast<std::uint64_t>(static_cast<unsigned char>(byte[da + i])) << (8 * i);
+        return valore;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= byte.size(); i += 8) {
+        impronta = (impronta ^ parola(i, 8)) * moltiplicatore;
+        impronta ^= impronta >> 29;
+    }
+    impronta = (impronta ^ parola(i, byte.size() - i) ^ byte.size()) * moltiplicatore;
     return impronta ^ impronta >> 32;
 }
 
@@ -274,6 +277,15 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
             rimossi.rimossi.push_back(percorso);
     }
 
+    // Each batch is written while the next one is read: the writing is the
+    // only part that runs on one thread.
+    std::future<void> scrittura;
+    const auto scrivi = [&](Lotto lotto) {
+        if (scrittura.valid())
+            scrittura.get();
+        scrittura = std::async(
+            std::launch::async, [&deposito, lotto = std::move(lotto)] { deposito.registra(lotto); });
+    };
     for (std::size_t inizio = 0; inizio < daLeggere.size() && !esito.annullata; inizio += perLotto) {
         const std::size_t quanti = std::min(perLotto, daLeggere.size() - inizio);
         std::vector<std::optional<Esito>> esiti(quanti);
@@ -315,8 +327,10 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
                 break;
             }
         }
-        deposito.registra(lotto);
+        scrivi(std::move(lotto));
     }
+    if (scrittura.valid())
+        scrittura.get();
     if (avanzamento && daLeggere.empty())
         avanzamento(0, 0);
     if (!esito.annullata) {

@@ -171,6 +171,16 @@ TEST(Archivio, FiltersByPlayerPartnerOpponentAndDayAsTheFiguresWouldCount)
             partite.begin(), partite.end(), [](const PartitaArchiviata& a, const PartitaArchiviata& b) {
                 return a.partita.data > b.partita.data;
             }));
+        // The rows of a list are the same games, without their hands.
+        const auto righe = archivio.Righe(caso.filtro);
+        ASSERT_EQ(righe.size(), partite.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const RiassuntoPartita& p = partite[i].partita;
+            EXPECT_EQ(righe[i],
+                (RigaArchivio {partite[i].id, p.file, p.data, p.mani(), p.errori, p.giocatori,
+                    {p.lati[0].totale, p.lati[1].totale}, {p.lati[0].victoryPoint, p.lati[1].victoryPoint},
+                    p.vincitore()}));
+        }
         EXPECT_EQ(CalcolaFigure(archivio.RaccoltaFiltrata(caso.filtro).partite, io).giocatori.size(),
             CalcolaFigure(attesa.partite, io).giocatori.size());
     }
