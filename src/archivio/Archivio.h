@@ -27,8 +27,8 @@ public:
 
     // Opens the database, making it and its folder when missing. A damaged
     // one is set aside and rebuilt from the folders it still names, scanned
-    // at once (see Deposito). Throws SQLite::Exception only when no
-    // database can be written at the path.
+    // at once (see Deposito). Throws only when no database can be used at
+    // the path: the caller carries on without the library.
     explicit Archivio(
         const std::filesystem::path& file = PercorsoPredefinito(), const Avanzamento& avanzamento = {});
 

@@ -190,6 +190,16 @@ Condizione condizione(const Filtro& filtro)
     };
     accanto(filtro.compagno, "=");
     accanto(filtro.avversario, "<>");
+    if (filtro.risultato == Filtro::Risultato::Pari)
+        c.sql += " AND p.vincitore IS NULL AND p.victory_point1 IS NOT NULL";
+    else if (filtro.risultato && filtro.giocatore.empty())
+        c.sql += " AND p.vincitore IS NOT NULL";
+    else if (filtro.risultato) {
+        c.sql += std::string(" AND EXISTS (SELECT 1 FROM giocatori r WHERE r.partita = p.id AND r.chiave = ?"
+                             " AND r.lato ")
+            + (filtro.risultato == Filtro::Risultato::Vinta ? "=" : "<>") + " p.vincitore)";
+        nome(filtro.giocatore);
+    }
     return c;
 }
 
@@ -217,11 +227,11 @@ Deposito::Deposito(const fs::path& file)
     m_db.reset();
     if (!fs::is_regular_file(m_file, errore))
         throw SQLite::Exception(m_file.string() + ": not a regular file");
-    m_cartelleRecuperate = cartelleLeggibili(m_file);
+    const std::vector<std::string> cartelle = cartelleLeggibili(m_file);
     spostaDaParte(m_file);
     m_ricostruito = true;
     apri();
-    aggiungiCartelle(m_cartelleRecuperate);
+    aggiungiCartelle(cartelle);
 }
 
 Deposito::~Deposito() = default;

@@ -53,11 +53,21 @@ struct Lotto
 // when no player is named. Dates are seconds since the epoch, until excluded.
 struct Filtro
 {
+    enum class Risultato
+    {
+        Vinta,
+        Pari,
+        Persa,
+    };
+
     std::string giocatore;
     std::string compagno;
     std::string avversario;
     std::optional<std::int64_t> dal;
     std::optional<std::int64_t> al;
+    // Only matches that got to their victory points: won or lost by the
+    // player's side (any decided match when no player is named), or drawn.
+    std::optional<Risultato> risultato;
 };
 
 struct PartitaArchiviata
@@ -90,7 +100,8 @@ struct RigaArchivio
 // corrupt, or comes from a newer schema is moved aside as FILE.bak (with its
 // journal) and a new one is made in its place; the folders it listed are
 // kept, when they can still be read, so the caller can scan them again.
-// Only a path where no database can be written throws SQLite::Exception.
+// A database that is only busy, locked or read-only is left as it is, and
+// like a path where no database can be written, throws an exception.
 class Deposito
 {
 public:
@@ -130,7 +141,6 @@ private:
     std::filesystem::path m_file;
     std::unique_ptr<SQLite::Database> m_db;
     bool m_ricostruito = false;
-    std::vector<std::string> m_cartelleRecuperate;
 };
 
 } // namespace zarvo

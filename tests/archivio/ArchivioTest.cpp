@@ -146,21 +146,30 @@ TEST(Archivio, FiltersByPlayerPartnerOpponentAndDayAsTheFiguresWouldCount)
         Filtro filtro;
         std::function<bool(const RiassuntoPartita&)> tiene;
     };
+    using R = Filtro::Risultato;
     const Caso filtri[] = {
-        {{minuscolo, "", "", {}, {}}, [&](const RiassuntoPartita& p) { return gioca(p, io); }},
-        {{io, compagno, "", {}, {}},
+        {{minuscolo, "", "", {}, {}, {}}, [&](const RiassuntoPartita& p) { return gioca(p, io); }},
+        {{io, compagno, "", {}, {}, {}},
             [&](const RiassuntoPartita& p) {
                 return gioca(p, io) && gioca(p, compagno) && lato(p, io) == lato(p, compagno);
             }},
-        {{io, "", avversario, {}, {}},
+        {{io, "", avversario, {}, {}, {}},
             [&](const RiassuntoPartita& p) {
                 return gioca(p, io) && gioca(p, avversario) && lato(p, io) != lato(p, avversario);
             }},
-        {{io, avversario, "", {}, {}}, [](const RiassuntoPartita&) { return false; }},
-        {{"", "", "", quattro.data, quattro.data + 1},
+        {{io, avversario, "", {}, {}, {}}, [](const RiassuntoPartita&) { return false; }},
+        {{"", "", "", quattro.data, quattro.data + 1, {}},
             [&](const RiassuntoPartita& p) { return p.data == quattro.data; }},
-        {{"", "", "", quattro.data + 1, {}},
+        {{"", "", "", quattro.data + 1, {}, {}},
             [&](const RiassuntoPartita& p) { return p.data > quattro.data; }},
+        {{io, "", "", {}, {}, R::Vinta},
+            [&](const RiassuntoPartita& p) { return gioca(p, io) && p.vincitore() == lato(p, io); }},
+        {{io, "", "", {}, {}, R::Persa},
+            [&](const RiassuntoPartita& p) {
+                return gioca(p, io) && p.vincitore() && p.vincitore() != lato(p, io);
+            }},
+        {{"", "", "", {}, {}, R::Pari},
+            [&](const RiassuntoPartita& p) { return p.lati[0].victoryPoint && !p.vincitore(); }},
     };
     for (const Caso& caso : filtri) {
         Raccolta attesa = letturaDiretta(cartella, caso.tiene);
