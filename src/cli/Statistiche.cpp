@@ -58,29 +58,6 @@ nlohmann::json elencoJson(const std::vector<FigureGiocatore>& elenco)
     return json;
 }
 
-nlohmann::json partitaJson(const RiassuntoPartita& partita)
-{
-    auto lati = nlohmann::json::array();
-    for (const LatoPartita& lato : partita.lati) {
-        lati.push_back({
-            {"players", nomi(lato.giocatori)},
-            {"total", lato.totale},
-            {"victory_points",
-                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)},
-        });
-    }
-    const auto vincitore = partita.vincitore();
-    return {
-        {"file", partita.file},
-        {"date", dataLocale(partita.data)},
-        {"players", nomi(partita.giocatori)},
-        {"hands", partita.mani()},
-        {"sides", lati},
-        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
-        {"errors", partita.errori},
-    };
-}
-
 std::string numeroOTrattino(const std::optional<std::int32_t>& numero)
 {
     return numero ? std::to_string(*numero) : "-";
@@ -141,11 +118,44 @@ std::string campoCsv(const std::string& testo)
 
 } // namespace
 
+nlohmann::json PartitaJson(const RiassuntoPartita& partita)
+{
+    auto lati = nlohmann::json::array();
+    for (const LatoPartita& lato : partita.lati) {
+        lati.push_back({
+            {"players", nomi(lato.giocatori)},
+            {"total", lato.totale},
+            {"victory_points",
+                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)},
+        });
+    }
+    const auto vincitore = partita.vincitore();
+    return {
+        {"file", partita.file},
+        {"date", dataLocale(partita.data)},
+        {"players", nomi(partita.giocatori)},
+        {"hands", partita.mani()},
+        {"sides", lati},
+        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
+        {"errors", partita.errori},
+    };
+}
+
+std::string RigaPartita(const RiassuntoPartita& partita)
+{
+    return partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ") + "  mani "
+        + std::to_string(partita.mani()) + "  totale " + std::to_string(partita.lati[0].totale) + " a "
+        + std::to_string(partita.lati[1].totale) + "  victory point "
+        + numeroOTrattino(partita.lati[0].victoryPoint) + " a "
+        + numeroOTrattino(partita.lati[1].victoryPoint) + "  vince " + vincitore(partita) + "  errori "
+        + std::to_string(partita.errori) + '\n';
+}
+
 nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure)
 {
     auto partite = nlohmann::json::array();
     for (const RiassuntoPartita& partita : raccolta.partite)
-        partite.push_back(partitaJson(partita));
+        partite.push_back(PartitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : raccolta.nonLetti)
         nonLetti.push_back({{"file", file.file}, {"error", Cp1252ToUtf8(file.errore)}});
@@ -165,12 +175,7 @@ std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, b
     if (partite) {
         testo += "\nPartite\n";
         for (const RiassuntoPartita& partita : raccolta.partite) {
-            testo += partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ")
-                + "  mani " + std::to_string(partita.mani()) + "  totale "
-                + std::to_string(partita.lati[0].totale) + " a " + std::to_string(partita.lati[1].totale)
-                + "  victory point " + numeroOTrattino(partita.lati[0].victoryPoint) + " a "
-                + numeroOTrattino(partita.lati[1].victoryPoint) + "  vince " + vincitore(partita)
-                + "  errori " + std::to_string(partita.errori) + '\n';
+            testo += RigaPartita(partita);
         }
     }
     testo += "\nPartite lette: " + std::to_string(raccolta.partite.size())

@@ -7,11 +7,16 @@ namespace zarvo {
 
 struct Figure;
 struct Raccolta;
+struct RiassuntoPartita;
 
 // The figures of "zarvo-cli stats" in its three forms; the JSON form always
 // lists the games, the other two only when asked to.
 nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure);
 std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite);
+// One game as the JSON form lists it under "games".
+nlohmann::json PartitaJson(const RiassuntoPartita& partita);
+// One game as the table lists it under "Partite", line end included.
+std::string RigaPartita(const RiassuntoPartita& partita);
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite);
 
 } // namespace zarvo

@@ -1,13 +1,13 @@
-#include "Impostazioni.h"
+#include "ComandiArchivio.h"
 #include "Replay.h"
 #include "Statistiche.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
+#include "base/Impostazioni.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
 #include "export/Esportazioni.h"
-#include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 #include "stats/Figure.h"
@@ -38,10 +38,9 @@ CollectingErrorReport::Ascoltatore stampaSuStderr()
 
 // Opens and analyses a game as the open button does; false when the file
 // cannot be used, with the reason already on stderr.
-bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& report)
+bool apriEAnalizza(const std::string& percorso, Sessione& sessione)
 {
-    partita.NomeFile = percorso;
-    switch (ApriPartita(partita, report)) {
+    switch (sessione.Apri(percorso)) {
     case EsitoApertura::FileAssente:
         std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
         return false;
@@ -53,18 +52,17 @@ bool apriEAnalizza(const std::string& percorso, Partita& partita, ErrorReport& r
     case EsitoApertura::Accettato:
         break;
     }
-    Gioco(partita, report);
     return true;
 }
 
 int elenca(const std::string& percorso)
 {
-    Partita partita;
-    CollectingErrorReport report(stampaSuStderr());
-    if (!apriEAnalizza(percorso, partita, report))
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
     std::string uscita;
-    partita.lstEventi.perOgniTesto([&](std::string_view riga) {
+    sessione.partita().lstEventi.perOgniTesto([&](std::string_view riga) {
         uscita += Cp1252ToUtf8(riga);
         uscita += '\n';
         if (uscita.size() > (1 << 16)) {
@@ -78,12 +76,12 @@ int elenca(const std::string& percorso)
 
 int esporta(const std::string& percorso)
 {
-    Partita partita;
-    CollectingErrorReport report(stampaSuStderr());
-    if (!apriEAnalizza(percorso, partita, report))
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
-    SalvaPartitaInChiaro(partita, report);
-    SalvaTalloni(partita, report);
+    SalvaPartitaInChiaro(sessione.partita(), esterno.ambiente().report);
+    SalvaTalloni(sessione.partita(), esterno.ambiente().report);
     return esitoFatto;
 }
 
@@ -94,7 +92,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
     esterno.saltaVoli();
     Sessione sessione(esterno.ambiente());
     const Partita& partita = sessione.partita();
-    if (!apriEAnalizza(percorso, sessione.partita(), esterno.ambiente().report))
+    if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
 
     if (finoA && (*finoA < 0 || *finoA > partita.NumMosse())) {
@@ -102,7 +100,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
         return esitoUso;
     }
 
-    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni());
+    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : zarvo::NomeUtente();
     const EsitoReplay esito
         = finoA ? Riproduci(sessione, NomeUtente, esterno, *finoA) : Riproduci(sessione, NomeUtente, esterno);
     const StatoGioco& stato = sessione.stato();
@@ -177,8 +175,7 @@ int statistiche(const std::vector<std::string>& percorsi, const std::optional<st
     const Raccolta raccolta = LeggiPartite(percorsi, rigaDiAvanzamento(rigaScritta));
     if (rigaScritta)
         std::fputc('\n', stderr);
-    const Figure figure = CalcolaFigure(
-        raccolta.partite, utente ? Utf8ToCp1252(*utente) : LeggiNomeUtente(PercorsoImpostazioni()));
+    const Figure figure = CalcolaFigure(raccolta.partite, utente ? Utf8ToCp1252(*utente) : NomeUtente());
     switch (formato) {
     case Formato::Json:
         std::cout << StatisticheJson(raccolta, figure).dump(2) << '\n';
@@ -249,6 +246,39 @@ int main(int argc, char** argv)
                       : Formato::Tabella,
             partite);
     });
+
+    std::optional<std::string> db;
+    auto* library = app.add_subcommand("library",
+        "Keep every game under your folders in a database and list or count them without replaying.");
+    library->add_option("--db", db, "the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)");
+    library->require_subcommand(1);
+    auto* scan = library->add_subcommand(
+        "scan", "Add the paths to the library's folders and read their new and changed games.");
+    scan->add_option(
+        "PATH", percorsi, "a folder searched for *.zrv, or a saved game (default: every folder)");
+    scan->callback([&] { esito = ArchivioScansiona(db, percorsi); });
+    FiltroRiga filtro;
+    const auto filtri = [&](CLI::App* comando) {
+        const CLI::Validator giorno(ControllaGiorno, "YYYY-MM-DD");
+        comando->add_option("--player", filtro.giocatore, "only the games this player played");
+        comando->add_option("--partner", filtro.compagno,
+            "only the games where this player sat beside the --player (default: beside you)");
+        comando->add_option("--opponent", filtro.avversario,
+            "only the games where this player sat against the --player (default: against you)");
+        comando->add_option("--since", filtro.dal, "only the games saved on this day or after")
+            ->check(giorno);
+        comando->add_option("--until", filtro.al, "only the games saved on this day or before")
+            ->check(giorno);
+        comando->add_option("--user", filtro.utente, "your name on the service (default: as for replay)");
+        comando->add_flag("--json", filtro.json, "print a JSON document");
+    };
+    auto* games = library->add_subcommand("games", "List the library's games, newest first.");
+    filtri(games);
+    games->callback([&] { esito = ArchivioPartite(db, filtro); });
+    auto* libraryStats = library->add_subcommand(
+        "stats", "Print each player's figures over the library's games, as stats does.");
+    filtri(libraryStats);
+    libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
 
     auto* repair = app.add_subcommand("repair",
         "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when "

@@ -1,6 +1,7 @@
 #include "Sessione.h"
 
 #include "AmbienteSenzaFinestre.h"
+#include "log/Analisi.h"
 #include "log/CodiceMessaggio.h"
 
 #include <algorithm>
@@ -23,6 +24,18 @@ void Sessione::Ricomincia()
     m_mossaCorrente = 0;
     m_istantanee.clear();
     m_esplorata = 0;
+}
+
+EsitoApertura Sessione::Apri(const std::string& percorso)
+{
+    m_partita.NomeFile = percorso;
+    ErrorReport& report = m_deviabile.ambiente().report;
+    const EsitoApertura esito = ApriPartita(m_partita, report);
+    if (esito == EsitoApertura::Accettato) {
+        Ricomincia();
+        Gioco(m_partita, report);
+    }
+    return esito;
 }
 
 void Sessione::Carica(std::string_view NomeUtente)

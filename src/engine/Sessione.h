@@ -5,6 +5,7 @@
 #include "IndiceMosse.h"
 #include "Tavolo.h"
 #include "game/StatoGioco.h"
+#include "log/Apertura.h"
 #include "log/Partita.h"
 #include "scoring/ManoSegnata.h"
 #include "view/ModelloTavolo.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +70,11 @@ public:
 
     // A game opened again starts from a fresh table and its first move.
     void Ricomincia();
+    // Opens the game at the path as the open button does: its signature
+    // tested, then its moves analysed from a fresh table. Every failure goes
+    // to the report of the outside the session was made with; the analysis
+    // runs only when the file was accepted.
+    EsitoApertura Apri(const std::string& percorso);
     // Loads the table for the user named (see Tavolo::Carica) and keeps it
     // as the start every jump begins from.
     void Carica(std::string_view NomeUtente);

@@ -3,7 +3,6 @@
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
-#include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 #include "scoring/ManoSegnata.h"
@@ -36,6 +35,7 @@ ManoDiUnLato manoDiUnLato(const PunteggioSquadra& punteggio, const GrigliaGiochi
     mano.burrachiSporchi = burrachi(giochi) - mano.burrachiPuliti;
     mano.chiusura = punteggio.Chiusura != 0;
     mano.pozzettoPreso = punteggio.PozzettoNonPreso == 0;
+    mano.voci = punteggio;
     return mano;
 }
 
@@ -91,10 +91,7 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         AmbienteSenzaFinestre esterno;
         esterno.saltaVoli();
         Sessione sessione(esterno.ambiente());
-        Partita& partita = sessione.partita();
-        partita.NomeFile = percorso;
-        ErrorReport& report = esterno.ambiente().report;
-        switch (ApriPartita(partita, report)) {
+        switch (sessione.Apri(percorso)) {
         case EsitoApertura::FileAssente:
             return FileNonLetto {percorso, std::string(testoFileInesistente)};
         case EsitoApertura::Errore:
@@ -106,9 +103,8 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         case EsitoApertura::Accettato:
             break;
         }
-        Gioco(partita, report);
         const EsitoReplay esito = Riproduci(sessione, "", esterno);
-        return riassunto(partita, sessione.stato(), esito, esterno);
+        return riassunto(sessione.partita(), sessione.stato(), esito, esterno);
     } catch (const std::exception& errore) {
         // Out of memory or the like on one file must not stop the others.
         return FileNonLetto {percorso, errore.what()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/StatoGioco.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -18,6 +20,10 @@ struct ManoDiUnLato
     int burrachiSporchi = 0;
     bool chiusura = false;
     bool pozzettoPreso = false;
+    // Every item of the side's score of the hand, as the score window shows them.
+    PunteggioSquadra voci;
+
+    bool operator==(const ManoDiUnLato&) const = default;
 };
 
 // Side 0 is seat 1 (and 3), side 1 seat 2 (and 4), whoever watched.
@@ -27,6 +33,8 @@ struct LatoPartita
     std::int32_t totale = 0;
     std::optional<std::int32_t> victoryPoint;
     std::vector<ManoDiUnLato> mani;
+
+    bool operator==(const LatoPartita&) const = default;
 };
 
 // One game replayed to its end. Names are Windows-1252 as in the file.
@@ -41,6 +49,8 @@ struct RiassuntoPartita
     int mani() const { return static_cast<int>(lati[0].mani.size()); }
     // The side with more victory points; none for a draw or a match not over.
     std::optional<int> vincitore() const;
+
+    bool operator==(const RiassuntoPartita&) const = default;
 };
 
 struct FileNonLetto

@@ -22,6 +22,13 @@ struct Raccolta
 // about ten times a second and once at the end.
 using Avanzamento = std::function<void(std::size_t fatti, std::size_t totale)>;
 
+// Runs lavoro(0) .. lavoro(quanti - 1) on every core, each thread taking the
+// next index until none is left, and tells avanzamento how many are done.
+// Setting annulla stops the run after the indexes already started; returns
+// how many were done.
+std::size_t InParallelo(std::size_t quanti, const std::function<void(std::size_t indice)>& lavoro,
+    const Avanzamento& avanzamento = {}, const std::atomic<bool>* annulla = nullptr);
+
 // Finds the games under the paths and replays them on every core; the games
 // are independent, so each thread takes the next file until none is left.
 // Setting annulla stops the run after the files already started.

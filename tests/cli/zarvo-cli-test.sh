@@ -237,6 +237,46 @@ done
 status=$(status_of "$cli" stats "$work/corrotto.zrv" "$work/assente.zrv")
 check "stats exits 1 when no game could be read" test "$status" = 1
 
+# library: the same folder through the database, a rescan after a change, a damaged database.
+db=$work/archivio.sqlite
+status=$(status_of "$cli" library --db "$db" scan "$work/storia")
+check "library scan exits 0" test "$status" = 0
+check "library scan counts the games and the unreadable file" \
+    grep -qx 'Partite aggiunte: 2. Aggiornate: 0. Rimosse: 0. File non letti: 1.' "$work/out"
+check "library scan lists the unreadable file with its reason" \
+    grep -qx "$work/storia/rotta.zrv: Il file scelto è corrotto e non può essere aperto." "$work/out"
+"$cli" stats --json "$work/storia" | jq -S . >"$work/stats.json"
+status=$(status_of "$cli" library --db "$db" stats --json)
+check "library stats exits 0" test "$status" = 0
+check "library stats --json is stats --json of the same folder" cmp -s <(jq -S . "$work/out") "$work/stats.json"
+status=$(status_of "$cli" library --db "$db" games --json)
+check "library games --json lists both games with an id each" \
+    test "$(jq '[.[] | select(.id > 0)] | length' "$work/out")" = 2
+check "library games --json has the games of stats --json" \
+    test "$(jq -S 'map(del(.id)) | sort_by(.file)' "$work/out")" = "$(jq -S '.games' "$work/stats.json")"
+status=$(status_of "$cli" library --db "$db" games --player "$(jq -r '.games[0].players[0]' "$work/stats.json")")
+check "library games --player keeps only that player's games" test "$(wc -l <"$work/out")" = 1
+
+rm "$work/storia/vecchie/B.ZRV"
+"$sim" --players 2 --hands 2 --seed 23 -o "$work/storia/c.zrv"
+status=$(status_of "$cli" library --db "$db" scan)
+check "library scan with no path reads the folders again" \
+    grep -qx 'Partite aggiunte: 1. Aggiornate: 0. Rimosse: 1. File non letti: 1.' "$work/out"
+
+printf 'non un archivio' >"$db"
+rm -f "$db-wal" "$db-shm"
+status=$(status_of "$cli" library --db "$db" games)
+check "library games on a damaged database exits 0" test "$status" = 0
+check "a damaged database is said once" test "$(grep -c "L'archivio è danneggiato e verrà ricostruito." "$work/err")" = 1
+check "a damaged database is kept as .bak" test "$(cat "$db.bak")" = 'non un archivio'
+status=$(status_of "$cli" library --db "$work/storia/a.zrv/archivio.sqlite" games)
+check "library exits 1 when no database can be written" test "$status" = 1
+for usage in "library" "library frobnicate" "library games --since 2026-13-01" "library stats --bogus"; do
+    # shellcheck disable=SC2086
+    status=$(status_of "$cli" $usage)
+    check "'$usage' is a usage error" test "$status" = 2
+done
+
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
     exit 1

@@ -1,7 +1,7 @@
 // Start-up: the refusals, the process list, the user's name and the command line.
 #include "shell/Avvio.h"
 
-#include "cli/Impostazioni.h"
+#include "base/Impostazioni.h"
 #include "shell/RigaComando.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Impostazioni.h"
 
-#include "base/Cp1252.h"
+#include "Cp1252.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -96,6 +96,11 @@ std::string LeggiNomeUtente(const std::filesystem::path& impostazioni)
             return Utf8ToCp1252(valoreUtf8(senzaSpazi(testo.substr(uguale + 1))));
     }
     return {};
+}
+
+std::string NomeUtente()
+{
+    return LeggiNomeUtente(PercorsoImpostazioni());
 }
 
 } // namespace zarvo

@@ -5,6 +5,9 @@
 
 namespace zarvo {
 
+// The settings the Ombrelio client writes, read by the viewer and the
+// headless tool alike, without a window toolkit; nothing here writes them.
+//
 // Where the viewer keeps the user's name: the per-user settings of the
 // application "Ombrelio2013" in Qt's native format on Linux, an INI file.
 std::filesystem::path PercorsoImpostazioni();
@@ -12,5 +15,8 @@ std::filesystem::path PercorsoImpostazioni();
 // The user's name on the service (section "Installazione", key "Utente") as
 // Windows-1252 bytes, like the names in the game files; empty when unset.
 std::string LeggiNomeUtente(const std::filesystem::path& impostazioni);
+
+// The user's name from the settings in their usual place.
+std::string NomeUtente();
 
 } // namespace zarvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Deposito.h"
+#include "Scansione.h"
+#include "stats/Figure.h"
+#include "stats/Raccolta.h"
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo {
+
+inline constexpr std::string_view testoArchivioRicostruito
+    = "L'archivio \xE8 danneggiato e verr\xE0 ricostruito.";
+
+// The player's game library: the folders they added, scanned into the
+// database, and the games and figures of any filter. The figures are those
+// of the statistics, computed from the same replay of each file.
+class Archivio
+{
+public:
+    // $XDG_DATA_HOME/Zarvo/archivio.sqlite, ~/.local/share/Zarvo/... without it.
+    static std::filesystem::path PercorsoPredefinito();
+
+    // Opens the database, making it and its folder when missing. A damaged
+    // one is set aside and rebuilt from the folders it still names, scanned
+    // at once (see Deposito). Throws only when no database can be used at
+    // the path: the caller carries on without the library.
+    explicit Archivio(
+        const std::filesystem::path& file = PercorsoPredefinito(), const Avanzamento& avanzamento = {});
+
+    // True when the file was damaged: say testoArchivioRicostruito once.
+    bool ricostruito() const { return m_deposito.ricostruito(); }
+    std::vector<std::string> cartelle() const { return m_deposito.cartelle(); }
+
+    // Adds the paths to the folders and scans them.
+    EsitoScansione Aggiungi(const std::vector<std::string>& percorsi, const Avanzamento& avanzamento = {},
+        const std::atomic<bool>* annulla = nullptr);
+    // Scans every folder again.
+    EsitoScansione Aggiorna(const Avanzamento& avanzamento = {}, const std::atomic<bool>* annulla = nullptr);
+
+    // The games of the filter, newest first.
+    std::vector<PartitaArchiviata> Partite(const Filtro& filtro = {}) const;
+    // The same games as the rows of a list, without their hands.
+    std::vector<RigaArchivio> Righe(const Filtro& filtro = {}) const { return m_deposito.righe(filtro); }
+    // The games of the filter in the order the statistics read them (by
+    // path) and every file that is no game, for the figures.
+    Raccolta RaccoltaFiltrata(const Filtro& filtro = {}) const;
+
+    Deposito& deposito() { return m_deposito; }
+
+private:
+    Deposito m_deposito;
+};
+
+} // namespace zarvo

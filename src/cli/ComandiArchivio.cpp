@@ -1,0 +1,171 @@
+#include "ComandiArchivio.h"
+
+#include "Statistiche.h"
+#include "archivio/Archivio.h"
+#include "base/Cp1252.h"
+#include "base/Impostazioni.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+namespace zarvo {
+
+namespace {
+
+constexpr int esitoFatto = 0;
+constexpr int esitoNonScrivibile = 1;
+
+// Paths need not be UTF-8: a byte that is not stands in as U+FFFD.
+std::string testoJson(const nlohmann::json& documento)
+{
+    return documento.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanzamento& avanzamento = {})
+{
+    const std::filesystem::path file = db ? std::filesystem::path(*db) : Archivio::PercorsoPredefinito();
+    try {
+        auto archivio = std::make_unique<Archivio>(file, avanzamento);
+        if (archivio->ricostruito())
+            std::cerr << Cp1252ToUtf8(testoArchivioRicostruito) << '\n';
+        return archivio;
+    } catch (const std::exception& errore) {
+        std::cerr << "zarvo-cli: " << file.string() << ": " << errore.what() << '\n';
+        return nullptr;
+    }
+}
+
+// Only a person watching a long scan wants to know how far it got.
+Avanzamento rigaDiAvanzamento(bool& scritta)
+{
+    if (!isatty(STDERR_FILENO))
+        return {};
+    return [inizio = std::chrono::steady_clock::now(), &scritta](std::size_t fatti, std::size_t totale) {
+        if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
+            return;
+        std::fprintf(stderr, "\rPartite lette: %zu di %zu", fatti, totale);
+        scritta = true;
+    };
+}
+
+// Local midnight at the start of the day, and of the day after.
+std::int64_t mezzanotte(const std::string& giorno, int giorniDopo = 0)
+{
+    std::tm data {};
+    std::sscanf(giorno.c_str(), "%4d-%2d-%2d", &data.tm_year, &data.tm_mon, &data.tm_mday);
+    data.tm_year -= 1900;
+    data.tm_mon -= 1;
+    data.tm_mday += giorniDopo;
+    data.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&data));
+}
+
+Filtro filtroDi(const FiltroRiga& riga)
+{
+    Filtro filtro;
+    if (riga.giocatore)
+        filtro.giocatore = Utf8ToCp1252(*riga.giocatore);
+    // Partners and opponents are the user's when no player is named.
+    if ((riga.compagno || riga.avversario) && filtro.giocatore.empty())
+        filtro.giocatore = riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente();
+    if (riga.compagno)
+        filtro.compagno = Utf8ToCp1252(*riga.compagno);
+    if (riga.avversario)
+        filtro.avversario = Utf8ToCp1252(*riga.avversario);
+    if (riga.dal)
+        filtro.dal = mezzanotte(*riga.dal);
+    if (riga.al)
+        filtro.al = mezzanotte(*riga.al, 1);
+    return filtro;
+}
+
+template<typename Lavoro> int protetto(const std::optional<std::string>& db, Lavoro lavoro)
+{
+    try {
+        return lavoro();
+    } catch (const std::exception& errore) {
+        std::cerr << "zarvo-cli: " << (db ? *db : Archivio::PercorsoPredefinito().string()) << ": "
+                  << errore.what() << '\n';
+        return esitoNonScrivibile;
+    }
+}
+
+} // namespace
+
+std::string ControllaGiorno(const std::string& giorno)
+{
+    int anno = 0;
+    int mese = 0;
+    int gg = 0;
+    char coda = 0;
+    if (giorno.size() != 10 || std::sscanf(giorno.c_str(), "%4d-%2d-%2d%c", &anno, &mese, &gg, &coda) != 3
+        || mese < 1 || mese > 12 || gg < 1 || gg > 31)
+        return "a day as YYYY-MM-DD";
+    return {};
+}
+
+int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<std::string>& percorsi)
+{
+    bool rigaScritta = false;
+    const Avanzamento avanzamento = rigaDiAvanzamento(rigaScritta);
+    const auto archivio = apri(db, avanzamento);
+    if (!archivio)
+        return esitoNonScrivibile;
+    return protetto(db, [&] {
+        const EsitoScansione esito
+            = percorsi.empty() ? archivio->Aggiorna(avanzamento) : archivio->Aggiungi(percorsi, avanzamento);
+        if (rigaScritta)
+            std::fputc('\n', stderr);
+        std::cout << "Partite aggiunte: " << esito.aggiunte << ". Aggiornate: " << esito.aggiornate
+                  << ". Rimosse: " << esito.rimosse << ". File non letti: " << esito.nonLetti.size() << ".\n";
+        for (const FileNonLetto& file : esito.nonLetti)
+            std::cout << file.file << ": " << Cp1252ToUtf8(file.errore) << '\n';
+        return esitoFatto;
+    });
+}
+
+int ArchivioPartite(const std::optional<std::string>& db, const FiltroRiga& riga)
+{
+    const auto archivio = apri(db);
+    if (!archivio)
+        return esitoNonScrivibile;
+    return protetto(db, [&] {
+        const std::vector<PartitaArchiviata> partite = archivio->Partite(filtroDi(riga));
+        if (riga.json) {
+            auto elenco = nlohmann::json::array();
+            for (const PartitaArchiviata& archiviata : partite) {
+                nlohmann::json partita = PartitaJson(archiviata.partita);
+                partita["id"] = archiviata.id;
+                elenco.push_back(std::move(partita));
+            }
+            std::cout << testoJson(elenco) << '\n';
+        } else {
+            for (const PartitaArchiviata& archiviata : partite)
+                std::cout << archiviata.id << "  " << RigaPartita(archiviata.partita);
+        }
+        return esitoFatto;
+    });
+}
+
+int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& riga)
+{
+    const auto archivio = apri(db);
+    if (!archivio)
+        return esitoNonScrivibile;
+    return protetto(db, [&] {
+        const Raccolta raccolta = archivio->RaccoltaFiltrata(filtroDi(riga));
+        const Figure figure
+            = CalcolaFigure(raccolta.partite, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
+        if (riga.json)
+            std::cout << testoJson(StatisticheJson(raccolta, figure)) << '\n';
+        else
+            std::cout << StatisticheTabella(raccolta, figure, false);
+        return esitoFatto;
+    });
+}
+
+} // namespace zarvo
