@@ -148,7 +148,7 @@ PannelloControllo::~PannelloControllo()
 {
     qApp->removeEventFilter(this);
     // The program ends with the panel: its place is where the user left it.
-    if (m_caricato)
+    if (m_collocato)
         PostoPannello::Ricorda(*this);
 }
 
@@ -210,7 +210,7 @@ void PannelloControllo::Form_Load()
     Protetto(m_segnalazione, posizioneAvvio, "", [&] {
         m_nomeUtente = LeggiNomeUtenteImpostazioni();
         PostoPannello::Ripristina(*this);
-        m_caricato = true;
+        m_collocato = true;
     });
 }
 

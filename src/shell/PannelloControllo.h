@@ -160,7 +160,7 @@ private:
     std::unique_ptr<FinestraStatistiche> m_statistiche;
 
     // Form_Load has placed the panel: from then on its place is the user's.
-    bool m_caricato = false;
+    bool m_collocato = false;
 
     int m_totaleTasti = 0;
     bool m_espanso = false;
