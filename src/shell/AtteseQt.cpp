@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <utility>
 
 namespace zarvo {
 
@@ -23,10 +24,17 @@ AtteseQt::AtteseQt(Uscita& uscita, std::function<bool()> veloce, std::function<v
     m_orologio.start();
 }
 
+void AtteseQt::affretta()
+{
+    m_affrettata = true;
+    if (m_ciclo)
+        m_ciclo->quit();
+}
+
 void AtteseQt::Pausa(int millisecondi)
 {
     m_uscita.controlla();
-    if (m_veloce())
+    if (m_veloce() || m_affrettata)
         return;
     m_aggiorna();
     if (millisecondi <= 0)
@@ -39,6 +47,8 @@ void AtteseQt::Pausa(int millisecondi)
 void AtteseQt::PausaPrecisa(int millisecondi)
 {
     m_uscita.controlla();
+    if (m_affrettata)
+        return;
     if (millisecondi <= 0) {
         QCoreApplication::processEvents();
     } else {
@@ -80,11 +90,13 @@ void AtteseQt::attendiFino(qint64 scadenza, Qt::TimerType tipo)
         sveglia.setTimerType(tipo);
         QObject::connect(&sveglia, &QTimer::timeout, &ciclo, &QEventLoop::quit);
         sveglia.start(static_cast<int>((resto + nsPerMs - 1) / nsPerMs));
+        QEventLoop* const esterno = std::exchange(m_ciclo, &ciclo);
         const int esito = ciclo.exec();
+        m_ciclo = esterno;
         // The exit button stops every loop at once; the rest of the wait is not wanted.
         m_uscita.controlla();
         // A loop refused because the application is already quitting: sleeping on would spin.
-        if (esito < 0)
+        if (esito < 0 || m_affrettata)
             return;
     }
 }

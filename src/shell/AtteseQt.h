@@ -6,6 +6,8 @@
 #include <Qt>
 #include <functional>
 
+class QEventLoop;
+
 namespace zarvo {
 
 class Uscita;
@@ -23,6 +25,13 @@ public:
     // Every pause and every frame of a flight lasts 1 / fattore of its time;
     // fast mode still skips the pauses.
     void impostaVelocita(double fattore) { m_velocita = fattore; }
+
+    // A key asked for the next move while this one plays: the move ends at
+    // once, every wait and every frame of its flights passing without a
+    // pause, until the next move starts.
+    void affretta();
+    void nuovaMossa() { m_affrettata = false; }
+    bool affrettata() const { return m_affrettata; }
 
     void Pausa(int millisecondi) override;
     void PausaPrecisa(int millisecondi) override;
@@ -44,6 +53,9 @@ private:
     // frames are timed from there, so the painting of one frame does not make
     // every later frame late.
     qint64 m_scadenzaPrecisa = 0;
+    bool m_affrettata = false;
+    // The loop of the wait going on, which a hurry ends.
+    QEventLoop* m_ciclo = nullptr;
 };
 
 } // namespace zarvo

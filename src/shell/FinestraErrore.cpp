@@ -8,17 +8,28 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <utility>
 
 namespace zarvo {
 
 namespace {
 
-void etichetta(QWidget* finestra, int left, int top, int width, const QString& testo)
+constexpr int margine = 8;
+// Under the last line: the room its 17 pixels left when its font is taller.
+constexpr int margineSotto = 3;
+
+// A label at its place, as wide and tall as its text needs when the room
+// given is too small for the font the desktop has: the report is for the
+// user to read and send, not one word of it may be cut.
+QLabel* etichetta(QWidget* finestra, int left, int top, int width, const QString& testo)
 {
     auto* label = new QLabel(testo, finestra);
-    label->setGeometry(left, top, width, 17);
     label->setFont(Font("Arial", 11.25));
     label->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
+    const QSize misura = label->sizeHint();
+    label->setGeometry(left, top, std::max(width, misura.width()), std::max(17, misura.height()));
+    return label;
 }
 
 } // namespace
@@ -29,24 +40,38 @@ FinestraErrore::FinestraErrore()
             | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Si è verificato un errore"));
-    setFixedSize(392, 305);
     setAutoFillBackground(true);
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, QColor(0x60, 0x00, 0x00));
     setPalette(sfondo);
 
-    etichetta(this, 8, 6, 288, QStringLiteral("Invia un'email allo STAFF con i seguenti dati:"));
+    const QLabel* invia
+        = etichetta(this, 8, 6, 288, QStringLiteral("Invia un'email allo STAFF con i seguenti dati:"));
     txtErrore = new QPlainTextEdit(this);
     txtErrore->setObjectName(QStringLiteral("txtErrore"));
-    txtErrore->setGeometry(7, 32, 377, 209);
+    txtErrore->setGeometry(7, std::max(32, invia->geometry().bottom() + 3), 377, 209);
     txtErrore->setFont(Font("Arial", 11.25));
     QPalette campo = txtErrore->palette();
     campo.setColor(QPalette::Base, QColor(0xFF, 0xC0, 0xC0));
     campo.setColor(QPalette::Text, Qt::black);
     txtErrore->setPalette(campo);
-    etichetta(this, 8, 248, 233, QStringLiteral("I dati sono stati copiati negli Appunti."));
-    etichetta(this, 8, 264, 347, QStringLiteral("Li puoi incollare nella email digitando CTRL-V (Incolla)"));
-    etichetta(this, 8, 280, 335, QStringLiteral("Grazie per l'aiuto, servirà a migliorare il programma."));
+    // Each line under the one before, at its own place when the font leaves room.
+    int sotto = txtErrore->geometry().bottom() + 1;
+    const std::pair<int, const char*> righe[] = {
+        {233, "I dati sono stati copiati negli Appunti."},
+        {347, "Li puoi incollare nella email digitando CTRL-V (Incolla)"},
+        {335, "Grazie per l'aiuto, servirà a migliorare il programma."},
+    };
+    int top = 248;
+    int destra = 392 - margine;
+    for (const auto& [width, testo] : righe) {
+        const QLabel* riga = etichetta(this, 8, std::max(top, sotto), width, QString::fromUtf8(testo));
+        sotto = riga->geometry().bottom() + 1;
+        destra = std::max(destra, riga->geometry().right() + 1);
+        top += 16;
+    }
+    destra = std::max(destra, invia->geometry().right() + 1);
+    setFixedSize(std::max(392, destra + margine), std::max(305, sotto + margineSotto));
 
     CentraSulloSchermo(*this);
 }

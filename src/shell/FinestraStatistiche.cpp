@@ -8,12 +8,15 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -94,6 +97,16 @@ std::optional<std::size_t> latoDi(const RiassuntoPartita& partita, const std::st
     return std::nullopt;
 }
 
+// The width of a table that shows every column whole, at its contents' widths.
+int larghezzaTabella(const QTableWidget& tabella)
+{
+    const QAbstractItemView& vista = tabella;
+    int larghezza = tabella.frameWidth() * 2 + tabella.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tabella.columnCount(); ++c)
+        larghezza += std::max(tabella.horizontalHeader()->sectionSizeHint(c), vista.sizeHintForColumn(c));
+    return larghezza;
+}
+
 } // namespace
 
 FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
@@ -110,8 +123,8 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     riga->addWidget(new QLabel(QStringLiteral("Cartella:"), this));
     m_percorso = new QLineEdit(this);
     m_percorso->setObjectName(QStringLiteral("txtCartella"));
-    m_percorso->setReadOnly(true);
-    m_percorso->setToolTip(QStringLiteral("Le partite salvate in questa cartella e nelle sue sottocartelle"));
+    m_percorso->setToolTip(QStringLiteral(
+        "Le partite salvate in questa cartella e nelle sue sottocartelle; Invio legge la cartella scritta"));
     riga->addWidget(m_percorso, 1);
     m_scegli = new QPushButton(QStringLiteral("Scegli..."), this);
     m_scegli->setObjectName(QStringLiteral("cmdScegli"));
@@ -160,10 +173,13 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
             leggi(scelta);
     });
     connect(m_rileggi, &QPushButton::clicked, this, [this] { leggi(m_cartella); });
+    connect(m_percorso, &QLineEdit::returnPressed, this,
+        [this] { leggi(QDir::fromNativeSeparators(m_percorso->text().trimmed())); });
     connect(m_annulla, &QPushButton::clicked, this, &FinestraStatistiche::annulla);
 
-    mostraFigure({}, {}, {});
     resize(960, 720);
+    m_larghezzaPropria = width();
+    mostraFigure({}, {}, {});
 }
 
 FinestraStatistiche::~FinestraStatistiche()
@@ -171,9 +187,28 @@ FinestraStatistiche::~FinestraStatistiche()
     ferma();
 }
 
-void FinestraStatistiche::leggi(const QString& cartella)
+void FinestraStatistiche::adattaLarghezza()
+{
+    // Widened to show every column of the figures read, as far as the
+    // screen allows; a width the user chose is his.
+    if (width() != m_larghezzaPropria)
+        return;
+    const QMargins margini = layout()->contentsMargins();
+    int larghezza = std::max(larghezzaTabella(*m_giocatori), larghezzaTabella(*m_coppie)) + margini.left()
+        + margini.right();
+    if (const QScreen* schermo = screen())
+        larghezza = std::min(larghezza, schermo->availableGeometry().width());
+    if (larghezza > width())
+        resize(larghezza, height());
+    m_larghezzaPropria = width();
+}
+
+void FinestraStatistiche::leggi(const QString& scelta)
 {
     ferma();
+    // A game file stands for the folder it is in.
+    const QFileInfo file(scelta);
+    const QString cartella = file.isFile() ? file.absolutePath() : scelta;
     m_cartella = cartella;
     m_percorso->setText(QDir::toNativeSeparators(cartella));
     if (!QDir(cartella).exists()) {
@@ -279,6 +314,7 @@ void FinestraStatistiche::mostraFigure(const QString& stato, const Raccolta& rac
         m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
     }
     m_nonLetti->setVisible(!raccolta.nonLetti.empty());
+    adattaLarghezza();
 
     // The chart follows whoever heads the table, the user when he played,
     // through the games that got to their victory points, oldest first.

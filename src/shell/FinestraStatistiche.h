@@ -40,7 +40,8 @@ public:
 
     void impostaSceltaCartella(SceltaCartella scelta) { m_sceltaCartella = std::move(scelta); }
 
-    // Reads the games of the folder, stopping any reading still going on.
+    // Reads the games of the folder, stopping any reading still going on;
+    // given a file, the games of its folder.
     void leggi(const QString& cartella);
     // Stops the reading; what was read so far is dropped.
     void annulla();
@@ -62,11 +63,14 @@ private:
     void fine(const std::shared_ptr<Lavoro>& lavoro);
     void mostraFigure(const QString& stato, const Raccolta& raccolta, const Figure& figure);
     void ferma();
+    void adattaLarghezza();
 
     std::string m_utente;
     Lettore m_lettore;
     SceltaCartella m_sceltaCartella;
     QString m_cartella;
+    // The width the window last gave itself.
+    int m_larghezzaPropria = 0;
     std::shared_ptr<Lavoro> m_lavoro;
     QThread* m_thread = nullptr;
 

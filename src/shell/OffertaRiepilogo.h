@@ -42,6 +42,8 @@ public:
     // The same once a hand has ended, as the key and the timeline ask; nothing before.
     void offri();
 
+    // At least one hand has ended where the replay stands.
+    bool disponibile() const { return !m_mani.vuoto(); }
     FinestraRiepilogo* finestra() const { return m_finestra.get(); }
     QPushButton* pulsante() const { return m_pulsante; }
 

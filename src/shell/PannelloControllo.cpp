@@ -2,20 +2,22 @@
 
 #include "Avvio.h"
 #include "Caratteri.h"
-#include "Centratura.h"
 #include "FinestraLista.h"
 #include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
+#include "PostoPannello.h"
 #include "Uscita.h"
 #include "base/Cp1252.h"
 #include "export/Esportazioni.h"
 #include "log/Analisi.h"
 #include "log/Apertura.h"
+#include "stats/LetturaPartita.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -109,7 +111,13 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     , m_attese(
           uscita, [this] { return chkFast->isChecked(); }, [this] { aggiornaTavolo(); })
     , m_finestre(
-          uscita, [this](const QString& testo) { lblEventi->setText(testo); }, [this] { aggiornaTavolo(); })
+          uscita,
+          [this](const QString& testo) {
+              // Only a move starting writes here: a hurry asked for the one before is over.
+              m_attese.nuovaMossa();
+              m_posizione->mostra(testo);
+          },
+          [this] { aggiornaTavolo(); })
     , m_ambiente {m_attese, m_finestre, m_pittore, m_segnalazione}
     , m_sessione(m_ambiente)
     , m_sceltaFile(dialogoFile)
@@ -122,6 +130,11 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     setFixedSize(larghezzaPannello, altezzaPannello);
     setAcceptDrops(true);
     creaControlli();
+    m_posizione = std::make_unique<PosizioneMostrata>(*lblEventi, [this] {
+        return PosizioneMostrata::Posizione {
+            std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse()),
+            m_sessione.stato().ManoCorrente};
+    });
     m_attese.impostaVelocita(velocitaSalvata());
     m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
     auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
@@ -134,6 +147,9 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
 PannelloControllo::~PannelloControllo()
 {
     qApp->removeEventFilter(this);
+    // The program ends with the panel: its place is where the user left it.
+    if (m_collocato)
+        PostoPannello::Ricorda(*this);
 }
 
 void PannelloControllo::creaControlli()
@@ -193,7 +209,8 @@ void PannelloControllo::Form_Load()
 {
     Protetto(m_segnalazione, posizioneAvvio, "", [&] {
         m_nomeUtente = LeggiNomeUtenteImpostazioni();
-        CentraSulloSchermo(*this);
+        PostoPannello::Ripristina(*this);
+        m_collocato = true;
     });
 }
 
@@ -205,10 +222,15 @@ void PannelloControllo::mostraStatistiche(const QString& cartella)
     if (!cartella.isEmpty())
         m_statistiche->leggi(cartella);
     else if (nuova)
-        m_statistiche->leggi(CartellaPartite());
+        m_statistiche->leggi(m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
     m_statistiche->show();
     m_statistiche->raise();
     m_statistiche->activateWindow();
+}
+
+QString PannelloControllo::cartellaDellaPartita() const
+{
+    return QFileInfo(QFile::decodeName(m_sessione.partita().NomeFile.c_str())).absolutePath();
 }
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)
@@ -234,10 +256,11 @@ void PannelloControllo::aggiornaTavolo()
 
 void PannelloControllo::mostraPosizione()
 {
+    m_posizione->aggiorna();
     if (m_striscia) {
-        const Partita& partita = m_sessione.partita();
-        m_striscia->mostra(
-            std::min(m_sessione.MossaCorrente(), partita.NumMosse()), m_sessione.stato().ManoCorrente);
+        const std::int32_t mossa = std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse());
+        m_striscia->mostraDisponibili(
+            {m_sessione.indice().ManoFinita(mossa), m_inRiproduzione, m_riepilogo.disponibile()});
     }
 }
 
@@ -284,8 +307,9 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
     case ComandoNavigazione::Fine:
         return vaiA(m_sessione.partita().NumMosse());
     case ComandoNavigazione::Avanti:
-        if (!m_inRiproduzione)
-            cmdStep_Click();
+        if (m_inRiproduzione)
+            return avantiDuranteLaMossa();
+        cmdStep_Click();
         return;
     case ComandoNavigazione::GiocaOPausa:
         if (m_inRiproduzione)
@@ -313,14 +337,14 @@ void PannelloControllo::vaiA(std::int32_t mossa)
         return;
     }
     const EsitoSalto esito = m_sessione.VaiAMossa(mossa);
-    aggiornaTavolo();
     m_riepilogo.mostraMani(m_sessione.ManiFinite());
+    aggiornaTavolo();
     QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(m_sessione.partita().NumMosse());
     if (esito.mosseFallite == 1)
         stato += QStringLiteral(" \u2014 1 mossa non riuscita");
     else if (esito.mosseFallite > 1)
         stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
-    lblEventi->setText(stato);
+    m_posizione->mostra(stato);
     // The reports of the moves passed over, one line each, for whoever points at the status line.
     QStringList righe;
     for (const Segnalazione& segnalazione : esito.segnalazioni)
@@ -335,10 +359,23 @@ void PannelloControllo::riproduci(const std::function<void()>& passi)
 {
     m_inRiproduzione = true;
     m_stopRichiesto = false;
+    mostraPosizione();
     passi();
     m_inRiproduzione = false;
+    m_unPasso = false;
+    m_avantiInAttesa = false;
+    m_attese.nuovaMossa();
+    mostraPosizione();
     if (const auto salto = std::exchange(m_saltoInAttesa, std::nullopt))
         vaiA(*salto);
+}
+
+void PannelloControllo::avantiDuranteLaMossa()
+{
+    m_attese.affretta();
+    // One move at a time plays one more; a run plays the next move anyway.
+    if (m_unPasso)
+        m_avantiInAttesa = true;
 }
 
 void PannelloControllo::scegliVelocita(double fattore)
@@ -373,7 +410,7 @@ void PannelloControllo::apriFile(const QString& percorso)
 
 void PannelloControllo::apriScelto(const QString& percorso)
 {
-    lblEventi->setText(QStringLiteral("Caricamento..."));
+    m_posizione->avviso(QStringLiteral("Caricamento..."));
     cmdFile->hide();
     repaint();
     m_sessione.partita().NomeFile = QFile::encodeName(percorso).toStdString();
@@ -384,22 +421,29 @@ void PannelloControllo::ApriPartita()
 {
     switch (zarvo::ApriPartita(m_sessione.partita(), m_segnalazione)) {
     case EsitoApertura::FileAssente:
+        return nonAperta(testoFileInesistente);
     case EsitoApertura::Errore:
-        // The panel stays as it is while loading: the user can only leave.
-        return;
+        // The error report has told what went wrong; another file may be chosen.
+        return nonAperta({});
     case EsitoApertura::Rifiutato:
-        lblEventi->clear();
-        cmdFile->show();
-        cmdFile->setEnabled(true);
-        m_finestre.MostraMessaggio({std::string(testoFileCorrotto), 16, 4000}, false);
-        m_attese.Pausa(4100);
-        return;
+        return nonAperta(testoFileCorrotto);
     case EsitoApertura::Accettato:
         MostraPartita();
         if (!cmdStep->isHidden())
             cmdStep->setFocus();
         return;
     }
+}
+
+void PannelloControllo::nonAperta(std::string_view messaggio)
+{
+    m_posizione->avviso({});
+    cmdFile->show();
+    cmdFile->setEnabled(true);
+    if (messaggio.empty())
+        return;
+    m_finestre.MostraMessaggio({std::string(messaggio), 16, 4000}, false);
+    m_attese.Pausa(4100);
 }
 
 void PannelloControllo::MostraPartita()
@@ -415,7 +459,7 @@ void PannelloControllo::MostraPartita()
         Gioco(partita, m_segnalazione);
         m_lista->ricarica();
         if (partita.NumMosse() < 1) {
-            lblEventi->setText(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
+            m_posizione->avviso(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
             return;
         }
         m_finestraTavolo = std::make_unique<FinestraTavolo>(m_sessione.modello());
@@ -437,6 +481,7 @@ void PannelloControllo::MostraPartita()
         m_striscia = new StrisciaTempo;
         m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione.indice().iniziMano());
         m_striscia->mostraVelocita(velocitaSalvata());
+        m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, &PannelloControllo::vaiA);
@@ -449,7 +494,7 @@ void PannelloControllo::MostraPartita()
         m_finestraTavolo->show();
         // Stacked above the table even where no window manager honours the stay-on-top hint.
         raise();
-        lblEventi->setText(QStringLiteral(" Mossa 0 di %1").arg(partita.NumMosse()));
+        m_posizione->mostra(QStringLiteral(" Mossa 0 di %1").arg(partita.NumMosse()));
         cmdStep->show();
         cmdStepGiocatore->show();
         cmdStepEnd->show();
@@ -469,8 +514,16 @@ void PannelloControllo::cmdStep_Click()
 {
     comando(posizioneStep, [&] {
         mostraGruppo(false);
-        if (m_tavoloCaricato)
-            riproduci([&] { m_sessione.tavolo().Step(); });
+        if (m_tavoloCaricato) {
+            m_unPasso = true;
+            riproduci([&] {
+                // A key pressed for the next move while this one played asks for one more, once.
+                do {
+                    m_avantiInAttesa = false;
+                    m_sessione.tavolo().Step();
+                } while (m_avantiInAttesa && !m_stopRichiesto);
+            });
+        }
         mostraGruppo(true);
         cmdStep->setFocus();
     });

@@ -5,6 +5,7 @@
 #include "FinestreQt.h"
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
+#include "PosizioneMostrata.h"
 #include "StrisciaTempo.h"
 #include "engine/Sessione.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -59,7 +61,8 @@ public:
     void apriFile(const QString& percorso);
 
     // Opens the statistics window, or brings it to the front; with a folder
-    // it reads that one, otherwise the first time the open dialog's.
+    // it reads that one, otherwise the first time the open game's, or with
+    // none the open dialog's.
     void mostraStatistiche(const QString& cartella = {});
 
     const Partita& partita() const { return m_sessione.partita(); }
@@ -83,11 +86,14 @@ protected:
 
 private:
     void creaControlli();
+    QString cartellaDellaPartita() const;
     bool fileOfferto() const;
 
     void cmdFile_Click();
     void apriScelto(const QString& percorso);
     void ApriPartita();
+    // The file was not opened: the message, if any, then the open button again.
+    void nonAperta(std::string_view messaggio);
     void MostraPartita();
 
     void cmdStep_Click();
@@ -105,6 +111,9 @@ private:
     void naviga(ComandoNavigazione comando);
     // Jumps at once, or once the move in progress is over.
     void vaiA(std::int32_t mossa);
+    // The key for the next move, pressed while moves play: the move in
+    // progress ends at once and, after a single move, the next one plays.
+    void avantiDuranteLaMossa();
     // Runs moves forward; a jump asked meanwhile stops them and runs after.
     void riproduci(const std::function<void()>& passi);
     void mostraPosizione();
@@ -136,6 +145,10 @@ private:
     // Moves are being played forward; a jump asked now waits here.
     bool m_inRiproduzione = false;
     std::optional<std::int32_t> m_saltoInAttesa;
+    // The replay going on plays a single move; the key asked for one more after it.
+    bool m_unPasso = false;
+    bool m_avantiInAttesa = false;
+    std::unique_ptr<PosizioneMostrata> m_posizione;
     QPointer<StrisciaTempo> m_striscia;
     std::unique_ptr<FinestraLista> m_lista;
     std::unique_ptr<FinestraTavolo> m_finestraTavolo;
@@ -145,6 +158,9 @@ private:
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
     std::unique_ptr<FinestraStatistiche> m_statistiche;
+
+    // Form_Load has placed the panel: from then on its place is the user's.
+    bool m_collocato = false;
 
     int m_totaleTasti = 0;
     bool m_espanso = false;

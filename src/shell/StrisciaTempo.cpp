@@ -102,6 +102,18 @@ constexpr Passo passi[] = {
 
 constexpr int attesaTrascinamento = 30;
 
+constexpr const char* suggerimentoPunteggio = "Mostra di nuovo il punteggio dell'ultima mano finita (P)";
+constexpr const char* suggerimentoRiepilogo
+    = "Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)";
+constexpr const char* primaManoFinita = "Disponibile dopo la prima mano finita";
+constexpr const char* riproduzioneFerma = "Disponibile quando le mosse non sono in corso";
+
+void offri(QToolButton* pulsante, bool disponibile, const char* quando, const char* altrimenti)
+{
+    pulsante->setEnabled(disponibile);
+    pulsante->setToolTip(QString::fromUtf8(disponibile ? quando : altrimenti));
+}
+
 } // namespace
 
 StrisciaTempo::StrisciaTempo(QWidget* parent)
@@ -166,12 +178,15 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
         [this](int indice) { Q_EMIT velocitaScelta(m_velocita->itemData(indice).toDouble()); });
     disposizione->addWidget(m_velocita);
 
-    connect(pulsante("cmdPunteggio", QStringLiteral("Punteggio"),
-                QStringLiteral("Mostra di nuovo il punteggio dell'ultima mano finita (P)")),
-        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Punteggio); });
-    connect(pulsante("cmdRiepilogoStriscia", QStringLiteral("Riepilogo"),
-                QStringLiteral("Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)")),
-        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Riepilogo); });
+    m_punteggio
+        = pulsante("cmdPunteggio", QStringLiteral("Punteggio"), QString::fromUtf8(suggerimentoPunteggio));
+    connect(
+        m_punteggio, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Punteggio); });
+    m_riepilogo = pulsante(
+        "cmdRiepilogoStriscia", QStringLiteral("Riepilogo"), QString::fromUtf8(suggerimentoRiepilogo));
+    connect(
+        m_riepilogo, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Riepilogo); });
+    mostraDisponibili({});
     connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
                 QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
         &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
@@ -206,6 +221,19 @@ void StrisciaTempo::mostraVelocita(double fattore)
     const int indice = m_velocita->findData(fattore);
     if (indice >= 0)
         m_velocita->setCurrentIndex(indice);
+}
+
+void StrisciaTempo::mostraDisponibili(const ManiDaMostrare& mani)
+{
+    offri(m_punteggio, mani.manoFinita && !mani.inRiproduzione, suggerimentoPunteggio,
+        mani.manoFinita ? riproduzioneFerma : primaManoFinita);
+    offri(m_riepilogo, mani.riepilogo, suggerimentoRiepilogo, primaManoFinita);
+}
+
+void StrisciaTempo::ridisegnaPosizione()
+{
+    m_testo->repaint();
+    m_cursore->repaint();
 }
 
 void StrisciaTempo::chiediSalto()

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QToolButton;
 
 namespace zarvo {
 
@@ -28,6 +29,17 @@ enum class ComandoNavigazione
     Statistiche,
 };
 
+// What the buttons that show finished hands have to show where the replay stands.
+struct ManiDaMostrare
+{
+    // A hand has ended by the current move, so its score can be shown again...
+    bool manoFinita = false;
+    // ...once the moves stop playing.
+    bool inRiproduzione = false;
+    // The match summary holds at least one hand.
+    bool riepilogo = false;
+};
+
 // The timeline under the table: step buttons, a slider over the moves with a
 // tick at every hand start, where the replay stands, the speed choice and the
 // button that shows the last hand's score again. It only asks; the panel moves
@@ -47,6 +59,11 @@ public:
     // Shows a position without asking for a jump.
     void mostra(int mossa, int mano);
     void mostraVelocita(double fattore);
+    // "Punteggio" and "Riepilogo" are offered only with something to show;
+    // their tooltips say when they will be.
+    void mostraDisponibili(const ManiDaMostrare& mani);
+    // Paints the position shown now, not when the event loop comes round.
+    void ridisegnaPosizione();
 
 Q_SIGNALS:
     void comando(zarvo::ComandoNavigazione comando);
@@ -59,6 +76,8 @@ private:
     CursoreMosse* m_cursore = nullptr;
     QLabel* m_testo = nullptr;
     QComboBox* m_velocita = nullptr;
+    QToolButton* m_punteggio = nullptr;
+    QToolButton* m_riepilogo = nullptr;
     // Jumps asked while the slider is dragged wait here, so that only the last one runs.
     QTimer m_raccolta;
     int m_mosse = 0;

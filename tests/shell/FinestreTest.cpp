@@ -63,6 +63,7 @@ private slots:
 
     void segnalazioneErrore();
     void dueErroriRiusanoLaFinestra();
+    void erroreSenzaTestiTagliati();
     void finestreCentrateSulloSchermo();
 
     void pausaVeloceNonAttende();
@@ -205,6 +206,27 @@ void FinestreTest::dueErroriRiusanoLaFinestra()
     QVERIFY(prima->testo().contains(QStringLiteral("Posizione: 200")));
     QVERIFY(!prima->testo().contains(QStringLiteral("Posizione: 101")));
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Descrizione: Overflow")));
+}
+
+void FinestreTest::erroreSenzaTestiTagliati()
+{
+    // What the user is asked to send must be read whole: every line of the
+    // window as wide and tall as its text, inside the window, none over another.
+    FinestraErrore finestra;
+    finestra.mostra(QStringLiteral("========================"));
+    QList<const QWidget*> parti {finestra.findChild<QPlainTextEdit*>(QStringLiteral("txtErrore"))};
+    for (const QLabel* label : finestra.findChildren<QLabel*>()) {
+        const QRect posto = label->geometry();
+        const QString nome = label->text();
+        QVERIFY2(posto.width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(nome));
+        QVERIFY2(posto.width() >= label->sizeHint().width(), qPrintable(nome));
+        QVERIFY2(posto.height() >= label->sizeHint().height(), qPrintable(nome));
+        QVERIFY2(finestra.rect().contains(posto), qPrintable(nome));
+        for (const QWidget* altra : parti)
+            QVERIFY2(!posto.intersects(altra->geometry()), qPrintable(nome));
+        parti << label;
+    }
+    QCOMPARE(parti.size(), 5);
 }
 
 void FinestreTest::pausaVeloceNonAttende()

@@ -16,9 +16,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -50,6 +53,48 @@ std::string partitaDiDueMani()
         partita.messaggio(mossa);
     return partita.bytes();
 }
+
+// The move number a text shows (" Mossa 7 di 40", "Mano 1 di 2 — Mossa 7 di 40"), -1 for none.
+int numeroMossa(const QString& testo)
+{
+    static const QRegularExpression mossa(QStringLiteral("Mossa (\\d+) di"));
+    const QRegularExpressionMatch trovata = mossa.match(testo);
+    return trovata.hasMatch() ? trovata.captured(1).toInt() : -1;
+}
+
+// Looks at the panel's status line and the strip's position at every event
+// the application handles, and keeps the first moment they disagree.
+class ConfrontoPosizioni : public QObject
+{
+public:
+    ConfrontoPosizioni(const QLabel& stato, const QLabel& striscia)
+        : m_stato(stato)
+        , m_striscia(striscia)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ConfrontoPosizioni() override { qApp->removeEventFilter(this); }
+
+    QString disaccordo;
+    int confronti = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        const int pannello = numeroMossa(m_stato.text());
+        const int striscia = numeroMossa(m_striscia.text());
+        if (pannello >= 0 && striscia >= 0) {
+            ++confronti;
+            if (pannello != striscia && disaccordo.isEmpty())
+                disaccordo = m_stato.text() + QStringLiteral(" / ") + m_striscia.text();
+        }
+        return false;
+    }
+
+private:
+    const QLabel& m_stato;
+    const QLabel& m_striscia;
+};
 
 // The panel of one run, its chosen file given instead of the dialog.
 class PannelloDiProva
@@ -107,6 +152,8 @@ private slots:
     void controlliAlloroPosto();
     void sceltaAnnullata();
     void fileRifiutato();
+    void fileNonAperto_data();
+    void fileNonAperto();
     void partitaSenzaMosse();
     void sessioneCompleta();
     void stopDuranteLaPartita();
@@ -125,6 +172,13 @@ private slots:
     void velocitaRicordata_data();
     void velocitaRicordata();
     void velocitaDellePause();
+    void avantiDuranteLaMossa_data();
+    void avantiDuranteLaMossa();
+    void unaSolaPosizione();
+    void pulsantiDelleManiFinite();
+    void postoDelPannello_data();
+    void postoDelPannello();
+    void statisticheNellaCartellaDellaPartita();
 
 private:
     TempDir m_cartella;
@@ -217,6 +271,51 @@ void PannelloTest::fileRifiutato()
     QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
     // A refused file leaves the open button usable: a good file opens next.
     s.apri(ZrvWriter().messaggio(12, "Anna").messaggio("+1").scriviIn(m_cartella / "buono.zrv"));
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
+}
+
+void PannelloTest::fileNonAperto_data()
+{
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QString>("avviso");
+    QTest::addColumn<bool>("segnalato");
+    // "-" makes no file, "/" a folder of that name.
+    QTest::newRow("missing") << QByteArray("-") << "Il file non esiste." << false;
+    QTest::newRow("a folder") << QByteArray("/") << "Il file non esiste." << false;
+    QTest::newRow("empty") << QByteArray() << "" << true;
+    QTest::newRow("one byte") << QByteArray("\xAB") << "" << true;
+}
+
+void PannelloTest::fileNonAperto()
+{
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QString, avviso);
+    QFETCH(bool, segnalato);
+    TempDir cartella;
+    const auto file = cartella / "partita.zrv";
+    if (contenuto == "/")
+        std::filesystem::create_directory(file);
+    else if (contenuto != "-")
+        ScriviFile(file, contenuto.toStdString());
+    PannelloDiProva s;
+    QString mostrato;
+    // Seen while the panel waits for the pop-up to go; with no wait it never fires.
+    QTimer sonda;
+    sonda.setSingleShot(true);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (auto* messaggio = s.pannello.finestre().messaggio())
+            mostrato = messaggio->findChild<QLabel*>(QStringLiteral("lblMess"))->text();
+    });
+    sonda.start(0);
+    // Named on the command line, as the file manager does.
+    s.pannello.apriFile(QString::fromStdString(file.string()));
+    QCOMPARE(mostrato, avviso);
+    QCOMPARE(s.pannello.segnalazione().finestra() != nullptr, segnalato);
+    // Never stuck loading: the status cleared and the open button offered again.
+    QCOMPARE(s.stato(), QString());
+    QVERIFY(s.controllo("cmdFile")->isEnabled());
+    QCOMPARE(s.mostrati(), QStringList({"cmdFile", "cmdFine"}));
+    s.apri(ZrvWriter().messaggio(12, "Anna").messaggio("+1").scriviIn(cartella / "buona.zrv"));
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
 }
 
@@ -633,6 +732,152 @@ void PannelloTest::velocitaDellePause()
     orologio.restart();
     attese.Pausa(2000);
     QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+}
+
+void PannelloTest::avantiDuranteLaMossa_data()
+{
+    QTest::addColumn<QList<int>>("pressioni");
+    QTest::addColumn<int>("mosse");
+    // Each list gives when the key goes down, in milliseconds from the first press.
+    QTest::newRow("five presses apart") << QList<int> {0, 300, 600, 900, 1200} << 5;
+    // The move in progress ends and one more plays; the presses beyond wait for nobody.
+    QTest::newRow("three at once") << QList<int> {0, 100, 100, 100} << 2;
+}
+
+void PannelloTest::avantiDuranteLaMossa()
+{
+    QFETCH(QList<int>, pressioni);
+    QFETCH(int, mosse);
+    PannelloDiProva s;
+    s.apri(ZARVO_PARTITA_2);
+    Q_EMIT s.pannello.striscia()->findChild<QComboBox*>(QStringLiteral("cmbVelocita"))->activated(1);
+    // After a turn move of the first hand: openings and discards, each with its pauses and flights.
+    const int da = 9;
+    s.cursore()->setValue(da);
+    QCOMPARE(s.mossa(), da);
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    for (const int quando : pressioni)
+        QTimer::singleShot(quando, [&] { QTest::keyClick(&s.pannello, Qt::Key_Right); });
+    QTest::qWait(pressioni.back() + 50);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.controllo("cmdStep")->isHidden(), 20000);
+    QCOMPARE(s.mossa(), da + mosse);
+    QCOMPARE(
+        s.stato(), QStringLiteral(" Mossa %1 di %2").arg(da + mosse).arg(s.pannello.partita().NumMosse()));
+}
+
+void PannelloTest::unaSolaPosizione()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "turni.zrv", partitaDiTurni(6));
+    s.apri(m_cartella / "turni.zrv");
+    // Pauses, a pop-up and its wait: every moment of a run at its own pace.
+    Q_EMIT s.pannello.striscia()->findChild<QComboBox*>(QStringLiteral("cmbVelocita"))->activated(3);
+    ConfrontoPosizioni confronto(*s.controllo<QLabel>("lblEventi"),
+        *s.pannello.striscia()->findChild<QLabel*>(QStringLiteral("lblPosizioneMossa")));
+    s.clic("cmdStepEnd");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 6 di 6"));
+    QVERIFY(confronto.confronti > 0);
+    QVERIFY2(confronto.disaccordo.isEmpty(), qPrintable(confronto.disaccordo));
+}
+
+void PannelloTest::pulsantiDelleManiFinite()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    const auto pulsante = [&](const char* nome) {
+        return s.pannello.striscia()->findChild<QToolButton*>(QString::fromLatin1(nome));
+    };
+    const QString dopoLaPrimaMano = QStringLiteral("Disponibile dopo la prima mano finita");
+    // Nothing to show before the first end of hand: off, and the tooltip says when.
+    for (const char* nome : {"cmdPunteggio", "cmdRiepilogoStriscia"}) {
+        QVERIFY2(!pulsante(nome)->isEnabled(), nome);
+        QCOMPARE(pulsante(nome)->toolTip(), dopoLaPrimaMano);
+    }
+    s.cursore()->setValue(4);
+    QVERIFY(pulsante("cmdPunteggio")->isEnabled());
+    QVERIFY(pulsante("cmdRiepilogoStriscia")->isEnabled());
+    QVERIFY(pulsante("cmdRiepilogoStriscia")->toolTip().contains(QStringLiteral("(F2)")));
+
+    // While moves play, the score waits for them; the summary is there all along.
+    s.controllo("chkFast")->setChecked(true);
+    bool punteggioDurante = true;
+    bool riepilogoDurante = false;
+    QString suggerimentoDurante;
+    QTimer::singleShot(0, [&] {
+        punteggioDurante = pulsante("cmdPunteggio")->isEnabled();
+        suggerimentoDurante = pulsante("cmdPunteggio")->toolTip();
+        riepilogoDurante = pulsante("cmdRiepilogoStriscia")->isEnabled();
+    });
+    s.clic("cmdStepEnd");
+    QVERIFY(!punteggioDurante);
+    QCOMPARE(suggerimentoDurante, QStringLiteral("Disponibile quando le mosse non sono in corso"));
+    QVERIFY(riepilogoDurante);
+    QVERIFY(pulsante("cmdPunteggio")->isEnabled());
+
+    // Back before the end of hand: off again.
+    s.cursore()->setValue(3);
+    QVERIFY(!pulsante("cmdPunteggio")->isEnabled());
+    QVERIFY(!pulsante("cmdRiepilogoStriscia")->isEnabled());
+}
+
+void PannelloTest::postoDelPannello_data()
+{
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    QTest::addColumn<QVariant>("salvato");
+    QTest::addColumn<bool>("alCentro");
+    QTest::newRow("first start") << QVariant() << true;
+    QTest::newRow("where the user left it") << QVariant(schermo.topLeft() + QPoint(20, 30)) << false;
+    QTest::newRow("off every screen") << QVariant(schermo.bottomRight() + QPoint(500, 500)) << true;
+    QTest::newRow("above the screen") << QVariant(schermo.topLeft() - QPoint(0, 200)) << true;
+    QTest::newRow("not a place") << QVariant(QStringLiteral("altrove")) << true;
+}
+
+void PannelloTest::postoDelPannello()
+{
+    QFETCH(QVariant, salvato);
+    QFETCH(bool, alCentro);
+    const QString chiave = QStringLiteral("Pannello/Posizione");
+    {
+        QSettings impostazioni(QStringLiteral("Zarvo"), QStringLiteral("Zarvo"));
+        if (salvato.isNull())
+            impostazioni.remove(chiave);
+        else
+            impostazioni.setValue(chiave, salvato);
+    }
+    const QPoint spostato = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(40, 50);
+    {
+        PannelloDiProva s;
+        s.pannello.Form_Load();
+        if (alCentro) {
+            const QPoint scarto
+                = s.pannello.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+            QVERIFY2(scarto.manhattanLength() <= 2,
+                qPrintable(QStringLiteral("%1,%2").arg(scarto.x()).arg(scarto.y())));
+        } else {
+            QCOMPARE(s.pannello.pos(), salvato.toPoint());
+        }
+        // The user moves it; the next run opens there.
+        s.pannello.move(spostato);
+    }
+    PannelloDiProva seconda;
+    seconda.pannello.Form_Load();
+    QCOMPARE(seconda.pannello.pos(), spostato);
+}
+
+void PannelloTest::statisticheNellaCartellaDellaPartita()
+{
+    TempDir cartella;
+    PannelloDiProva s;
+    s.apri(ZrvWriter().messaggio(12, "Anna").messaggio("+1").scriviIn(cartella / "sera.zrv"));
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, static_cast<Qt::Key>(PannelloControllo::tastoStatistiche));
+    QVERIFY(s.pannello.statistiche());
+    QCOMPARE(QFileInfo(s.pannello.statistiche()->cartella()).canonicalFilePath(),
+        QFileInfo(QString::fromStdString(cartella.percorso().string())).canonicalFilePath());
+    s.pannello.statistiche()->close();
 }
 
 int main(int argc, char** argv)

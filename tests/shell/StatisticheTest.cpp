@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -95,6 +96,9 @@ private slots:
     void cartelleSenzaPartite_data();
     void cartelleSenzaPartite();
     void tastoDelPannello();
+    void cartellaScritta_data();
+    void cartellaScritta();
+    void colonneTutteInVista();
 
 private:
     test::TempDir m_partite;
@@ -281,6 +285,56 @@ void StatisticheTest::tastoDelPannello()
     pannello.statistiche()->close();
     QVERIFY(!pannello.statistiche()->inCorso());
     qputenv("HOME", casaVera);
+}
+
+void StatisticheTest::cartellaScritta_data()
+{
+    QTest::addColumn<bool>("scritta");
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<QString>("cartella");
+    const QString vecchie = qt(m_partite / "vecchie");
+    QTest::newRow("folder typed") << true << vecchie << vecchie;
+    QTest::newRow("game file typed") << true << qt(m_partite / "vecchie" / "D.ZRV") << vecchie;
+    // zarvo --stats FILE.zrv
+    QTest::newRow("game file given") << false << qt(m_partite / "vecchie" / "c.zrv") << vecchie;
+}
+
+void StatisticheTest::cartellaScritta()
+{
+    QFETCH(bool, scritta);
+    QFETCH(QString, percorso);
+    QFETCH(QString, cartella);
+    FinestraStatistiche finestra("");
+    QVERIFY(leggiTutto(finestra, qt(m_partite.percorso())));
+    QSignalSpy fine(&finestra, &FinestraStatistiche::letturaFinita);
+    if (scritta) {
+        auto* campo = controllo<QLineEdit>(finestra, "txtCartella");
+        campo->setText(QStringLiteral("  ") + percorso);
+        QTest::keyClick(campo, Qt::Key_Return);
+    } else {
+        finestra.leggi(percorso);
+    }
+    QVERIFY(!fine.isEmpty() || fine.wait(60000));
+    QCOMPARE(finestra.cartella(), cartella);
+    QCOMPARE(controllo<QLineEdit>(finestra, "txtCartella")->text(), cartella);
+    QCOMPARE(controllo<QLabel>(finestra, "lblStato")->text(),
+        QStringLiteral("Partite lette: 2. File non letti: 0."));
+}
+
+void StatisticheTest::colonneTutteInVista()
+{
+    FinestraStatistiche finestra("");
+    QVERIFY(leggiTutto(finestra, qt(m_partite.percorso())));
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    for (const char* nome : {"tabGiocatori", "tabCoppie"}) {
+        const auto* tabella = controllo<QTableWidget>(finestra, nome);
+        QVERIFY2(tabella->horizontalHeader()->length() <= tabella->viewport()->width(),
+            qPrintable(QStringLiteral("%1: %2 > %3")
+                           .arg(QLatin1String(nome))
+                           .arg(tabella->horizontalHeader()->length())
+                           .arg(tabella->viewport()->width())));
+    }
 }
 
 QTEST_MAIN(StatisticheTest)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QLabel;
+
+namespace zarvo {
+
+class StrisciaTempo;
+
+// Where the replay stands, shown in two places: the panel's status line and
+// the strip under the table. Both are written here at the same moment, from
+// the session's one count of the moves, and painted together, so that while
+// moves play no moment shows them apart.
+class PosizioneMostrata
+{
+public:
+    struct Posizione
+    {
+        int mossa = 0;
+        int mano = 0;
+    };
+
+    // dove reads the position from the session whenever it is shown.
+    PosizioneMostrata(QLabel& stato, std::function<Posizione()> dove);
+
+    // The strip of the game opened; null before.
+    void impostaStriscia(StrisciaTempo* striscia) { m_striscia = striscia; }
+
+    // A text of the status line that tells no position ("Caricamento...").
+    void avviso(const QString& testo);
+    // The status line's text about where the replay stands, and the strip with it.
+    void mostra(const QString& testo);
+    // The strip alone, the status line keeping its text: a hand may end within a move.
+    void aggiorna();
+
+private:
+    void scriviStriscia();
+
+    QLabel& m_stato;
+    std::function<Posizione()> m_dove;
+    QPointer<StrisciaTempo> m_striscia;
+};
+
+} // namespace zarvo
