@@ -4,11 +4,20 @@
 // seat 3 84, .., 44, seat 4 83, .., 43 and 42 is the first discard; with two
 // players seat 1 holds 86, 84, .., 66, seat 2 85, 83, .., 65 and 64 is turned up.
 
+#include "base/Cp1252.h"
+#include "base/ErrorReport.h"
+#include "log/Analisi.h"
 #include "log/Partita.h"
 #include "review/Revisione.h"
+#include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -99,7 +108,8 @@ void PrintTo(const Caso& caso, std::ostream* uscita)
 }
 
 class Rilievi : public testing::TestWithParam<Caso>
-{ };
+{
+};
 
 TEST_P(Rilievi, AreTheFactsOfTheLog)
 {
@@ -150,15 +160,16 @@ INSTANTIATE_TEST_SUITE_P(Partitelle, Rilievi,
         Caso {"AHandEndedWithoutAClosing", 4, 2,
             {mazziere(4), tallone(), turno(1), pesca(1), scarta(1, 86), fine(1, false)}, {}},
         Caso {"AClosingWithAnEmptyHandedOpponent", 2, 1,
-            {mazziere(2), tallone(), turno(1), pesca(1), apre(2, {85, 83, 81, 79, 77, 75, 73, 71, 69, 67, 65}),
-                scarta(1, 86), fine(1, true)},
+            {mazziere(2), tallone(), turno(1), pesca(1),
+                apre(2, {85, 83, 81, 79, 77, 75, 73, 71, 69, 67, 65}), scarta(1, 86), fine(1, true)},
             {}},
         Caso {"AClosingOfTwoPlayers", 2, 1,
             {mazziere(2), tallone(), turno(1), pesca(1), scarta(1, 86), fine(1, true)},
             {preso(6, 1, 2, "Bruno", 11, 105)}},
         Caso {"BothSidesClosedAfterTheLastHand", 2, 1,
             {mazziere(2), tallone(), turno(1), pesca(1), scarta(1, 86), fine(1, true), fine(2, true)},
-            {preso(6, 1, 2, "Bruno", 11, 105), preso(7, 1, 1, "Anna", 11, 105), preso(7, 1, 2, "Bruno", 11, 105)}},
+            {preso(6, 1, 2, "Bruno", 11, 105), preso(7, 1, 1, "Anna", 11, 105),
+                preso(7, 1, 2, "Bruno", 11, 105)}},
         Caso {"APileGivenBetweenTwoPlayers", 2, 1,
             {mazziere(2), tallone(), turno(1), pesca(1), scarta(1, 86), turno(2), raccoglie(2)},
             {scartato(5, 1, "Anna", regalato, 86, 2)}},
@@ -172,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Partitelle, Rilievi,
                 apre(2, {86, 87, 88})},
             {scartato(5, 1, "Anna", regalato, 86, 2), scartato(5, 1, "Anna", usato, 86, 2)}},
         Caso {"ALostEndOfHandEndsAtTheNextDeal", 4, 2,
-            {mazziere(4), tallone(), turno(1), pesca(1), scarta(1, 86), tallone(), turno(2), raccoglie(2)}, {}},
+            {mazziere(4), tallone(), turno(1), pesca(1), scarta(1, 86), tallone(), turno(2), raccoglie(2)},
+            {}},
         Caso {"TheMirroredSeatingNamesTheDiscarder", 4, 1,
             {mazziere(2), tallone(), turno(2), pesca(2), scarta(2, 53)},
             {scartato(5, 2, "Dario", matta, 53, 1)}}));
@@ -183,9 +195,9 @@ TEST(RevisioneTest, TalliesEachPlayerInSeatOrderWholeGameOrHandByHand)
     // Anna closes with Bruno and Dario holding cards; hand 2: Bruno
     // discards a joker that Carla takes with the pile of 2.
     const Revisione revisione = RivediPartita(partita(4, 2,
-        {mazziere(4), tallone(), turno(1), pesca(1), scarta(1, 86), turno(2), raccoglie(2), apre(2, {86, 87, 88}),
-            scarta(2, 85), turno(3), pesca(3), scarta(3, 84), fine(1, true), tallone(), turno(2), pesca(2),
-            scarta(2, 53), turno(3), raccoglie(3)}));
+        {mazziere(4), tallone(), turno(1), pesca(1), scarta(1, 86), turno(2), raccoglie(2),
+            apre(2, {86, 87, 88}), scarta(2, 85), turno(3), pesca(3), scarta(3, 84), fine(1, true), tallone(),
+            turno(2), pesca(2), scarta(2, 53), turno(3), raccoglie(3)}));
 
     const auto conteggio = [](const char* nome, ConteggioRilievi c) { return ConteggioGiocatore {nome, c}; };
     EXPECT_EQ(revisione.Conteggi(),
@@ -206,6 +218,107 @@ TEST(RevisioneTest, TalliesEachPlayerInSeatOrderWholeGameOrHandByHand)
     EXPECT_EQ(revisione.Precedente(13)->mossa, 5);
     EXPECT_EQ(revisione.Precedente(100)->tipo, TipoRilievo::MattaScartata);
 }
+
+// Each player's tally worked out from the simulator's own record of every
+// turn (who took the pile and how big it was, what was laid, what was
+// discarded) and of every hand's end (who closed, what each seat still held).
+std::map<std::string, ConteggioRilievi> dallaVerita(const nlohmann::json& verita)
+{
+    const auto nome = [&](int seggio) { return verita["names"][std::to_string(seggio)].get<std::string>(); };
+    const auto lato = [](int seggio) { return seggio % 2; };
+    const auto punti = [](int carta) {
+        const int c = carta > 54 ? carta - 54 : carta;
+        const int valore = c >= 53 ? 14 : (c % 13 == 0 ? 13 : c % 13);
+        return valore == 14 ? 30 : valore == 2 ? 20 : valore == 1 ? 15 : valore >= 8 ? 10 : 5;
+    };
+    std::map<std::string, ConteggioRilievi> conteggi;
+    for (const auto& mano : verita["hands"]) {
+        const auto& turni = mano["turns"];
+        for (std::size_t t = 0; t < turni.size(); ++t) {
+            const auto& turno = turni[t];
+            const int seggio = turno["seat"];
+            if (turno["discard"].is_null())
+                continue;
+            const int carta = turno["discard"];
+            ConteggioRilievi& suo = conteggi[nome(seggio)];
+            ++suo.scarti;
+            const int valore = punti(carta);
+            suo.matteScartate += valore == 20 || valore == 30;
+            if (t + 1 == turni.size() || turni[t + 1]["pile"].is_null())
+                continue;
+            const auto& dopo = turni[t + 1];
+            if (lato(dopo["seat"]) == lato(seggio))
+                continue;
+            ++suo.scartiRegalati;
+            suo.carteRegalate += dopo["pile"].get<int>();
+            const auto calate = dopo["laid"].get<std::vector<int>>();
+            suo.scartiUsati += std::find(calate.begin(), calate.end(), carta) != calate.end();
+        }
+        for (int chiude = 0; chiude < 2; ++chiude) {
+            const char* squadra = chiude == 0 ? "team13" : "team24";
+            if (mano["score"][squadra]["Chiusura"] == 0)
+                continue;
+            for (int seggio = 1; seggio <= verita["players"].get<int>(); ++seggio) {
+                const auto carte = mano["hands"][std::to_string(seggio)].get<std::vector<int>>();
+                if (lato(seggio) == (chiude == 0 ? 1 : 0) || carte.empty())
+                    continue;
+                ConteggioRilievi& suo = conteggi[nome(seggio)];
+                ++suo.chiusoConCarte;
+                for (const int carta : carte)
+                    suo.puntiInMano += punti(carta);
+            }
+        }
+    }
+    return conteggi;
+}
+
+class PartiteSimulate : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PartiteSimulate, TallyWhatTheSimulatorRecorded)
+{
+    test::TempDir cartella;
+    const auto zrv = cartella.percorso() / "partita.zrv";
+    const auto json = cartella.percorso() / "partita.json";
+    const std::string comando
+        = std::string(ZARVO_SIM) + " " + GetParam() + " -o " + zrv.string() + " --truth " + json.string();
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    std::ifstream file(json);
+    const auto verita = nlohmann::json::parse(file);
+
+    Partita analisi;
+    analisi.NomeFile = zrv.string();
+    CollectingErrorReport report;
+    Gioco(analisi, report);
+    const Revisione revisione = RivediPartita(analisi);
+
+    std::map<std::string, ConteggioRilievi> trovati;
+    for (const ConteggioGiocatore& giocatore : revisione.Conteggi())
+        trovati[Cp1252ToUtf8(giocatore.nome)] = giocatore.conteggio;
+    const auto attesi = dallaVerita(verita);
+    ASSERT_EQ(trovati.size(), attesi.size());
+    for (const auto& [nome, conteggio] : attesi) {
+        SCOPED_TRACE(nome);
+        const ConteggioRilievi& trovato = trovati[nome];
+        EXPECT_EQ(trovato.scarti, conteggio.scarti);
+        EXPECT_EQ(trovato.scartiRegalati, conteggio.scartiRegalati);
+        EXPECT_EQ(trovato.carteRegalate, conteggio.carteRegalate);
+        EXPECT_EQ(trovato.scartiUsati, conteggio.scartiUsati);
+        EXPECT_EQ(trovato.matteScartate, conteggio.matteScartate);
+        EXPECT_EQ(trovato.chiusoConCarte, conteggio.chiusoConCarte);
+        EXPECT_EQ(trovato.puntiInMano, conteggio.puntiInMano);
+    }
+    // Something to compare: the games are long enough to give piles away.
+    EXPECT_GT(
+        std::count_if(attesi.begin(), attesi.end(), [](const auto& c) { return c.second.scartiUsati > 0; }),
+        0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulatore, PartiteSimulate,
+    testing::Values("--players 2 --hands 3 --seed 31", "--players 4 --hands 4 --seed 32 --seating mirror",
+        "--players 4 --hands 3 --seed 33 --style pickup --seating plain",
+        "--players 2 --hands 5 --seed 34 --style pickup"));
 
 } // namespace
 } // namespace zarvo
