@@ -1,5 +1,6 @@
 #include "Statistiche.h"
 
+#include "Rilievi.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
@@ -38,7 +39,7 @@ std::string uniti(const std::vector<std::string>& elenco, std::string_view separ
 
 nlohmann::json figureJson(const FigureGiocatore& figure)
 {
-    return {
+    nlohmann::json json {
         {"name", Cp1252ToUtf8(figure.nome)},
         {"players", nomi(figure.giocatori)},
         {"games", figure.partite},
@@ -56,6 +57,9 @@ nlohmann::json figureJson(const FigureGiocatore& figure)
         {"closings", figure.chiusure},
         {"pozzetti", figure.pozzetti},
     };
+    AggiungiConteggio(json, figure.rilievi);
+    json["piles_given_per_hand"] = Centesimi(figure.scartiRegalatiPerMano());
+    return json;
 }
 
 nlohmann::json elencoJson(const std::vector<FigureGiocatore>& elenco)
