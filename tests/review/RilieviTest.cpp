@@ -9,6 +9,8 @@
 #include "log/Analisi.h"
 #include "log/Partita.h"
 #include "review/Revisione.h"
+#include "review/Revisore.h"
+#include "support/SessioneDiProva.h"
 #include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -217,6 +220,28 @@ TEST(RevisioneTest, TalliesEachPlayerInSeatOrderWholeGameOrHandByHand)
     EXPECT_EQ(revisione.Precedente(5), nullptr);
     EXPECT_EQ(revisione.Precedente(13)->mossa, 5);
     EXPECT_EQ(revisione.Precedente(100)->tipo, TipoRilievo::MattaScartata);
+}
+
+TEST(RevisioneTest, AFailedRedrawLeavesTheMovePlayed)
+{
+    // Place 45 of the deck, the last card dealt to seat 2, holds a code no
+    // card has: the deal and every redraw of seat 2's hand fail on their own
+    // traps, and the moves still count.
+    std::string mazzo = test::TalloneOrdinato();
+    mazzo.replace(44 * 2, 2, "C8");
+    test::SessioneDiProva<> prova;
+    prova.partita = partita(4, 1,
+        {mazziere(4), "*" + mazzo, turno(1), pesca(1), scarta(1, 86), turno(2), pesca(2), scarta(2, 85),
+            turno(3), raccoglie(3)});
+    Revisore revisore;
+    Riproduci(prova.sessione, "", prova.esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
+
+    const auto& segnalazioni = prova.esterno.report().segnalazioni();
+    EXPECT_TRUE(std::any_of(segnalazioni.begin(), segnalazioni.end(), [](const Segnalazione& s) {
+        return s.posizione == 114;
+    })) << segnalazioni.size();
+    EXPECT_EQ(std::move(revisore).Risultato(prova.partita).rilievi,
+        std::vector<Rilievo> {scartato(8, 2, "Bruno", regalato, 85, 3)});
 }
 
 // Each player's tally worked out from the simulator's own record of every
