@@ -65,9 +65,9 @@ std::vector<ConteggioGiocatore> Revisione::Conteggi(std::optional<std::int32_t> 
     for (const std::string& nome : seduti)
         di(nome);
     const auto contato = [&](std::int32_t suaMano) { return !mano || *mano == suaMano; };
-    for (const ScartiInUnaMano& scarti : scarti) {
-        if (contato(scarti.mano))
-            di(scarti.giocatore).scarti += scarti.quanti;
+    for (const ScartiInUnaMano& fatti : scarti) {
+        if (contato(fatti.mano))
+            di(fatti.giocatore).scarti += fatti.quanti;
     }
     for (const Rilievo& rilievo : rilievi) {
         if (!contato(rilievo.mano))

@@ -111,7 +111,7 @@ void Revisore::DopoLaMossa(const Sessione& sessione, std::int32_t mossa, bool ri
         m_scartiInAttesa.clear();
         break;
     case CodiceMessaggio::RaccoltaScarti:
-        presaScarti(sessione, NumeroDecimale(payload));
+        presaScarti(NumeroDecimale(payload));
         break;
     case CodiceMessaggio::Token:
         fineTurno(m_usatiPrima);
@@ -159,7 +159,7 @@ void Revisore::scarto(const Sessione& sessione, std::int32_t mossa, std::string_
             {mossa, stato.ManoCorrente, seggio, giocatore, TipoRilievo::MattaScartata, carta, 1, {}});
 }
 
-void Revisore::presaScarti(const Sessione&, std::int32_t seggio)
+void Revisore::presaScarti(std::int32_t seggio)
 {
     for (const ScartoInAttesa& scarto : m_scartiInAttesa) {
         if (LatoDelSeggio(scarto.seggio) == LatoDelSeggio(seggio))

@@ -47,7 +47,7 @@ private:
     };
 
     void scarto(const Sessione& sessione, std::int32_t mossa, std::string_view dati);
-    void presaScarti(const Sessione& sessione, std::int32_t seggio);
+    void presaScarti(std::int32_t seggio);
     void fineMano(const Sessione& sessione, std::int32_t mossa);
     // The taker's turn is over: a card already judged in a meld or not.
     void fineTurno(const std::vector<bool>& usati);
