@@ -192,9 +192,11 @@ std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, b
 
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite)
 {
-    std::string testo = "kind,name,players,games,hands,wins,draws,losses,victory_points_for,"
-                        "victory_points_against,average_hand_total,clean_burraco,dirty_burraco,"
-                        "clean_burraco_per_hand,dirty_burraco_per_hand,closings,pozzetti\n";
+    std::string testo
+        = "kind,name,players,games,hands,wins,draws,losses,victory_points_for,"
+          "victory_points_against,average_hand_total,clean_burraco,dirty_burraco,"
+          "clean_burraco_per_hand,dirty_burraco_per_hand,closings,pozzetti,discards,piles_given,"
+          "pile_cards_given,piles_given_per_hand,discards_used,wild_discarded,caught,caught_points\n";
     const auto righe = [&](const char* tipo, const std::vector<FigureGiocatore>& elenco) {
         for (const FigureGiocatore& f : elenco) {
             testo += std::string(tipo) + ',' + campoCsv(Cp1252ToUtf8(f.nome)) + ','

@@ -44,6 +44,21 @@ std::span<const ColonnaFigure> ColonneFigure()
             [](const FigureGiocatore& f) { return DueDecimali(f.burrachiSporchiPerMano()); }},
         {"Chiusure", "Mani chiuse", [](const FigureGiocatore& f) { return std::to_string(f.chiusure); }},
         {"Pozzetti", "Pozzetti presi", [](const FigureGiocatore& f) { return std::to_string(f.pozzetti); }},
+        {"Scarti", "Scarti fatti", [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scarti); }},
+        {"Regalati", "Scarti regalati: la pila raccolta subito dopo dagli avversari",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scartiRegalati); }},
+        {"Carte", "Carte date agli avversari con gli scarti regalati",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.carteRegalate); }},
+        {"per mano", "Scarti regalati per mano",
+            [](const FigureGiocatore& f) { return DueDecimali(f.scartiRegalatiPerMano()); }},
+        {"Usati", "Scarti regalati che gli avversari avevano calato a fine turno",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scartiUsati); }},
+        {"Matte", "Jolly e 2 scartati",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.matteScartate); }},
+        {"Chiuso", "Mani chiuse dagli avversari con carte ancora in mano",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.chiusoConCarte); }},
+        {"Punti", "Punti delle carte rimaste in mano a quelle chiusure",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.puntiInMano); }},
     };
     return colonne;
 }

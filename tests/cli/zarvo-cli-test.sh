@@ -168,14 +168,15 @@ check "stats --csv exits 0" test "$status" = 0
 cp "$work/out" "$work/csv"
 
 # Each player's figures, one line each, in one form whichever output they come from.
-figures='games hands wins draws losses victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti'
+figures='games hands wins draws losses victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti discards piles_given pile_cards_given piles_given_per_hand discards_used wild_discarded caught caught_points'
+columns=$(wc -w <<<"$figures")
 normalise() { awk -F'\t' -v OFS='\t' '{ for (i = 2; i <= NF; i++) $i = sprintf("%.2f", $i) } 1'; }
 from_json=$(jq -r --arg f "$figures" '.players[] | [.name] + [.[($f | split(" "))[]]] | @tsv' "$work/json" | normalise)
 from_csv=$(awk -F, -v OFS='\t' '$1 == "player" { $1 = ""; $3 = ""; print }' "$work/csv" \
     | awk -F'\t' -v OFS='\t' '{ s = $2; for (i = 4; i <= NF; i++) s = s OFS $i; print s }' | normalise)
-from_table=$(awk -v OFS='\t' 'NR == 1 { next } NF == 0 { exit } {
-        name = $1; for (i = 2; i <= NF - 14; i++) name = name " " $i
-        s = name; for (i = NF - 13; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
+from_table=$(awk -v OFS='\t' -v n="$columns" 'NR == 1 { next } NF == 0 { exit } {
+        name = $1; for (i = 2; i <= NF - n; i++) name = name " " $i
+        s = name; for (i = NF - n + 1; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
 check "stats --json and the table give the same figures" test "$from_json" = "$from_table"
 check "stats --csv and the table give the same figures" test "$from_csv" = "$from_table"
 check "the figures name the five players of the two games" test "$(printf '%s\n' "$from_table" | wc -l)" = 5
