@@ -159,4 +159,15 @@ std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const E
     return testo;
 }
 
+std::string PosizioneInTabella(const Partita& partita, std::int32_t mossa, const StatoGioco& stato)
+{
+    char riga[128];
+    std::snprintf(riga, sizeof riga, "Mano %d di %d \x97 Mossa %d di %d\n%-24s %10s %10s\n",
+        stato.ManoCorrente, partita.Durata, mossa, partita.NumMosse(), "", "Gioco", "Avversari");
+    std::string testo = riga;
+    std::snprintf(
+        riga, sizeof riga, "%-24s %10d %10d\n", "Totale Partita", stato.TotaleNoi, stato.TotaleLoro);
+    return testo + riga;
+}
+
 } // namespace zarvo

@@ -24,4 +24,8 @@ nlohmann::json Posizione(std::int32_t mossa, const StatoGioco& stato);
 // the match totals and the victory points.
 std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito);
 
+// Where a replay stopped, for a person: the hand and the move, then the
+// match totals there. Windows-1252.
+std::string PosizioneInTabella(const Partita& partita, std::int32_t mossa, const StatoGioco& stato);
+
 } // namespace zarvo

@@ -1,11 +1,11 @@
 #include "Statistiche.h"
 
-#include "Rilievi.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 #include "stats/Raccolta.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace zarvo {
@@ -37,28 +37,16 @@ std::string uniti(const std::vector<std::string>& elenco, std::string_view separ
     return testo;
 }
 
+// The figures as numbers parsed from the very texts the table and the CSV
+// show, so that the three forms agree to the hundredth.
 nlohmann::json figureJson(const FigureGiocatore& figure)
 {
-    nlohmann::json json {
+    nlohmann::json json = {
         {"name", Cp1252ToUtf8(figure.nome)},
         {"players", nomi(figure.giocatori)},
-        {"games", figure.partite},
-        {"hands", figure.mani},
-        {"wins", figure.vinte},
-        {"draws", figure.pari},
-        {"losses", figure.perse},
-        {"victory_points_for", figure.victoryPointFatti},
-        {"victory_points_against", figure.victoryPointSubiti},
-        {"average_hand_total", Centesimi(figure.mediaTotaleMano())},
-        {"clean_burraco", figure.burrachiPuliti},
-        {"dirty_burraco", figure.burrachiSporchi},
-        {"clean_burraco_per_hand", Centesimi(figure.burrachiPulitiPerMano())},
-        {"dirty_burraco_per_hand", Centesimi(figure.burrachiSporchiPerMano())},
-        {"closings", figure.chiusure},
-        {"pozzetti", figure.pozzetti},
     };
-    AggiungiConteggio(json, figure.rilievi);
-    json["piles_given_per_hand"] = Centesimi(figure.scartiRegalatiPerMano());
+    for (const ColonnaFigure& c : ColonneFigure())
+        json[c.chiave] = nlohmann::json::parse(c.valore(figure));
     return json;
 }
 
@@ -126,14 +114,16 @@ std::string tabellaFigure(const char* titolo, const std::vector<FigureGiocatore>
     std::size_t larghezzaNome = std::string_view(titolo).size();
     for (const FigureGiocatore& figure : elenco)
         larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(figure.nome)));
+    const auto larghezza
+        = [](const ColonnaFigure& c) { return std::max<std::size_t>(8, caratteri(c.titolo)); };
     std::string testo = colonna(titolo, larghezzaNome);
     for (const ColonnaFigure& c : ColonneFigure())
-        testo += "  " + colonna(c.titolo, 8, true);
+        testo += "  " + colonna(c.titolo, larghezza(c), true);
     testo += '\n';
     for (const FigureGiocatore& figure : elenco) {
         testo += colonna(Cp1252ToUtf8(figure.nome), larghezzaNome);
         for (const ColonnaFigure& c : ColonneFigure())
-            testo += "  " + colonna(c.valore(figure), 8, true);
+            testo += "  " + colonna(c.valore(figure), larghezza(c), true);
         testo += '\n';
     }
     return testo;
@@ -192,11 +182,10 @@ std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, b
 
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite)
 {
-    std::string testo
-        = "kind,name,players,games,hands,wins,draws,losses,victory_points_for,"
-          "victory_points_against,average_hand_total,clean_burraco,dirty_burraco,"
-          "clean_burraco_per_hand,dirty_burraco_per_hand,closings,pozzetti,discards,piles_given,"
-          "pile_cards_given,piles_given_per_hand,discards_used,wild_discarded,caught,caught_points\n";
+    std::string testo = "kind,name,players";
+    for (const ColonnaFigure& c : ColonneFigure())
+        testo += std::string(",") + c.chiave;
+    testo += '\n';
     const auto righe = [&](const char* tipo, const std::vector<FigureGiocatore>& elenco) {
         for (const FigureGiocatore& f : elenco) {
             testo += std::string(tipo) + ',' + campoCsv(Cp1252ToUtf8(f.nome)) + ','

@@ -117,8 +117,14 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
             documento["position"] = Posizione(*finoA, stato);
         }
         std::cout << documento.dump(2) << '\n';
-    } else
-        std::cout << Cp1252ToUtf8(ComeTabella(partita, stato, esito));
+    } else {
+        std::string tabella = ComeTabella(partita, stato, esito);
+        if (finoA) {
+            sessione.VaiAMossa(*finoA);
+            tabella += PosizioneInTabella(partita, *finoA, stato);
+        }
+        std::cout << Cp1252ToUtf8(tabella);
+    }
     return esitoFatto;
 }
 
@@ -149,10 +155,20 @@ int ripara(const std::string& percorso)
         std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
         return esitoFileNonApribile;
     }
-    if (!RiparaPartita(partita, report))
-        return esitoFileNonApribile;
-    std::cout << "Riparato.\n";
-    return esitoFatto;
+    const EsitoRiparazione esito = RiparaPartita(partita, report);
+    const std::string testo = Cp1252ToUtf8(TestoRiparazione(esito));
+    switch (esito) {
+    case EsitoRiparazione::Nulla:
+        break;
+    case EsitoRiparazione::NonRiparabile:
+        std::cerr << testo << '\n';
+        break;
+    case EsitoRiparazione::NonDanneggiato:
+    case EsitoRiparazione::Riparato:
+        std::cout << testo << '\n';
+        return esitoFatto;
+    }
+    return esitoFileNonApribile;
 }
 
 // Only a person watching a long run wants to know how far it got.
@@ -230,7 +246,9 @@ int main(int argc, char** argv)
         "your name on the service, which chooses the chair the game is seen from "
         "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
     replay->add_option("--to", finoA,
-        "stop after move N (0..the number of moves); with --json, add the table after it as \"position\"");
+        "stop after move N (0..the number of moves) and print where the game stands there: the hand, the "
+        "move and "
+        "the match totals; with --json, also the table after it, as \"position\"");
     replay->add_flag("--json", json, "print the replay as a JSON document");
     replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
 
@@ -262,7 +280,9 @@ int main(int argc, char** argv)
             partite);
     });
 
-    auto* repair = app.add_subcommand("repair", "Append the end byte 0xBB to a damaged game file.");
+    auto* repair = app.add_subcommand("repair",
+        "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when "
+        "that cannot make it pass the signature test, leaving it as it was.");
     repair->add_option("FILE", percorso, "the saved game")->required();
     repair->callback([&] { esito = ripara(percorso); });
 

@@ -29,6 +29,10 @@ void Tavolo::Antiorario()
 {
     Protetto(m_ambiente.report, posizioneAntiorario, "", [&] {
         StatoGioco& s = m_stato;
+        // Before the first deal the table shows no count but the viewer's
+        // "0", from any chair: the deal is the first to write the others.
+        const bool distribuito = !m_modello.lblCarteL.testo.empty() || !m_modello.lblCarteU.testo.empty()
+            || !m_modello.lblCarteR.testo.empty();
         if (m_partita.NumGiocatori == 4) {
             s.PosizioneMia = s.PosizioneMia % 4 + 1;
             DisegnaPosizioni();
@@ -80,7 +84,8 @@ void Tavolo::Antiorario()
                 {Posto::Alto, s.PosizioneCompagno}, {Posto::Destra, s.PosizioneDestra}};
         for (const auto& [posto, seat] : posti) {
             Etichetta& conteggio = *m_vista.EtichettaCarte(posto);
-            Componi(conteggio.testo, Cifre(s.ManoDi(posto)->conta()));
+            if (distribuito)
+                Componi(conteggio.testo, Cifre(s.ManoDi(posto)->conta()));
             conteggio.visibile = seat > 0;
         }
         m_vista.DisegnaGiochiNoi();

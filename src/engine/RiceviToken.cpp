@@ -43,6 +43,10 @@ void Tavolo::RiceviToken()
 void Tavolo::ShowToken()
 {
     Protetto(m_ambiente.report, posizioneShowToken, "", [&] {
+        // Before the first turn move the token is 0, nobody's: an empty
+        // place holds 0 too, but the turn is not there.
+        if (m_stato.PosizioneToken < 1)
+            return;
         const Posto posto = m_stato.PostoDi(m_stato.PosizioneToken);
         if (posto == Posto::Nessuno)
             return;

@@ -76,6 +76,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
             m_stato.VictoryPointLoro = VictoryPoint(m_stato.TotaleLoro, m_stato.TotaleNoi, Durata);
             m_ambiente.finestre.MostraPunteggio(m_stato, Durata);
             m_ambiente.attese.Pausa(600);
+            MostraTotali();
             return;
         }
 

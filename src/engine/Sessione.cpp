@@ -99,6 +99,14 @@ const ManoSegnata* Sessione::ManoSegnataDa(std::int32_t mossa) const
     return mano == m_maniSegnate.end() ? nullptr : &mano->second;
 }
 
+std::optional<StatoGioco> Sessione::PunteggioDaRivedere() const
+{
+    const auto dopo = m_maniSegnate.upper_bound(m_mossaCorrente);
+    if (dopo == m_maniSegnate.begin())
+        return std::nullopt;
+    return PunteggioVistoDa(std::prev(dopo)->second, m_stato.PosizioneMia);
+}
+
 void Sessione::ripristina(const Istantanea& istantanea, std::int32_t mossa)
 {
     m_stato = istantanea.stato;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct EsitoSalto
 //
 // A jump to move n leaves exactly what loading the game, turning the point
 // of view as many times as the user has turned it so far, and taking moves
-// 1..n in fast mode would leave, every score window closed. A rotation
+// 1..n in fast mode would leave, every score window closed; a table turned
+// before any move is the one loaded at the chair turned to, so that is also
+// what loading the game there and taking those moves leaves. A rotation
 // therefore throws the snapshots away: they are rebuilt, as jumps need
 // them, from the loaded table turned once more. The hand sorts are not
 // replayed: a jump shows the hand as dealt and drawn.
@@ -82,6 +85,10 @@ public:
     std::vector<ManoSegnata> ManiFinite() const;
     // The hand move n scored, if it scored one; nullptr otherwise.
     const ManoSegnata* ManoSegnataDa(std::int32_t mossa) const;
+    // The score window of the last hand scored up to the current move, to
+    // show again: that hand's own figures and number, seen from the chair
+    // the table is seen from now. None before the first hand ends.
+    std::optional<StatoGioco> PunteggioDaRivedere() const;
 
 private:
     // The players' names belong to the analysis, but a move may swap two of them.

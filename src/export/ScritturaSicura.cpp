@@ -24,13 +24,17 @@ mode_t permessiPredefiniti()
 } // namespace
 
 ScritturaSicura::ScritturaSicura(std::string destinazione)
+    : ScritturaSicura(std::move(destinazione), permessiPredefiniti())
+{ }
+
+ScritturaSicura::ScritturaSicura(std::string destinazione, mode_t permessi)
     : m_destinazione(std::move(destinazione))
     , m_temporaneo(m_destinazione + ".XXXXXX")
 {
     m_file = Descrittore(::mkostemp(m_temporaneo.data(), O_CLOEXEC));
     if (!m_file.aperto())
         throw RuntimeError::daErrno(errno);
-    ::fchmod(m_file.fd(), permessiPredefiniti());
+    ::fchmod(m_file.fd(), permessi);
 }
 
 ScritturaSicura::~ScritturaSicura()

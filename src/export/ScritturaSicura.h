@@ -14,6 +14,8 @@ class ScritturaSicura
 {
 public:
     explicit ScritturaSicura(std::string destinazione);
+    // The new file gets these permissions instead of the usual ones.
+    ScritturaSicura(std::string destinazione, mode_t permessi);
     ~ScritturaSicura();
     ScritturaSicura(const ScritturaSicura&) = delete;
     ScritturaSicura& operator=(const ScritturaSicura&) = delete;

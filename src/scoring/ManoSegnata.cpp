@@ -19,4 +19,21 @@ ManoSegnata SegnaMano(const StatoGioco& stato, int Durata)
     return mano;
 }
 
+StatoGioco PunteggioVistoDa(const ManoSegnata& mano, std::int32_t PosizioneMia)
+{
+    StatoGioco stato;
+    stato.PosizioneMia = PosizioneMia;
+    stato.ManoCorrente = mano.numero;
+    stato.Punteggio = DalPuntoDiVista(mano.perLato, PosizioneMia);
+    const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
+    stato.TotaleNoi = totale[0];
+    stato.TotaleLoro = totale[1];
+    if (mano.victoryPoint) {
+        const auto victoryPoint = DalPuntoDiVista(*mano.victoryPoint, PosizioneMia);
+        stato.VictoryPointNoi = victoryPoint[0];
+        stato.VictoryPointLoro = victoryPoint[1];
+    }
+    return stato;
+}
+
 } // namespace zarvo

@@ -39,4 +39,8 @@ struct ManoSegnata
 // The hand the state has just scored, as its score window reads it.
 ManoSegnata SegnaMano(const StatoGioco& stato, int Durata);
 
+// The fields a score window reads (hand number, items, totals, victory
+// points) as they were when the hand was scored, seen from a seat.
+StatoGioco PunteggioVistoDa(const ManoSegnata& mano, std::int32_t PosizioneMia);
+
 } // namespace zarvo

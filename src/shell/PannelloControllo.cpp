@@ -294,8 +294,8 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
             cmdStepEnd_Click();
         return;
     case ComandoNavigazione::Punteggio:
-        if (!m_inRiproduzione && indice.ManoFinita(mossa))
-            esegui([&] { m_finestre.RivediPunteggio(m_sessione.stato(), m_sessione.partita().Durata); });
+        if (const auto punteggio = m_sessione.PunteggioDaRivedere(); !m_inRiproduzione && punteggio)
+            esegui([&] { m_finestre.RivediPunteggio(*punteggio, m_sessione.partita().Durata); });
         return;
     case ComandoNavigazione::Riepilogo:
         return m_riepilogo.offri();
@@ -542,8 +542,9 @@ void PannelloControllo::cmdSalvaTalloni_Click()
 
 void PannelloControllo::cmdRipara_Click()
 {
-    if (RiparaPartita(m_sessione.partita(), m_segnalazione))
-        lblEventi->setText(QStringLiteral("Riparato."));
+    const EsitoRiparazione esito = RiparaPartita(m_sessione.partita(), m_segnalazione);
+    if (esito != EsitoRiparazione::Nulla)
+        lblEventi->setText(QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
 }
 
 void PannelloControllo::Form_KeyPress(unsigned char carattere)

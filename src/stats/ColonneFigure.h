@@ -12,10 +12,12 @@ namespace zarvo {
 double Centesimi(double valore);
 std::string DueDecimali(double valore);
 
-// One column of the figures as the headless tool's table and the viewer's
-// statistics window show them.
+// One column of the figures as the headless tool's table, JSON and CSV and
+// the viewer's statistics window show them, so that every form names and
+// orders them alike.
 struct ColonnaFigure
 {
+    const char* chiave; // the JSON member and the CSV header
     const char* titolo;
     const char* descrizione; // Italian, for a tooltip
     std::string (*valore)(const FigureGiocatore&);

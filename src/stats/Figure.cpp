@@ -27,8 +27,10 @@ void aggiungi(FigureGiocatore& figure, const RiassuntoPartita& partita, std::siz
             != figure.giocatori.end())
             figure.rilievi += rilievi.conteggio;
     }
-    if (!nostro.victoryPoint || !loro.victoryPoint)
+    if (!nostro.victoryPoint || !loro.victoryPoint) {
+        ++figure.nonFinite;
         return;
+    }
     figure.victoryPointFatti += *nostro.victoryPoint;
     figure.victoryPointSubiti += *loro.victoryPoint;
     if (*nostro.victoryPoint > *loro.victoryPoint)

@@ -10,7 +10,7 @@ namespace zarvo {
 
 // One player's, or one partnership's, record over many games. Wins, draws
 // and losses and the victory points count only the matches that got to
-// their victory points.
+// their victory points; the others are counted as unfinished.
 struct FigureGiocatore
 {
     std::string nome; // Windows-1252; a partnership's is its two names joined by " e "
@@ -20,6 +20,7 @@ struct FigureGiocatore
     int vinte = 0;
     int pari = 0;
     int perse = 0;
+    int nonFinite = 0;
     int victoryPointFatti = 0;
     int victoryPointSubiti = 0;
     long long sommaTotaliMano = 0;

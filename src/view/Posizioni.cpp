@@ -42,10 +42,14 @@ void mostra(Etichetta& etichetta, std::string testo)
     etichetta.visibile = true;
 }
 
+// A hidden label keeps no text, so that a table turned to a chair holds what
+// one loaded there holds.
 void nascondi(std::initializer_list<Etichetta*> etichette)
 {
-    for (Etichetta* etichetta : etichette)
+    for (Etichetta* etichetta : etichette) {
+        etichetta->testo.clear();
         etichetta->visibile = false;
+    }
 }
 
 void quattroGiocatori(ModelloTavolo& modello, const StatoGioco& stato, const Partita& partita)

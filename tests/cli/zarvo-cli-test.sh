@@ -134,11 +134,47 @@ assert prima["position"]["table"] == dopo["hands"][0]["table"], "table before th
 assert dopo["position"]["TotaleLoro"] == dopo["hands"][0]["TotaleLoro"], "totals after it"
 assert set(prima["position"]) == {"move", "hand", "TotaleNoi", "TotaleLoro", "table"}
 PY
+# Without --json, --to prints where the game stands after the move: the hand,
+# the move and the totals, the same as the JSON's position.
+mezzo=$((last / 2))
+"$cli" replay --json --user anna --to "$mezzo" "$sample" >"$work/mezzo.json"
+status=$(status_of "$cli" replay --user anna --to "$mezzo" "$sample")
+check "replay --to without --json exits 0" test "$status" = 0
+check "replay --to without --json ends with the position the JSON gives" python3 - "$work/mezzo.json" "$work/out" <<'PY'
+import json, sys
+documento = json.load(open(sys.argv[1], encoding="utf-8"))
+righe = open(sys.argv[2], encoding="utf-8").read().splitlines()
+p = documento["position"]
+assert righe[-3] == "Mano %d di %d — Mossa %d di %d" % (p["hand"], documento["durata"], p["move"], documento["num_moves"]), righe[-3]
+assert righe[-1].split() == ["Totale", "Partita", str(p["TotaleNoi"]), str(p["TotaleLoro"])], righe[-1]
+PY
 
-cp "$work/corrotto.zrv" "$work/riparato.zrv"
-status=$(status_of "$cli" repair "$work/riparato.zrv")
-check "repair exits 0" test "$status" = 0
-check "repair appends exactly one 0xBB" cmp -s "$work/riparato.zrv" <(printf 'abc\xbb')
+# repair: case, bytes before, exit status, message, bytes after.
+sano='\xab\x02+1\x04\xbb\r\n'
+while IFS='|' read -r caso prima atteso messaggio dopo; do
+    # shellcheck disable=SC2059
+    printf "$prima" >"$work/riparare.zrv"
+    status=$(status_of "$cli" repair "$work/riparare.zrv")
+    check "repair of $caso exits $atteso" test "$status" = "$atteso"
+    canale=$([ "$atteso" = 0 ] && echo out || echo err)
+    check "repair of $caso says '$messaggio'" grep -qx "$messaggio" "$work/$canale"
+    # shellcheck disable=SC2059
+    check "repair of $caso leaves the right bytes" cmp -s "$work/riparare.zrv" <(printf "$dopo")
+done <<TABELLA
+healthy|$sano|0|Il file non è danneggiato.|$sano
+cut by 1|\xab\x02+1\x04\xbb\r|0|Riparato.|\xab\x02+1\x04\xbb\r\xbb
+cut by 2|\xab\x02+1\x04\xbb|0|Riparato.|\xab\x02+1\x04\xbb\xbb\xbb
+cut by 3|\xab\x02+1\x04|0|Riparato.|\xab\x02+1\x04\xbb\xbb\xbb
+empty||1|Il file non può essere riparato.|
+text renamed|abc|1|Il file non può essere riparato.|abc
+first byte wrong|\xbb\x02+1\x04\xbb\r|1|Il file non può essere riparato.|\xbb\x02+1\x04\xbb\r
+TABELLA
+printf '\xab\x02+1\x04\xbb' >"$work/riparare.zrv"
+"$cli" repair "$work/riparare.zrv" >/dev/null
+status=$(status_of "$cli" list "$work/riparare.zrv")
+check "a file cut by 2 opens after one repair" test "$status" = 0
+status=$(status_of "$cli" repair "$work/assente.zrv")
+check "repair of a missing file exits 1" test "$status" = 1
 
 # stats: a folder of simulated games, one refused file, one missing path.
 mkdir -p "$work/storia/vecchie"
@@ -168,18 +204,31 @@ check "stats --csv exits 0" test "$status" = 0
 cp "$work/out" "$work/csv"
 
 # Each player's figures, one line each, in one form whichever output they come from.
-figures='games hands wins draws losses victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti discards piles_given pile_cards_given piles_given_per_hand discards_used wild_discarded caught caught_points'
+figures='games hands wins draws losses unfinished victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti discards piles_given pile_cards_given piles_given_per_hand discards_used wild_discarded caught caught_points'
 columns=$(wc -w <<<"$figures")
 normalise() { awk -F'\t' -v OFS='\t' '{ for (i = 2; i <= NF; i++) $i = sprintf("%.2f", $i) } 1'; }
 from_json=$(jq -r --arg f "$figures" '.players[] | [.name] + [.[($f | split(" "))[]]] | @tsv' "$work/json" | normalise)
-from_csv=$(awk -F, -v OFS='\t' '$1 == "player" { $1 = ""; $3 = ""; print }' "$work/csv" \
-    | awk -F'\t' -v OFS='\t' '{ s = $2; for (i = 4; i <= NF; i++) s = s OFS $i; print s }' | normalise)
 from_table=$(awk -v OFS='\t' -v n="$columns" 'NR == 1 { next } NF == 0 { exit } {
         name = $1; for (i = 2; i <= NF - n; i++) name = name " " $i
         s = name; for (i = NF - n + 1; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
 check "stats --json and the table give the same figures" test "$from_json" = "$from_table"
-check "stats --csv and the table give the same figures" test "$from_csv" = "$from_table"
 check "the figures name the five players of the two games" test "$(printf '%s\n' "$from_table" | wc -l)" = 5
+# The CSV read back by its header's names, as a spreadsheet would, against the JSON.
+check "stats --csv names every column as the JSON does" python3 - "$work/csv" "$work/json" <<'PY'
+import csv, io, json, sys
+blocco = open(sys.argv[1], encoding="utf-8").read().split("\n\n")[0]
+righe = list(csv.DictReader(io.StringIO(blocco)))
+documento = json.load(open(sys.argv[2], encoding="utf-8"))
+attese = [("player", p) for p in documento["players"]] + [("partnership", p) for p in documento["partnerships"]]
+assert len(righe) == len(attese) > 0, (len(righe), len(attese))
+for riga, (tipo, figure) in zip(righe, attese):
+    assert riga["kind"] == tipo and riga["name"] == figure["name"], (riga, figure)
+    assert riga["players"].split(";") == figure["players"], (riga, figure)
+    numeri = {k: v for k, v in figure.items() if k not in ("name", "players")}
+    assert set(riga) - {"kind", "name", "players"} == set(numeri), sorted(riga)
+    for chiave, valore in numeri.items():
+        assert float(riga[chiave]) == valore, (figure["name"], chiave, riga[chiave], valore)
+PY
 
 # review: the marks are facts of the log, the same from every chair, and
 # stats gives each player's tallies summed over the games.

@@ -131,8 +131,9 @@ TEST_F(FineManoTest, AMatchOfThreeHandsAnnouncesEachNextHandAndThenTheEnd)
     EXPECT_EQ(stato.TotaleLoro, -300);
     EXPECT_EQ(stato.VictoryPointNoi, 11);
     EXPECT_EQ(stato.VictoryPointLoro, 9);
-    // The last hand prepares no next one: the table keeps the totals of the hand before.
-    EXPECT_EQ(modello.lblScore.testo, "-200 a -200");
+    // The last hand prepares no next one, but the table shows the match's final totals.
+    EXPECT_EQ(modello.lblScore.testo, "-200 a -300");
+    EXPECT_EQ(modello.lblScoreOmbra.testo, "-200 a -300");
     EXPECT_TRUE(Segnalazioni().empty());
 }
 

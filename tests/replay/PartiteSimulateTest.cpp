@@ -151,6 +151,9 @@ TEST_P(PartiteSimulate, ReplayEndsEveryHandWithTheSimulatorsTableAndScores)
 
     EXPECT_EQ(totaleNoi, verita["totals"][squadraNoi]);
     EXPECT_EQ(totaleLoro, verita["totals"][squadraLoro]);
+    // The table's "Punti" after the last move, the last hand's included.
+    EXPECT_EQ(
+        sessione.modello().lblScore.testo, std::to_string(totaleNoi) + " a " + std::to_string(totaleLoro));
     ASSERT_EQ(esito.ultimaManoFinita, !verita["victory_points"].is_null());
     if (esito.ultimaManoFinita) {
         EXPECT_EQ(stato.VictoryPointNoi, verita["victory_points"][squadraNoi]);

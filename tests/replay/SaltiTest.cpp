@@ -1,6 +1,7 @@
 // Jumping to a move must leave the session exactly where taking the moves
 // one by one leaves it: on the samples and on simulated matches, from
-// several seats, with damaged moves and with the point of view turned.
+// several seats, with damaged moves, and with the point of view turned,
+// where the moves are taken from a table loaded at the chair turned to.
 
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
@@ -42,6 +43,8 @@ struct Caso
     int guastoOgni;
     // The move after which the viewer turns the point of view; -1 never.
     int rotazioneDopo;
+    // How many times it is turned there.
+    int rotazioni = 1;
 };
 
 void PrintTo(const Caso& caso, std::ostream* uscita)
@@ -88,12 +91,10 @@ protected:
             ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
         }
 
-        // The reference: loaded, turned once if the case turns, then every move taken in turn.
+        // The reference: loaded from the chair the turns lead to, then every move taken in turn.
         AmbienteSenzaFinestre esterno;
         Sessione avanti(esterno.ambiente());
-        apri(avanti);
-        if (caso.rotazioneDopo >= 0)
-            avanti.Antiorario();
+        apri(avanti, sediaFinale());
         m_attese.push_back({avanti.stato(), avanti.modello(), avanti.ManiFinite()});
         for (int n = 1; n <= avanti.partita().NumMosse(); ++n) {
             avanti.tavolo().Step();
@@ -101,7 +102,7 @@ protected:
         }
     }
 
-    void apri(Sessione& sessione)
+    void apri(Sessione& sessione, int posizioneMia)
     {
         Partita& partita = sessione.partita();
         partita.NomeFile = m_file.string();
@@ -109,19 +110,31 @@ protected:
         Gioco(partita, report);
         ASSERT_GT(partita.NumMosse(), 0);
         guasta(partita, GetParam().guastoOgni);
-        sessione.Carica(partita.NomiGiocatori(GetParam().posizioneMia));
+        sessione.Carica(partita.NomiGiocatori(posizioneMia));
+    }
+
+    // The viewer's seat after the case's turns.
+    int sediaFinale()
+    {
+        AmbienteSenzaFinestre esterno;
+        Sessione sessione(esterno.ambiente());
+        apri(sessione, GetParam().posizioneMia);
+        for (int giro = 0; GetParam().rotazioneDopo >= 0 && giro < GetParam().rotazioni; ++giro)
+            sessione.Antiorario();
+        return sessione.stato().PosizioneMia;
     }
 
     // The session under test, turned as the case says after taking moves forward.
     void prepara(Sessione& sessione)
     {
-        apri(sessione);
+        apri(sessione, GetParam().posizioneMia);
         const int rotazione = GetParam().rotazioneDopo;
         if (rotazione < 0)
             return;
         for (int n = 1; n <= rotazione; ++n)
             sessione.tavolo().Step();
-        sessione.Antiorario();
+        for (int giro = 0; giro < GetParam().rotazioni; ++giro)
+            sessione.Antiorario();
     }
 
     int ultima() const { return static_cast<int>(m_attese.size()) - 1; }
@@ -202,9 +215,17 @@ TEST_P(Salti, RandomJumpsAndStepsOnFromThere)
 INSTANTIATE_TEST_SUITE_P(Campioni, Salti,
     testing::Values(Caso {"DueGiocatori", "partita-2-giocatori", "", 1, 0, -1},
         Caso {"DueGiocatoriRuotata", "partita-2-giocatori", "", 2, 0, 40},
+        Caso {"DueGiocatoriRuotataAllInizio", "partita-2-giocatori", "", 1, 0, 0},
+        Caso {"DueGiocatoriRuotataDopo1", "partita-2-giocatori", "", 1, 0, 1},
+        Caso {"DueGiocatoriRuotataDopo2", "partita-2-giocatori", "", 2, 0, 2},
+        Caso {"DueGiocatoriRuotataDueVolte", "partita-2-giocatori", "", 1, 0, 1, 2},
         Caso {"QuattroGiocatori", "partita-4-giocatori", "", 1, 0, -1},
         Caso {"QuattroGiocatoriDaEstGuasta", "partita-4-giocatori", "", 2, 11, -1},
         Caso {"QuattroGiocatoriRuotata", "partita-4-giocatori", "", 3, 0, 150},
+        Caso {"QuattroGiocatoriRuotataAllInizio", "partita-4-giocatori", "", 1, 0, 0},
+        Caso {"QuattroGiocatoriRuotataDopo1", "partita-4-giocatori", "", 2, 0, 1, 3},
+        Caso {"QuattroGiocatoriRuotataDopo2", "partita-4-giocatori", "", 1, 0, 2},
+        Caso {"QuattroGiocatoriQuattroRotazioni", "partita-4-giocatori", "", 1, 0, 1, 4},
         Caso {"QuattroGiocatoriRaccolte", "partita-4-giocatori-raccolte", "", 4, 0, 0}),
     [](const auto& info) { return info.param.nome; });
 

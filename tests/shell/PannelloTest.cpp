@@ -3,6 +3,7 @@
 #include "shell/AtteseQt.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraLista.h"
+#include "shell/FinestraPunteggio.h"
 #include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
@@ -118,6 +119,7 @@ private slots:
     void tastiDiNavigazione();
     void trascinamentoDelCursore();
     void riepilogoEStatisticheDallaStriscia();
+    void punteggioRivisto();
     void saltoDuranteLaPartita();
     void saltoOltreMosseGuaste();
     void velocitaRicordata_data();
@@ -344,7 +346,13 @@ void PannelloTest::esportazioniERiparazione()
     s.apri(rotto);
     s.clic("cmdRipara");
     QCOMPARE(s.stato(), QStringLiteral("Riparato."));
-    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB"));
+    // The file lost its three end bytes: three 0xBB put one third from the end.
+    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB\xBB\xBB"));
+    // Once mended, the next use finds it sound and leaves it.
+    const std::string riparato = LeggiFile(rotto);
+    s.clic("cmdRipara");
+    QCOMPARE(s.stato(), QStringLiteral("Il file non \u00E8 danneggiato."));
+    QCOMPARE(LeggiFile(rotto), riparato);
     // After a refusal no analysis ran: the list is empty, so is the plain text,
     // and the stock listing was emptied by the test, so no stock file.
     s.clic("cmdWrite");
@@ -491,6 +499,38 @@ void PannelloTest::riepilogoEStatisticheDallaStriscia()
     QVERIFY(s.pannello.statistiche());
     QVERIFY(s.pannello.statistiche()->isVisible());
     s.pannello.statistiche()->close();
+}
+
+void PannelloTest::punteggioRivisto()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(m_cartella / "mani.zrv");
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+
+    // In the second hand P shows the first hand's score under its own heading.
+    s.cursore()->setValue(5);
+    QStringList intestazioni;
+    QTimer osservatore;
+    QObject::connect(&osservatore, &QTimer::timeout, [&] {
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (auto* punteggio = qobject_cast<FinestraPunteggio*>(finestra);
+                punteggio && punteggio->isVisible()) {
+                intestazioni << punteggio->findChild<QLabel*>(QStringLiteral("lblFase"))->text();
+                punteggio->accept();
+            }
+        }
+    });
+    osservatore.start(5);
+    QTest::keyClick(&s.pannello, Qt::Key_P);
+    QCOMPARE(intestazioni, QStringList {QStringLiteral("Mano 1 di 2")});
+
+    // Before the first hand ends there is nothing to show again.
+    s.cursore()->setValue(2);
+    QTest::keyClick(&s.pannello, Qt::Key_P);
+    QTest::qWait(20);
+    QCOMPARE(intestazioni.size(), 1);
 }
 
 void PannelloTest::saltoDuranteLaPartita()

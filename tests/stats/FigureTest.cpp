@@ -64,8 +64,10 @@ void conta(FigureGiocatore& figure, const nlohmann::json& verita, const std::str
         figure.pozzetti += punteggio["PozzettoNonPreso"].get<int>() == 0;
     }
     const auto& vp = verita["victory_points"];
-    if (vp.is_null())
+    if (vp.is_null()) {
+        ++figure.nonFinite;
         return;
+    }
     const int nostri = vp[squadra];
     const int loro = vp[avversari];
     figure.victoryPointFatti += nostri;
@@ -98,8 +100,8 @@ void aggiungi(Attese& attese, const nlohmann::json& verita)
 
 auto campi(const FigureGiocatore& f)
 {
-    return std::tuple(f.partite, f.mani, f.vinte, f.pari, f.perse, f.victoryPointFatti, f.victoryPointSubiti,
-        f.sommaTotaliMano, f.burrachiPuliti, f.burrachiSporchi, f.chiusure, f.pozzetti);
+    return std::tuple(f.partite, f.mani, f.vinte, f.pari, f.perse, f.nonFinite, f.victoryPointFatti,
+        f.victoryPointSubiti, f.sommaTotaliMano, f.burrachiPuliti, f.burrachiSporchi, f.chiusure, f.pozzetti);
 }
 
 void confronta(const std::vector<FigureGiocatore>& calcolate,
@@ -201,6 +203,15 @@ TEST(Statistiche, UnreadableFilesAreListedAndDamagedGamesScoredAsFarAsTheyGo)
     EXPECT_EQ(raccolta.partite[1].file, (cartella / "vecchie" / "DANNEGGIATA.ZRV").string());
     EXPECT_GT(raccolta.partite[1].errori, 0);
     EXPECT_FALSE(raccolta.annullata);
+    // The damaged game never got to its victory points: counted as unfinished,
+    // so that wins, draws, losses and unfinished games add up to the games.
+    EXPECT_FALSE(raccolta.partite[1].lati[0].victoryPoint);
+    for (const FigureGiocatore& figure : CalcolaFigure(raccolta.partite, "").giocatori) {
+        SCOPED_TRACE(Cp1252ToUtf8(figure.nome));
+        EXPECT_EQ(figure.partite, 2);
+        EXPECT_EQ(figure.nonFinite, 1);
+        EXPECT_EQ(figure.vinte + figure.pari + figure.perse + figure.nonFinite, figure.partite);
+    }
 
     ASSERT_EQ(raccolta.nonLetti.size(), 3U);
     EXPECT_EQ(raccolta.nonLetti[0].file, assente);

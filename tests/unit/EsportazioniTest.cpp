@@ -7,8 +7,12 @@
 #include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <ostream>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace zarvo;
 using zarvo::test::LeggiFile;
@@ -256,70 +260,177 @@ INSTANTIATE_TEST_SUITE_P(Exports, ScritturaInterrotta, testing::Values(testoInCh
 class Riparazione : public Esportazioni
 {
 protected:
-    bool ripara() { return RiparaPartita(partita, report); }
+    EsitoRiparazione ripara() { return RiparaPartita(partita, report); }
+
+    std::string sana = ZrvWriter().messaggio(12, "Anna").messaggio("+1").bytes();
 };
 
-TEST_F(Riparazione, AppendsExactlyOneEndByteEachTime)
-{
-    const std::string originale = ZrvWriter().messaggio("+1").fine("").bytes();
-    partita.NomeFile = (cartella / "x.zrv").string();
-    ScriviFile(partita.NomeFile, originale);
-
-    EXPECT_TRUE(ripara());
-    EXPECT_EQ(LeggiFile(partita.NomeFile), originale + "\xBB");
-    EXPECT_TRUE(ripara());
-    EXPECT_EQ(LeggiFile(partita.NomeFile), originale + "\xBB\xBB");
-    EXPECT_TRUE(report.segnalazioni().empty());
-}
-
-TEST_F(Riparazione, MakesALostEndByteGoodButLeavesTheFirstByteAsItWas)
+TEST_F(Riparazione, AppendsOnlyTheLostEndBytesAndOnlyWhenThatMakesTheSignaturePass)
 {
     struct Caso
     {
-        std::string firma;
-        EsitoApertura dopo;
+        const char* nome;
+        std::string prima;
+        EsitoRiparazione esito;
+        std::string dopo;
     };
-    for (const auto& [firma, dopo] :
-        {Caso {"\xAB", EsitoApertura::Accettato}, Caso {"\xBB", EsitoApertura::Rifiutato}}) {
-        partita.NomeFile
-            = ZrvWriter().firma(firma).messaggio("+1").fine("\xBBz").scriviIn(cartella / "x.zrv").string();
-        ASSERT_EQ(ApriPartita(partita, report), EsitoApertura::Rifiutato);
+    const std::string& s = sana;
+    const Caso casi[] = {
+        {"healthy", s, EsitoRiparazione::NonDanneggiato, s},
+        {"cut by 1", s.substr(0, s.size() - 1), EsitoRiparazione::Riparato,
+            s.substr(0, s.size() - 1) + "\xBB"},
+        {"cut by 2", s.substr(0, s.size() - 2), EsitoRiparazione::Riparato,
+            s.substr(0, s.size() - 2) + "\xBB\xBB"},
+        {"cut by 3", s.substr(0, s.size() - 3), EsitoRiparazione::Riparato,
+            s.substr(0, s.size() - 3) + "\xBB\xBB\xBB"},
+        {"one byte", "\xC2", EsitoRiparazione::Riparato, "\xC2\xBB\xBB\xBB"},
+        {"empty", "", EsitoRiparazione::NonRiparabile, ""},
+        {"text renamed", "Partita di marted\xEC\r\n", EsitoRiparazione::NonRiparabile,
+            "Partita di marted\xEC\r\n"},
+        {"first byte wrong", "\xBB" + s.substr(1, s.size() - 2), EsitoRiparazione::NonRiparabile,
+            "\xBB" + s.substr(1, s.size() - 2)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        partita.NomeFile = (cartella / "x.zrv").string();
+        ScriviFile(partita.NomeFile, caso.prima);
 
-        ripara();
+        EXPECT_EQ(ripara(), caso.esito);
 
-        EXPECT_EQ(ApriPartita(partita, report), dopo)
-            << "first byte " << +static_cast<unsigned char>(firma[0]);
+        EXPECT_EQ(LeggiFile(partita.NomeFile), caso.dopo);
+        EXPECT_EQ(cartella.contenuto(), (Nomi {"x.zrv"}));
+        // The open button's signature test, whose own report on a file too short does not count here.
+        CollectingErrorReport apertura;
+        const bool passa = caso.esito != EsitoRiparazione::NonRiparabile;
+        EXPECT_EQ(ApriPartita(partita, apertura) == EsitoApertura::Accettato, passa);
     }
+    EXPECT_TRUE(report.segnalazioni().empty());
+}
+
+TEST_F(Riparazione, ASecondUseFindsTheRepairedFileSoundAndLeavesIt)
+{
+    const std::string tagliata = sana.substr(0, sana.size() - 2);
+    partita.NomeFile = (cartella / "x.zrv").string();
+    ScriviFile(partita.NomeFile, tagliata);
+
+    EXPECT_EQ(ripara(), EsitoRiparazione::Riparato);
+    EXPECT_EQ(ripara(), EsitoRiparazione::NonDanneggiato);
+
+    EXPECT_EQ(LeggiFile(partita.NomeFile), tagliata + "\xBB\xBB");
+    EXPECT_TRUE(report.segnalazioni().empty());
+}
+
+TEST_F(Riparazione, SaysWhatItDidInTheProgramsWords)
+{
+    EXPECT_EQ(TestoRiparazione(EsitoRiparazione::Nulla), "");
+    EXPECT_EQ(TestoRiparazione(EsitoRiparazione::NonDanneggiato), "Il file non \xE8 danneggiato.");
+    EXPECT_EQ(TestoRiparazione(EsitoRiparazione::NonRiparabile), "Il file non pu\xF2 essere riparato.");
+    EXPECT_EQ(TestoRiparazione(EsitoRiparazione::Riparato), "Riparato.");
+}
+
+TEST_F(Riparazione, KeepsTheFilesPermissionsAndALinkToIt)
+{
+    const auto vera = cartella / "vera.zrv";
+    ScriviFile(vera, sana.substr(0, sana.size() - 1));
+    std::filesystem::permissions(vera,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+            | std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("vera.zrv", cartella / "link.zrv");
+    partita.NomeFile = (cartella / "link.zrv").string();
+
+    EXPECT_EQ(ripara(), EsitoRiparazione::Riparato);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella / "link.zrv"));
+    EXPECT_EQ(LeggiFile(vera), sana.substr(0, sana.size() - 1) + "\xBB");
+    EXPECT_EQ(std::filesystem::status(vera).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+            | std::filesystem::perms::group_read);
 }
 
 TEST_F(Riparazione, DoesNothingBeforeAFileWasChosenOrWhenTheFileIsGone)
 {
-    EXPECT_FALSE(ripara());
+    EXPECT_EQ(ripara(), EsitoRiparazione::Nulla);
 
     partita.NomeFile = (cartella / "sparita.zrv").string();
-    EXPECT_FALSE(ripara());
+    EXPECT_EQ(ripara(), EsitoRiparazione::Nulla);
 
     EXPECT_TRUE(cartella.contenuto().empty());
     EXPECT_TRUE(report.segnalazioni().empty());
 }
 
-TEST_F(Riparazione, AFailedAppendIsReportedWithPosition4AndChangesNothing)
+TEST_F(Riparazione, AFailedWriteIsReportedWithPosition4AndLeavesTheFileWhole)
 {
-    const std::string originale(5000, 'x');
+    const std::string originale = ZrvWriter().rumore(std::string(5000, 'x')).fine("\xBB").bytes();
     partita.NomeFile = (cartella / "x.zrv").string();
     ScriviFile(partita.NomeFile, originale);
 
-    bool riparato = true;
+    EsitoRiparazione esito = EsitoRiparazione::Riparato;
     {
         const test::LimiteDimensioneFile limite(4096);
-        riparato = ripara();
+        esito = ripara();
     }
 
-    EXPECT_FALSE(riparato);
+    EXPECT_EQ(esito, EsitoRiparazione::Nulla);
     ASSERT_EQ(report.segnalazioni().size(), 1u);
     EXPECT_EQ(report.segnalazioni().front().posizione, 4);
     EXPECT_EQ(report.segnalazioni().front().parametro, "");
     EXPECT_EQ(LeggiFile(partita.NomeFile), originale);
+    EXPECT_EQ(cartella.contenuto(), (Nomi {"x.zrv"}));
+}
+
+// Keeps anyone from writing a file while it lives, root too: read-only for a
+// user, immutable for root where the file system allows it.
+class FileBloccato
+{
+public:
+    explicit FileBloccato(const std::filesystem::path& percorso)
+        : m_percorso(percorso)
+    {
+        std::filesystem::permissions(percorso, std::filesystem::perms::owner_read);
+        m_bloccato = ::geteuid() != 0 || impostaImmutabile(true);
+    }
+    ~FileBloccato()
+    {
+        if (::geteuid() == 0 && m_bloccato)
+            impostaImmutabile(false);
+    }
+    FileBloccato(const FileBloccato&) = delete;
+    FileBloccato& operator=(const FileBloccato&) = delete;
+
+    bool bloccato() const { return m_bloccato; }
+
+private:
+    bool impostaImmutabile(bool immutabile) const
+    {
+        const int fd = ::open(m_percorso.c_str(), O_RDONLY | O_CLOEXEC);
+        int attributi = 0;
+        bool fatto = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &attributi) == 0;
+        attributi = immutabile ? attributi | FS_IMMUTABLE_FL : attributi & ~FS_IMMUTABLE_FL;
+        fatto = fatto && ::ioctl(fd, FS_IOC_SETFLAGS, &attributi) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return fatto;
+    }
+
+    std::filesystem::path m_percorso;
+    bool m_bloccato = false;
+};
+
+TEST_F(Riparazione, AFileThatCannotBeWrittenIsReportedWithPosition4AndLeftAsItWas)
+{
+    const std::string originale = sana.substr(0, sana.size() - 1);
+    partita.NomeFile = (cartella / "x.zrv").string();
+    ScriviFile(partita.NomeFile, originale);
+    const FileBloccato blocco(partita.NomeFile);
+    if (!blocco.bloccato())
+        GTEST_SKIP() << "this file system lets root write any file";
+
+    EXPECT_EQ(ripara(), EsitoRiparazione::Nulla);
+
+    ASSERT_EQ(report.segnalazioni().size(), 1u);
+    EXPECT_EQ(report.segnalazioni().front().posizione, 4);
+    EXPECT_EQ(LeggiFile(partita.NomeFile), originale);
+    EXPECT_EQ(cartella.contenuto(), (Nomi {"x.zrv"}));
 }
 
 } // namespace
