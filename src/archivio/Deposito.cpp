@@ -74,6 +74,19 @@ const char* const migrazioni[] = {
         chiusura INTEGER NOT NULL,
         pozzetto_preso INTEGER NOT NULL,
         PRIMARY KEY(partita, numero, lato)) WITHOUT ROWID;
+    -- each player's review tallies, in the order the review lists them
+    CREATE TABLE rilievi(
+        partita INTEGER NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
+        ordine INTEGER NOT NULL,
+        nome BLOB NOT NULL,
+        scarti INTEGER NOT NULL,
+        scarti_regalati INTEGER NOT NULL,
+        carte_regalate INTEGER NOT NULL,
+        scarti_usati INTEGER NOT NULL,
+        matte_scartate INTEGER NOT NULL,
+        chiuso_con_carte INTEGER NOT NULL,
+        punti_in_mano INTEGER NOT NULL,
+        PRIMARY KEY(partita, ordine)) WITHOUT ROWID;
     )",
 };
 static_assert(std::size(migrazioni) == Deposito::versioneSchema);
@@ -343,6 +356,7 @@ void Deposito::registra(const Lotto& lotto)
     SQLite::Statement giocatore(
         *m_db, "INSERT INTO giocatori(partita, seggio, lato, nome, chiave) VALUES(?, ?, ?, ?, ?)");
     SQLite::Statement mano(*m_db, "INSERT INTO mani VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement rilievo(*m_db, "INSERT INTO rilievi VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const FileLetto& letto : lotto.letti) {
         legaBlob(file, 1, letto.percorso);
         file.bind(2, letto.noto.dimensione);
@@ -411,6 +425,19 @@ void Deposito::registra(const Lotto& lotto)
                 mano.reset();
             }
         }
+        for (std::size_t ordine = 0; ordine < p.rilievi.size(); ++ordine) {
+            const ConteggioGiocatore& r = p.rilievi[ordine];
+            rilievo.bind(1, id);
+            rilievo.bind(2, static_cast<int>(ordine));
+            legaBlob(rilievo, 3, r.nome);
+            const int conteggi[] = {r.conteggio.scarti, r.conteggio.scartiRegalati, r.conteggio.carteRegalate,
+                r.conteggio.scartiUsati, r.conteggio.matteScartate, r.conteggio.chiusoConCarte,
+                r.conteggio.puntiInMano};
+            for (std::size_t i = 0; i < std::size(conteggi); ++i)
+                rilievo.bind(static_cast<int>(i + 4), conteggi[i]);
+            rilievo.exec();
+            rilievo.reset();
+        }
     }
     transazione.commit();
 }
@@ -420,7 +447,7 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
     const Condizione c = condizione(filtro);
     const std::string scelte = "SELECT p.id FROM partite p WHERE " + c.sql;
 
-    // One read transaction: the three reads see the same games even while
+    // One read transaction: the reads see the same games even while
     // another process imports.
     SQLite::Transaction lettura(*m_db);
     std::vector<PartitaArchiviata> partite;
@@ -468,6 +495,21 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
         m.chiusura = mani.getColumn(11).getInt() != 0;
         m.pozzettoPreso = mani.getColumn(12).getInt() != 0;
         p.lati[mani.getColumn(1).getInt() & 1].mani.push_back(m);
+    }
+
+    SQLite::Statement rilievi(*m_db,
+        "SELECT partita, nome, scarti, scarti_regalati, carte_regalate, scarti_usati, matte_scartate,"
+        " chiuso_con_carte, punti_in_mano FROM rilievi WHERE partita IN ("
+            + scelte + ") ORDER BY partita, ordine");
+    c.lega(rilievi);
+    while (rilievi.executeStep()) {
+        RiassuntoPartita& p = partite[posto.at(rilievi.getColumn(0).getInt64())].partita;
+        ConteggioGiocatore r;
+        r.nome = blob(rilievi.getColumn(1));
+        r.conteggio = {rilievi.getColumn(2).getInt(), rilievi.getColumn(3).getInt(),
+            rilievi.getColumn(4).getInt(), rilievi.getColumn(5).getInt(), rilievi.getColumn(6).getInt(),
+            rilievi.getColumn(7).getInt(), rilievi.getColumn(8).getInt()};
+        p.rilievi.push_back(std::move(r));
     }
     return partite;
 }

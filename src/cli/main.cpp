@@ -1,5 +1,6 @@
 #include "ComandiArchivio.h"
 #include "Replay.h"
+#include "Rilievi.h"
 #include "Statistiche.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
@@ -10,6 +11,7 @@
 #include "export/Esportazioni.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
+#include "review/Revisore.h"
 #include "stats/Figure.h"
 #include "stats/Raccolta.h"
 
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -120,6 +123,24 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
         }
         std::cout << Cp1252ToUtf8(tabella);
     }
+    return esitoFatto;
+}
+
+int rivedi(const std::string& percorso, const std::optional<std::string>& utente, bool json)
+{
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    esterno.saltaVoli();
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
+        return esitoFileNonApribile;
+    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : zarvo::NomeUtente();
+    Revisore revisore;
+    Riproduci(sessione, NomeUtente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
+    const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
+    if (json)
+        std::cout << RevisioneJson(revisione).dump(2) << '\n';
+    else
+        std::cout << RevisioneTesto(revisione);
     return esitoFatto;
 }
 
@@ -227,6 +248,15 @@ int main(int argc, char** argv)
         "the match totals; with --json, also the table after it, as \"position\"");
     replay->add_flag("--json", json, "print the replay as a JSON document");
     replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
+
+    auto* review = app.add_subcommand("review",
+        "Replay every move with no window and list the marks worth a second look: discards that gave the "
+        "pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; then "
+        "each player's tally.");
+    review->add_option("FILE", percorso, "the saved game")->required();
+    review->add_option("--user", utente, "your name on the service (default: as for replay)");
+    review->add_flag("--json", json, "print the marks and the tallies as a JSON document");
+    review->callback([&] { esito = rivedi(percorso, utente, json); });
 
     std::vector<std::string> percorsi;
     bool csv = false;

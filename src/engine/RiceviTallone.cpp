@@ -11,7 +11,7 @@ constexpr int carteDelTallone = 108;
 
 void Tavolo::RiceviTallone(std::string_view dati)
 {
-    Protetto(m_ambiente.report, posizioneRiceviTallone, "", [&] {
+    Gestore(posizioneRiceviTallone, [&] {
         m_modello.lblAzione.testo = "Ricevuto il tallone";
 
         // Places not reached by a short payload stay 0: the stock is left

@@ -19,7 +19,7 @@ constexpr Colore sfondoQuandoAspetto = 0x000000;
 
 void Tavolo::RiceviToken()
 {
-    Protetto(m_ambiente.report, posizioneRiceviToken, "", [&] {
+    Gestore(posizioneRiceviToken, [&] {
         ++m_stato.NumToken;
         const std::string& nome = m_partita.NomiGiocatori(m_stato.PosizioneToken);
         m_modello.lblTurno.testo = nome;

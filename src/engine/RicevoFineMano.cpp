@@ -40,7 +40,7 @@ void ColoraNomi(ModelloTavolo& modello, Colore colore)
 
 void Tavolo::RicevoFineMano(std::string_view payload)
 {
-    Protetto(m_ambiente.report, posizioneRicevoFineMano, "", [&] {
+    Gestore(posizioneRicevoFineMano, [&] {
         m_vista.SvuotaLog();
         const std::int32_t chiude = ByteDati(payload, 1);
         const bool chiusura = ByteDati(payload, 2) == 1;

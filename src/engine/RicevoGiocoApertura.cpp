@@ -29,7 +29,7 @@ void Tavolo::PrimoBurraco(std::int32_t seat, int carte)
 
 void Tavolo::RicevoGiocoApertura(std::string_view dati)
 {
-    Protetto(m_ambiente.report, posizioneRicevoGiocoApertura, "", [&] {
+    Gestore(posizioneRicevoGiocoApertura, [&] {
         const std::int32_t seat = ByteDati(dati, 1);
         const bool noi = m_stato.DellaNostraSquadra(seat);
         GrigliaGiochi& giochi = noi ? m_stato.GiochiNoi : m_stato.GiochiLoro;

@@ -12,7 +12,7 @@ constexpr int posizioneRicevoGiocoLegame = 125;
 
 void Tavolo::RicevoGiocoLegame(std::string_view dati)
 {
-    Protetto(m_ambiente.report, posizioneRicevoGiocoLegame, "", [&] {
+    Gestore(posizioneRicevoGiocoLegame, [&] {
         // The grid line comes first, whatever the payload holds.
         m_vista.Log("Legata 1 carta", 4);
 

@@ -12,7 +12,7 @@ constexpr int posizioneRicevoGiocoScarto = 123;
 
 void Tavolo::RicevoGiocoScarto(std::string_view dati)
 {
-    Protetto(m_ambiente.report, posizioneRicevoGiocoScarto, "", [&] {
+    Gestore(posizioneRicevoGiocoScarto, [&] {
         const std::int32_t seat = ByteDati(dati, 1);
         const Carta carta = static_cast<Carta>(ByteDati(dati, 2));
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha scartato");

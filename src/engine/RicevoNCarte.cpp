@@ -13,7 +13,7 @@ constexpr int posizioneRicevoNCarte = 103;
 
 void Tavolo::RicevoNCarte(std::string_view dati)
 {
-    Protetto(m_ambiente.report, posizioneRicevoNCarte, "", [&] {
+    Gestore(posizioneRicevoNCarte, [&] {
         m_stato.PosizioneDistribuzione = ByteDati(dati, 5);
         m_stato.PosizioneMazziere = ByteDati(dati, 6);
 

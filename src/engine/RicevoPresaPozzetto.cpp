@@ -37,7 +37,7 @@ Annuncio AnnuncioDi(Posto posto)
 
 void Tavolo::RicevoPresaPozzetto(std::string_view payload, int numero)
 {
-    Protetto(m_ambiente.report, posizioneRicevoPresaPozzetto, "", [&] {
+    Gestore(posizioneRicevoPresaPozzetto, [&] {
         m_vista.Log("Presa del pozzetto", 5);
         const std::int32_t seat = NumeroDecimale(payload);
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha preso il pozzetto ",

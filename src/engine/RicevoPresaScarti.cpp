@@ -13,7 +13,7 @@ constexpr int posizioneRicevoPresaScarti = 122;
 
 void Tavolo::RicevoPresaScarti(std::string_view payload)
 {
-    Protetto(m_ambiente.report, posizioneRicevoPresaScarti, "", [&] {
+    Gestore(posizioneRicevoPresaScarti, [&] {
         const int m = m_stato.Scarti.conta();
         if (m == 1)
             m_vista.Log("Raccolto 1 scarto", 2);

@@ -54,7 +54,7 @@ void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
 
 void Tavolo::RicevoPresaTallone(std::string_view payload)
 {
-    Protetto(m_ambiente.report, posizioneRicevoPresaTallone, "", [&] {
+    Gestore(posizioneRicevoPresaTallone, [&] {
         m_vista.Log("Presa dal tallone", 1);
         const std::int32_t seat = NumeroDecimale(payload);
         Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha pescato dal tallone");

@@ -19,7 +19,7 @@ bool prossimaFineMano(const Sessione& sessione)
 } // namespace
 
 EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno,
-    std::int32_t ultimaMossa)
+    std::int32_t ultimaMossa, AscoltoMosse* ascolto)
 {
     EsitoReplay esito;
     const Partita& partita = sessione.partita();
@@ -31,6 +31,9 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
     esito.posizioneIniziale = stato.PosizioneMia;
 
     while (sessione.MossaCorrente() < ultimaMossa) {
+        const std::int32_t mossa = sessione.MossaCorrente() + 1;
+        if (ascolto && mossa <= partita.NumMosse())
+            ascolto->PrimaDellaMossa(sessione, mossa);
         const bool fineMano = prossimaFineMano(sessione);
         FineManoRegistrata fine;
         if (fineMano) {
@@ -39,6 +42,8 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
         }
         if (tavolo.Step() == Tavolo::nessunaMossa)
             break;
+        if (ascolto)
+            ascolto->DopoLaMossa(sessione, mossa, tavolo.MossaRiuscita());
         // An end-of-hand move that failed before its scoring scored nothing.
         if (fineMano && sessione.ManoSegnataDa(sessione.MossaCorrente())) {
             fine.punteggio = stato.Punteggio;
@@ -52,6 +57,8 @@ EsitoReplay Riproduci(Sessione& sessione, std::string_view NomeUtente, const Amb
             break;
         }
     }
+    if (ascolto)
+        ascolto->FineReplay(sessione);
     return esito;
 }
 

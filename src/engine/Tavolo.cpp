@@ -57,6 +57,7 @@ int Tavolo::Step()
     ++m_mossaCorrente;
     if (m_mossaCorrente > m_partita.NumMosse())
         return nessunaMossa;
+    m_mossaRiuscita = true;
     // Room for both numbers at their longest.
     m_ambiente.finestre.MostraStato(TestoBreve<48>(" Mossa ", m_mossaCorrente, " di ", m_partita.NumMosse()));
 
@@ -111,8 +112,10 @@ int Tavolo::Step()
             break;
         }
     });
-    if (!eseguita)
+    if (!eseguita) {
+        m_mossaRiuscita = false;
         return 0;
+    }
     m_ambiente.attese.ElaboraEventi();
     return codice;
 }

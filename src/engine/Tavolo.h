@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Ambiente.h"
+#include "base/ErrorReport.h"
 #include "game/StatoGioco.h"
 #include "view/ModelloTavolo.h"
 #include "view/Vista.h"
 
 #include <string_view>
+#include <utility>
 
 namespace zarvo {
 
@@ -35,6 +37,10 @@ public:
 
     // One move; returns its code character, 999 when none is left, 0 after a failure.
     int Step();
+    // Whether the last move taken ran its handler to the end. A failure the
+    // handler or the dispatcher reported stopped it; one that a drawing step
+    // reported and got over on its own did not.
+    bool MossaRiuscita() const { return m_mossaRiuscita; }
     // Up to and including the next turn move, or until the stop flag is found set after a move.
     void StepGiocatore(const bool& StopRichiesto = maiFermato);
     // To the end, or until the stop flag is found set after a move.
@@ -99,6 +105,13 @@ private:
     // hand is announced once, with its marker and a grid line.
     void PrimoBurraco(std::int32_t seat, int carte);
 
+    // A move handler's own trap: a failure it catches also marks the move as failed.
+    template<typename Procedura> void Gestore(int posizione, Procedura&& procedura)
+    {
+        if (!Protetto(m_ambiente.report, posizione, "", std::forward<Procedura>(procedura)))
+            m_mossaRiuscita = false;
+    }
+
     // The button is disabled while the hand is being rebuilt: no second press.
     void ordina(Pulsante& pulsante, int posizione, void (*ordinamento)(Mazzo&));
 
@@ -108,6 +121,7 @@ private:
     std::int32_t& m_mossaCorrente;
     Ambiente& m_ambiente;
     Vista m_vista;
+    bool m_mossaRiuscita = true;
 };
 
 } // namespace zarvo

@@ -50,6 +50,22 @@ std::span<const ColonnaFigure> ColonneFigure()
             [](const FigureGiocatore& f) { return std::to_string(f.chiusure); }},
         {"pozzetti", "Pozzetti", "Pozzetti presi",
             [](const FigureGiocatore& f) { return std::to_string(f.pozzetti); }},
+        {"discards", "Scarti", "Scarti fatti",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scarti); }},
+        {"piles_given", "Regalati", "Scarti regalati: la pila raccolta subito dopo dagli avversari",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scartiRegalati); }},
+        {"pile_cards_given", "Carte", "Carte date agli avversari con gli scarti regalati",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.carteRegalate); }},
+        {"piles_given_per_hand", "per mano", "Scarti regalati per mano",
+            [](const FigureGiocatore& f) { return DueDecimali(f.scartiRegalatiPerMano()); }},
+        {"discards_used", "Usati", "Scarti regalati che gli avversari avevano calato a fine turno",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.scartiUsati); }},
+        {"wild_discarded", "Matte", "Jolly e 2 scartati",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.matteScartate); }},
+        {"caught", "Chiuso", "Mani chiuse dagli avversari con carte ancora in mano",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.chiusoConCarte); }},
+        {"caught_points", "Punti", "Punti delle carte rimaste in mano a quelle chiusure",
+            [](const FigureGiocatore& f) { return std::to_string(f.rilievi.puntiInMano); }},
     };
     return colonne;
 }

@@ -22,6 +22,11 @@ void aggiungi(FigureGiocatore& figure, const RiassuntoPartita& partita, std::siz
         figure.chiusure += mano.chiusura;
         figure.pozzetti += mano.pozzettoPreso;
     }
+    for (const ConteggioGiocatore& rilievi : partita.rilievi) {
+        if (std::find(figure.giocatori.begin(), figure.giocatori.end(), rilievi.nome)
+            != figure.giocatori.end())
+            figure.rilievi += rilievi.conteggio;
+    }
     if (!nostro.victoryPoint || !loro.victoryPoint) {
         ++figure.nonFinite;
         return;

@@ -28,10 +28,13 @@ struct FigureGiocatore
     int burrachiSporchi = 0;
     int chiusure = 0;
     int pozzetti = 0;
+    // The marks of the player's discards and closings caught, added up.
+    ConteggioRilievi rilievi;
 
     double mediaTotaleMano() const { return perMano(sommaTotaliMano); }
     double burrachiPulitiPerMano() const { return perMano(burrachiPuliti); }
     double burrachiSporchiPerMano() const { return perMano(burrachiSporchi); }
+    double scartiRegalatiPerMano() const { return perMano(rilievi.scartiRegalati); }
 
 private:
     double perMano(long long quanti) const { return mani > 0 ? static_cast<double>(quanti) / mani : 0.0; }

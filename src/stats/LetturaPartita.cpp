@@ -5,10 +5,12 @@
 #include "engine/Sessione.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
+#include "review/Revisore.h"
 #include "scoring/ManoSegnata.h"
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <sys/stat.h>
 
 namespace zarvo {
@@ -103,8 +105,13 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         case EsitoApertura::Accettato:
             break;
         }
-        const EsitoReplay esito = Riproduci(sessione, "", esterno);
-        return riassunto(sessione.partita(), sessione.stato(), esito, esterno);
+        const Partita& partita = sessione.partita();
+        Revisore revisore;
+        const EsitoReplay esito
+            = Riproduci(sessione, "", esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
+        RiassuntoPartita partitaLetta = riassunto(partita, sessione.stato(), esito, esterno);
+        partitaLetta.rilievi = std::move(revisore).Risultato(partita).Conteggi();
+        return partitaLetta;
     } catch (const std::exception& errore) {
         // Out of memory or the like on one file must not stop the others.
         return FileNonLetto {percorso, errore.what()};

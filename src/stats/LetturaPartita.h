@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/StatoGioco.h"
+#include "review/Revisione.h"
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,8 @@ struct RiassuntoPartita
     std::vector<std::string> giocatori; // in seat order
     std::array<LatoPartita, 2> lati;
     int errori = 0;
+    // Each player's marks worth a second look, seated players first.
+    std::vector<ConteggioGiocatore> rilievi;
 
     int mani() const { return static_cast<int>(lati[0].mani.size()); }
     // The side with more victory points; none for a draw or a match not over.

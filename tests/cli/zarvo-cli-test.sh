@@ -204,12 +204,13 @@ check "stats --csv exits 0" test "$status" = 0
 cp "$work/out" "$work/csv"
 
 # Each player's figures, one line each, in one form whichever output they come from.
-figures='games hands wins draws losses unfinished victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti'
+figures='games hands wins draws losses unfinished victory_points_for victory_points_against average_hand_total clean_burraco clean_burraco_per_hand dirty_burraco dirty_burraco_per_hand closings pozzetti discards piles_given pile_cards_given piles_given_per_hand discards_used wild_discarded caught caught_points'
+columns=$(wc -w <<<"$figures")
 normalise() { awk -F'\t' -v OFS='\t' '{ for (i = 2; i <= NF; i++) $i = sprintf("%.2f", $i) } 1'; }
 from_json=$(jq -r --arg f "$figures" '.players[] | [.name] + [.[($f | split(" "))[]]] | @tsv' "$work/json" | normalise)
-from_table=$(awk -v OFS='\t' 'NR == 1 { next } NF == 0 { exit } {
-        name = $1; for (i = 2; i <= NF - 15; i++) name = name " " $i
-        s = name; for (i = NF - 14; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
+from_table=$(awk -v OFS='\t' -v n="$columns" 'NR == 1 { next } NF == 0 { exit } {
+        name = $1; for (i = 2; i <= NF - n; i++) name = name " " $i
+        s = name; for (i = NF - n + 1; i <= NF; i++) s = s OFS $i; print s }' "$work/tabella" | normalise)
 check "stats --json and the table give the same figures" test "$from_json" = "$from_table"
 check "the figures name the five players of the two games" test "$(printf '%s\n' "$from_table" | wc -l)" = 5
 # The CSV read back by its header's names, as a spreadsheet would, against the JSON.
@@ -227,6 +228,66 @@ for riga, (tipo, figure) in zip(righe, attese):
     assert set(riga) - {"kind", "name", "players"} == set(numeri), sorted(riga)
     for chiave, valore in numeri.items():
         assert float(riga[chiave]) == valore, (figure["name"], chiave, riga[chiave], valore)
+PY
+
+# review: the marks are facts of the log, the same from every chair, and
+# stats gives each player's tallies summed over the games.
+for usage in "review" "review --bogus $sample"; do
+    # shellcheck disable=SC2086
+    status=$(status_of "$cli" $usage)
+    check "'$usage' is a usage error" test "$status" = 2
+done
+status=$(status_of "$cli" review "$work/assente.zrv")
+check "review of a missing file exits 1" test "$status" = 1
+status=$(status_of "$cli" review --json "$work/corrotto.zrv")
+check "review of a refused file exits 1" test "$status" = 1
+check "review of a refused file gets the refusal text" grep -q 'Il file scelto è corrotto' "$work/err"
+status=$(status_of "$cli" review --json "$work/storia/a.zrv")
+check "review --json exits 0" test "$status" = 0
+cp "$work/out" "$work/review.json"
+check "review --json has marks of every kind, each with its members" python3 - "$work/review.json" <<'PY'
+import json, sys
+documento = json.load(open(sys.argv[1]))
+assert list(documento) == ["marks", "players"]
+membri = ["move", "hand", "player", "kind", "card", "card_text", "cards", "points"]
+assert all(list(m) == membri for m in documento["marks"])
+assert {m["kind"] for m in documento["marks"]} == {"pile_given", "discard_used", "wild_discarded", "caught"}
+for m in documento["marks"]:
+    assert (m["points"] is None) == (m["kind"] != "caught") and (m["card"] is None) == (m["kind"] == "caught")
+chiavi = [(m["move"], ["pile_given", "discard_used", "wild_discarded", "caught"].index(m["kind"]))
+          for m in documento["marks"]]
+assert chiavi == sorted(chiavi), "marks out of order"
+PY
+for seat in 1 2 3 4; do
+    name=$(jq -r ".names[\"$seat\"]" "$work/a.json")
+    "$cli" review --json --user "$name" "$work/storia/a.zrv" >"$work/dalla-sedia.json"
+    check "review --json is the same from seat $seat" cmp -s "$work/review.json" "$work/dalla-sedia.json"
+done
+check "review --json names the players in seat order" \
+    test "$(jq -c '[.players[].name]' "$work/review.json")" = "$(jq -c '[.names[]]' "$work/a.json")"
+status=$(status_of "$cli" review "$work/storia/a.zrv")
+check "review exits 0" test "$status" = 0
+check "review lists the marks in Italian" grep -q '^Mossa [0-9]* — Scarto regalato: .* di .*, [0-9]* cart[ae]$' "$work/out"
+check "review ends with each player's tally" test "$(tail -n 4 "$work/out" | cut -c1-6)" \
+    = "$(jq -r '.players[].name' "$work/review.json" | cut -c1-6)"
+for game in "$work/storia/a.zrv" "$work/storia/vecchie/B.ZRV"; do "$cli" review --json "$game"; done >"$work/reviews"
+check "stats --json players carry the review tallies summed over the games" python3 - "$work/reviews" "$work/json" <<'PY'
+import collections, json, sys
+tallies = ["discards", "piles_given", "pile_cards_given", "discards_used", "wild_discarded", "caught", "caught_points"]
+summed = collections.defaultdict(collections.Counter)
+text, decoder, at, documents = open(sys.argv[1]).read(), json.JSONDecoder(), 0, []
+while text[at:].strip():
+    document, end = decoder.raw_decode(text, at + len(text[at:]) - len(text[at:].lstrip()))
+    documents.append(document)
+    at = end
+for document in documents:
+    for player in document["players"]:
+        summed[player["name"]].update({k: player[k] for k in tallies})
+players = json.load(open(sys.argv[2]))["players"]
+assert len(players) == len(summed)
+for player in players:
+    assert all(player[k] == summed[player["name"]][k] for k in tallies), player["name"]
+    assert player["piles_given_per_hand"] == round(player["piles_given"] / player["hands"], 2)
 PY
 
 for usage in "stats" "stats --json --csv $work/storia" "stats --bogus $work/storia"; do

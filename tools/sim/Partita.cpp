@@ -150,7 +150,9 @@ bool Partita::giocaTurno(int numeroMano, int posto, bool puoRaccogliere)
         return false;
     }
     mossa('+', std::to_string(posto));
+    std::optional<int> pilaRaccolta;
     if (talloneFinito || (puoRaccogliere && m_giocatore.vuoleRaccogliere(m_tavolo, posto))) {
+        pilaRaccolta = static_cast<int>(m_tavolo.scarti().size());
         m_tavolo.raccogliScarti(posto);
         mossa('-', std::to_string(posto));
     } else {
@@ -158,8 +160,10 @@ bool Partita::giocaTurno(int numeroMano, int posto, bool puoRaccogliere)
         mossa(',', std::to_string(posto));
     }
 
+    std::vector<Carta> calate;
     while (const auto giocata = m_giocatore.prossimaGiocata(m_tavolo, posto)) {
-        eseguiGiocata(posto, *giocata);
+        const std::vector<Carta> carte = eseguiGiocata(posto, *giocata);
+        calate.insert(calate.end(), carte.begin(), carte.end());
         // Melding every card takes the pozzetto at once; play goes on.
         if (m_tavolo.mano(posto).empty())
             prendiPozzetto(posto);
@@ -168,22 +172,26 @@ bool Partita::giocaTurno(int numeroMano, int posto, bool puoRaccogliere)
     const Carta carta = m_giocatore.scarto(m_tavolo, posto);
     m_tavolo.scarta(posto, carta);
     mossa('.', esadecimale({posto, carta}));
+    if (m_verita)
+        m_verita->registraTurno(posto, pilaRaccolta, calate, carta);
     if (m_tavolo.mano(posto).empty())
         return dopoManoVuota(numeroMano, posto);
     return true;
 }
 
-void Partita::eseguiGiocata(int posto, const Giocata& giocata)
+std::vector<Carta> Partita::eseguiGiocata(int posto, const Giocata& giocata)
 {
-    std::visit(
+    return std::visit(
         [&](const auto& g) {
             using Tipo = std::decay_t<decltype(g)>;
             if constexpr (std::is_same_v<Tipo, Apertura>) {
                 m_tavolo.apri(posto, g.gioco);
                 mossa('/', esadecimale({posto}, g.gioco.carte()));
+                return g.gioco.carte();
             } else {
                 m_tavolo.aggiungi(posto, g.indiceGioco, g.nuovo, g.carta);
                 mossa('0', esadecimale({posto, g.indiceGioco + 1}, g.nuovo.carte()));
+                return std::vector<Carta> {g.carta};
             }
         },
         giocata);

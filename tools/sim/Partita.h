@@ -50,7 +50,8 @@ private:
     void giocaMano(int numero);
     // False when the hand has ended.
     bool giocaTurno(int numeroMano, int posto, bool puoRaccogliere);
-    void eseguiGiocata(int posto, const Giocata& giocata);
+    // Returns the cards the play took from the hand to the melds.
+    std::vector<Carta> eseguiGiocata(int posto, const Giocata& giocata);
     // After a hand was emptied: the pozzetto when the team still has one,
     // otherwise the hand is closed. False when the hand has ended.
     bool dopoManoVuota(int numeroMano, int posto);

@@ -16,6 +16,10 @@
 //                team's melds in opening order, each in slot order; with two
 //                players team13 is seat 1 and team24 seat 2,
 //       "closed": true when the hand ended with a closing,
+//       "turns": [{"seat": s, "pile": n or null, "laid": [...], "discard": c or null}, ...]
+//                every turn in order: the cards of the discard pile when the
+//                seat took it (null when it drew from the stock), the cards
+//                it laid on the melds, its discard (null when it made none),
 //       "score": {"team13": S, "team24": S}
 //         with S = {"CarteScese", "BurrachiPuliti", "BurrachiSporchi",
 //                   "Chiusura", "PozzettoNonPreso", "CarteRimaste",
@@ -83,6 +87,18 @@ Verita::Verita(
            << ",\"names\":" << nomiPerPosto.dump() << ",\"hands\":[\n";
 }
 
+void Verita::registraTurno(
+    int posto, std::optional<int> pilaRaccolta, const std::vector<Carta>& calate, std::optional<Carta> scarto)
+{
+    const json turno {
+        {"seat", posto},
+        {"pile", pilaRaccolta ? json(*pilaRaccolta) : json(nullptr)},
+        {"laid", carte(calate)},
+        {"discard", scarto ? json(*scarto) : json(nullptr)},
+    };
+    m_turni.insert(m_turni.size() - 1, (m_turni.size() > 2 ? "," : "") + turno.dump());
+}
+
 void Verita::registraMano(int numero, const Tavolo& tavolo, const std::array<PunteggioSquadra, 2>& punteggi)
 {
     json mani = json::object();
@@ -107,9 +123,11 @@ void Verita::registraMano(int numero, const Tavolo& tavolo, const std::array<Pun
         {"hands", std::move(mani)},
         {"melds", std::move(giochi)},
         {"closed", tavolo.chiusura(0) || tavolo.chiusura(1)},
+        {"turns", json::parse(m_turni)},
         {"score", std::move(punteggio)},
     };
     m_file << (m_primaMano ? "" : ",\n") << mano.dump();
+    m_turni = "[]";
     m_primaMano = false;
 }
 
