@@ -5,6 +5,7 @@
 // alone and with every line written, as the exports and "zarvo-cli list" do.
 // Usage: zarvo-bench LARGE.zrv MATCH.zrv [benchmark options]
 
+#include "ReporterConRapporto.h"
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -84,28 +84,6 @@ long piccoMemoriaKiB()
     ::getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
 }
-
-// Keeps each benchmark's mean time so that the ratio can be printed at the end.
-class ReporterConRapporto : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& esecuzioni) override
-    {
-        ConsoleReporter::ReportRuns(esecuzioni);
-        for (const Run& esecuzione : esecuzioni)
-            if (esecuzione.run_type == Run::RT_Iteration)
-                m_tempi[esecuzione.benchmark_name()] = esecuzione.GetAdjustedRealTime();
-    }
-
-    double tempo(const std::string& nome) const
-    {
-        const auto trovato = m_tempi.find(nome);
-        return trovato == m_tempi.end() ? 0.0 : trovato->second;
-    }
-
-private:
-    std::map<std::string, double> m_tempi;
-};
 
 } // namespace
 

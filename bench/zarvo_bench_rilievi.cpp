@@ -3,6 +3,7 @@
 // the ratio (goal: at most 1.5).
 // Usage: zarvo-bench-rilievi GAME.zrv [benchmark options]
 
+#include "ReporterConRapporto.h"
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -35,27 +35,6 @@ std::int32_t replayPiano(const Partita& partita)
     Riproduci(sessione, "", esterno);
     return sessione.stato().TotaleNoi;
 }
-
-class ReporterConRapporto : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& esecuzioni) override
-    {
-        ConsoleReporter::ReportRuns(esecuzioni);
-        for (const Run& esecuzione : esecuzioni)
-            if (esecuzione.run_type == Run::RT_Iteration)
-                m_tempi[esecuzione.benchmark_name()] = esecuzione.GetAdjustedRealTime();
-    }
-
-    double tempo(const std::string& nome) const
-    {
-        const auto trovato = m_tempi.find(nome);
-        return trovato == m_tempi.end() ? 0.0 : trovato->second;
-    }
-
-private:
-    std::map<std::string, double> m_tempi;
-};
 
 } // namespace
 

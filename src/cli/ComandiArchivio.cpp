@@ -1,16 +1,14 @@
 #include "ComandiArchivio.h"
 
+#include "RigaAvanzamento.h"
 #include "Statistiche.h"
 #include "archivio/Archivio.h"
 #include "base/Cp1252.h"
 #include "base/Impostazioni.h"
 
-#include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace zarvo {
 
@@ -37,19 +35,6 @@ std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanz
         std::cerr << "zarvo-cli: " << file.string() << ": " << errore.what() << '\n';
         return nullptr;
     }
-}
-
-// Only a person watching a long scan wants to know how far it got.
-Avanzamento rigaDiAvanzamento(bool& scritta)
-{
-    if (!isatty(STDERR_FILENO))
-        return {};
-    return [inizio = std::chrono::steady_clock::now(), &scritta](std::size_t fatti, std::size_t totale) {
-        if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
-            return;
-        std::fprintf(stderr, "\rPartite lette: %zu di %zu", fatti, totale);
-        scritta = true;
-    };
 }
 
 // Local midnight at the start of the day, and of the day after.
@@ -110,16 +95,15 @@ std::string ControllaGiorno(const std::string& giorno)
 
 int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<std::string>& percorsi)
 {
-    bool rigaScritta = false;
-    const Avanzamento avanzamento = rigaDiAvanzamento(rigaScritta);
+    RigaAvanzamento progresso;
+    const Avanzamento avanzamento = progresso.avanzamento();
     const auto archivio = apri(db, avanzamento);
     if (!archivio)
         return esitoNonScrivibile;
     return protetto(db, [&] {
         const EsitoScansione esito
             = percorsi.empty() ? archivio->Aggiorna(avanzamento) : archivio->Aggiungi(percorsi, avanzamento);
-        if (rigaScritta)
-            std::fputc('\n', stderr);
+        progresso.chiudi();
         std::cout << "Partite aggiunte: " << esito.aggiunte << ". Aggiornate: " << esito.aggiornate
                   << ". Rimosse: " << esito.rimosse << ". File non letti: " << esito.nonLetti.size() << ".\n";
         for (const FileNonLetto& file : esito.nonLetti)

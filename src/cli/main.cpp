@@ -1,5 +1,6 @@
 #include "ComandiArchivio.h"
 #include "Replay.h"
+#include "RigaAvanzamento.h"
 #include "Rilievi.h"
 #include "Statistiche.h"
 #include "base/Cp1252.h"
@@ -16,12 +17,9 @@
 #include "stats/Raccolta.h"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -169,19 +167,6 @@ int ripara(const std::string& percorso)
     return esitoFileNonApribile;
 }
 
-// Only a person watching a long run wants to know how far it got.
-Avanzamento rigaDiAvanzamento(bool& scritta)
-{
-    if (!isatty(STDERR_FILENO))
-        return {};
-    return [inizio = std::chrono::steady_clock::now(), &scritta](std::size_t fatti, std::size_t totale) {
-        if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
-            return;
-        std::fprintf(stderr, "\rPartite lette: %zu di %zu", fatti, totale);
-        scritta = true;
-    };
-}
-
 enum class Formato
 {
     Tabella,
@@ -192,10 +177,9 @@ enum class Formato
 int statistiche(const std::vector<std::string>& percorsi, const std::optional<std::string>& utente,
     Formato formato, bool partite)
 {
-    bool rigaScritta = false;
-    const Raccolta raccolta = LeggiPartite(percorsi, rigaDiAvanzamento(rigaScritta));
-    if (rigaScritta)
-        std::fputc('\n', stderr);
+    RigaAvanzamento riga;
+    const Raccolta raccolta = LeggiPartite(percorsi, riga.avanzamento());
+    riga.chiudi();
     const Figure figure = CalcolaFigure(raccolta.partite, utente ? Utf8ToCp1252(*utente) : NomeUtente());
     switch (formato) {
     case Formato::Json:
