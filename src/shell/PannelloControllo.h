@@ -6,6 +6,9 @@
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "PosizioneMostrata.h"
+#include "PulsantiEsportazione.h"
+#include "Riproduzione.h"
+#include "SequenzaSegreta.h"
 #include "StrisciaTempo.h"
 #include "engine/Sessione.h"
 
@@ -14,11 +17,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace zarvo {
@@ -29,18 +30,14 @@ class FinestraTavolo;
 class Uscita;
 
 // frmMain: the small always-on-top control panel that lives for the whole
-// run. It opens one game, drives its replay, hosts the fast-mode toggle,
-// the rotation and the exit button, and behind a hidden key sequence the
-// exports, the repair and the event list.
+// run. It opens one game and wires its replay, the keys, the strip and the
+// windows of the game together; the replay's state, the key map, the hidden
+// key sequence and the exports are each kept by a piece of their own.
 class PannelloControllo : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The hidden key sequence: the reset key sets the total to its own code,
-    // every other key adds its code; the total 663 ("z" then "lista") grows the panel.
-    static constexpr unsigned char tastoAzzeramento = 'z';
-    static constexpr int totaleSegreto = 663;
     // Opens the statistics window from any window of the program; a function
     // key types no text, so it never counts in the hidden sequence.
     static constexpr int tastoStatistiche = Qt::Key_F3;
@@ -65,8 +62,8 @@ public:
     // none the open dialog's.
     void mostraStatistiche(const QString& cartella = {});
 
-    const Partita& partita() const { return m_sessione.partita(); }
-    const Sessione& sessione() const { return m_sessione; }
+    const Partita& partita() const { return m_sessione->partita(); }
+    const Sessione& sessione() const { return *m_sessione; }
     SegnalazioneErrori& segnalazione() { return m_segnalazione; }
     FinestreQt& finestre() { return m_finestre; }
     FinestraLista* lista() const { return m_lista.get(); }
@@ -75,7 +72,7 @@ public:
     FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
-    int totaleTasti() const { return m_totaleTasti; }
+    int totaleTasti() const { return m_sequenza.totale(); }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -91,7 +88,7 @@ private:
 
     void cmdFile_Click();
     void apriScelto(const QString& percorso);
-    void ApriPartita();
+    void ApriPartita(const std::string& percorso);
     // The file was not opened: the message, if any, then the open button again.
     void nonAperta(std::string_view messaggio);
     void MostraPartita();
@@ -102,24 +99,13 @@ private:
     void cmdStop_Click();
     void cmdAntiorario_Click();
     void chkFast_Click();
-    void cmdWrite_Click();
-    void cmdSalvaTalloni_Click();
-    void cmdRipara_Click();
 
     // The keys and the timeline strip: moves through the game.
-    void creaTasti(QWidget* finestra);
     void naviga(ComandoNavigazione comando);
-    // Jumps at once, or once the move in progress is over.
-    void vaiA(std::int32_t mossa);
-    // The key for the next move, pressed while moves play: the move in
-    // progress ends at once and, after a single move, the next one plays.
-    void avantiDuranteLaMossa();
-    // Runs moves forward; a jump asked meanwhile stops them and runs after.
-    void riproduci(const std::function<void()>& passi);
+    void salta(std::int32_t mossa);
     void mostraPosizione();
     void scegliVelocita(double fattore);
 
-    void Form_KeyPress(unsigned char carattere);
     void espandi();
 
     void mostraGruppo(bool visibile);
@@ -136,18 +122,11 @@ private:
     FinestreQt m_finestre;
     PittoreTavolo m_pittore;
     Ambiente m_ambiente;
-    // The one game of the run: the panel reaches it only through here.
-    Sessione m_sessione;
+    // The game open: the panel reaches it only through here.
+    std::unique_ptr<Sessione> m_sessione;
     // Read from the settings at start-up; the viewer sits in this player's chair.
     std::string m_nomeUtente;
-    // Set by the stop command, read by a run to the end between moves.
-    bool m_stopRichiesto = false;
-    // Moves are being played forward; a jump asked now waits here.
-    bool m_inRiproduzione = false;
-    std::optional<std::int32_t> m_saltoInAttesa;
-    // The replay going on plays a single move; the key asked for one more after it.
-    bool m_unPasso = false;
-    bool m_avantiInAttesa = false;
+    Riproduzione m_riproduzione;
     std::unique_ptr<PosizioneMostrata> m_posizione;
     QPointer<StrisciaTempo> m_striscia;
     std::unique_ptr<FinestraLista> m_lista;
@@ -162,7 +141,7 @@ private:
     // Form_Load has placed the panel: from then on its place is the user's.
     bool m_collocato = false;
 
-    int m_totaleTasti = 0;
+    SequenzaSegreta m_sequenza;
     bool m_espanso = false;
     // A key event is offered to the filter again at every parent it climbs to; counted once.
     const QEvent* m_ultimoTasto = nullptr;
@@ -177,9 +156,7 @@ private:
     QToolButton* chkFast = nullptr;
     QToolButton* cmdFine = nullptr;
     QLabel* lblEventi = nullptr;
-    QPushButton* cmdWrite = nullptr;
-    QPushButton* cmdSalvaTalloni = nullptr;
-    QPushButton* cmdRipara = nullptr;
+    std::unique_ptr<PulsantiEsportazione> m_esportazioni;
 };
 
 } // namespace zarvo
