@@ -2,6 +2,7 @@
 
 #include "StrisciaTempo.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
 
@@ -10,6 +11,7 @@ namespace zarvo {
 namespace {
 
 const QString chiaveVelocita = QStringLiteral("Riproduzione/Velocita");
+const QString chiaveRecenti = QStringLiteral("Partite/Recenti");
 
 } // namespace
 
@@ -29,6 +31,23 @@ double VelocitaSalvata()
 void SalvaVelocita(double fattore)
 {
     ImpostazioniZarvo().setValue(chiaveVelocita, fattore);
+}
+
+QStringList PartiteRecenti()
+{
+    QStringList recenti = ImpostazioniZarvo().value(chiaveRecenti).toStringList();
+    recenti.removeAll(QString());
+    recenti.removeDuplicates();
+    return recenti.mid(0, partiteRecentiMassime);
+}
+
+void RicordaPartita(const QString& percorso)
+{
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    QStringList recenti = PartiteRecenti();
+    recenti.removeAll(assoluto);
+    recenti.prepend(assoluto);
+    ImpostazioniZarvo().setValue(chiaveRecenti, recenti.mid(0, partiteRecentiMassime));
 }
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSettings>
+#include <QStringList>
 
 namespace zarvo {
 
@@ -10,5 +11,11 @@ QSettings ImpostazioniZarvo();
 // The replay speed the user chose last, one of the strip's; 1 when unset or unknown.
 double VelocitaSalvata();
 void SalvaVelocita(double fattore);
+
+// The game files opened last, the newest first, at most this many.
+constexpr int partiteRecentiMassime = 10;
+QStringList PartiteRecenti();
+// A file opened: first in the list, once, the oldest past the limit dropped.
+void RicordaPartita(const QString& percorso);
 
 } // namespace zarvo

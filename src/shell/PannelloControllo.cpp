@@ -2,11 +2,13 @@
 
 #include "Avvio.h"
 #include "Caratteri.h"
+#include "FileTrascinato.h"
 #include "FinestraLista.h"
 #include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
 #include "ImpostazioniZarvo.h"
+#include "MenuPartite.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -69,15 +72,6 @@ QToolButton* pulsanteIcona(QWidget* pannello, const char* nome, IconaPannello ic
     return pulsante;
 }
 
-// The game file a drag carries, if it carries exactly one.
-QString fileTrascinato(const QMimeData* dati)
-{
-    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls().front().isLocalFile())
-        return {};
-    const QString percorso = dati->urls().front().toLocalFile();
-    return percorso.endsWith(QStringLiteral(".zrv"), Qt::CaseInsensitive) ? percorso : QString();
-}
-
 } // namespace
 
 PannelloControllo::PannelloControllo(Uscita& uscita)
@@ -117,6 +111,16 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
     statistiche->setContext(Qt::ApplicationShortcut);
     connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
+    auto* apri = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(apri, &QShortcut::activated, this, &PannelloControllo::apriAltra);
+    // The open button's menu, where the button is offered.
+    QMenu* menu = MenuPartite(
+        cmdFile, [this] { apriAltra(); }, [this](const QString& percorso) { apriInPosto(percorso); });
+    cmdFile->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdFile, &QWidget::customContextMenuRequested, this, [this, menu](QPoint punto) {
+        if (fileOfferto())
+            menu->popup(cmdFile->mapToGlobal(punto));
+    });
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
 }
@@ -208,11 +212,18 @@ QString PannelloControllo::cartellaDellaPartita() const
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)
 {
+    ++m_inEsecuzione;
     try {
         procedura();
     } catch (const UscitaRichiesta&) {
         // The exit button was pressed inside a wait: nothing of the command runs on.
     }
+    --m_inEsecuzione;
+    // From the event loop: the command may have come from a window of the game.
+    if (m_inEsecuzione == 0 && m_aperturaInAttesa && !m_uscita.richiesta())
+        QMetaObject::invokeMethod(
+            this, [this, percorso = *std::exchange(m_aperturaInAttesa, std::nullopt)] { apriOra(percorso); },
+            Qt::QueuedConnection);
 }
 
 void PannelloControllo::comando(int posizione, const std::function<void()>& procedura)
@@ -327,6 +338,7 @@ void PannelloControllo::ApriPartita(const std::string& percorso)
     case EsitoApertura::Rifiutato:
         return nonAperta(testoFileCorrotto);
     case EsitoApertura::Accettato:
+        RicordaPartita(QFile::decodeName(percorso.c_str()));
         MostraPartita();
         if (!cmdStep->isHidden())
             cmdStep->setFocus();
@@ -339,20 +351,89 @@ void PannelloControllo::nonAperta(std::string_view messaggio)
     m_posizione->avviso({});
     cmdFile->show();
     cmdFile->setEnabled(true);
+    avvisaNonAperta(messaggio);
+}
+
+void PannelloControllo::avvisaNonAperta(std::string_view messaggio)
+{
     if (messaggio.empty())
         return;
     m_finestre.MostraMessaggio({std::string(messaggio), 16, 4000}, false);
     m_attese.Pausa(4100);
 }
 
+void PannelloControllo::apriAltra()
+{
+    if (!cmdFile->isHidden()) {
+        if (cmdFile->isEnabled())
+            cmdFile_Click();
+        return;
+    }
+    const QString scelto = m_sceltaFile(this, m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
+    if (!scelto.isEmpty())
+        apriInPosto(scelto);
+}
+
+void PannelloControllo::apriInPosto(const QString& percorso)
+{
+    if (!cmdFile->isHidden())
+        return apriFile(percorso);
+    // Asked from a window of the game open, maybe from inside its own
+    // handler: the game goes only once that handler is over.
+    QMetaObject::invokeMethod(
+        this, [this, percorso] { apriOra(percorso); }, Qt::QueuedConnection);
+}
+
+void PannelloControllo::apriOra(const QString& percorso)
+{
+    if (m_inEsecuzione > 0) {
+        // Moves play, or a window of the game waits: they end first, as at the pause.
+        m_aperturaInAttesa = percorso;
+        m_riproduzione.ferma();
+        cmdStop->hide();
+        m_finestre.chiudi();
+        return;
+    }
+    comando(posizioneApriPartita, [&] {
+        // Opened beside the game shown, which stays if the new one cannot be opened.
+        auto nuova = std::make_unique<Sessione>(m_ambiente);
+        switch (nuova->Apri(QFile::encodeName(percorso).toStdString())) {
+        case EsitoApertura::FileAssente:
+            return avvisaNonAperta(testoFileInesistente);
+        case EsitoApertura::Errore:
+            return;
+        case EsitoApertura::Rifiutato:
+            return avvisaNonAperta(testoFileCorrotto);
+        case EsitoApertura::Accettato:
+            break;
+        }
+        RicordaPartita(percorso);
+        chiudiPartita();
+        m_sessione = std::move(nuova);
+        m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
+        lblEventi->setToolTip({});
+        // The panel as the first game left it: the rotation and the fast moves come with the first move.
+        cmdAntiorario->hide();
+        chkFast->hide();
+        MostraPartita();
+        if (!cmdStep->isHidden())
+            cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::chiudiPartita()
+{
+    m_finestre.impostaTavolo(nullptr);
+    m_pittore.imposta(nullptr);
+    m_tavoloCaricato = false;
+    m_finestraTavolo.reset();
+    m_riepilogo.nuovaPartita();
+}
+
 void PannelloControllo::MostraPartita()
 {
     Protetto(m_segnalazione, posizioneMostraPartita, "", [&] {
-        m_finestre.impostaTavolo(nullptr);
-        m_pittore.imposta(nullptr);
-        m_tavoloCaricato = false;
-        m_finestraTavolo.reset();
-        m_riepilogo.nuovaPartita();
+        chiudiPartita();
         Partita& partita = m_sessione->partita();
         m_lista->ricarica();
         if (partita.NumMosse() < 1) {
@@ -374,6 +455,10 @@ void PannelloControllo::MostraPartita()
         });
         connect(m_finestraTavolo.get(), &FinestraTavolo::chiusuraRichiesta, this,
             [this] { m_uscita.richiedi(); });
+        connect(
+            m_finestraTavolo.get(), &FinestraTavolo::fileRilasciato, this, &PannelloControllo::apriInPosto);
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), m_finestraTavolo.get()),
+            &QShortcut::activated, this, &PannelloControllo::apriAltra);
         m_sessione->Carica(m_nomeUtente);
         m_striscia = new StrisciaTempo;
         m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione->indice().iniziMano());
@@ -383,9 +468,12 @@ void PannelloControllo::MostraPartita()
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
         connect(m_striscia, &StrisciaTempo::velocitaScelta, this, &PannelloControllo::scegliVelocita);
+        connect(m_striscia, &StrisciaTempo::apriAltra, this, &PannelloControllo::apriAltra);
+        connect(m_striscia, &StrisciaTempo::recenteScelta, this, &PannelloControllo::apriInPosto);
         // On the panel only once there is a game: until then Space still presses the focused button.
         const auto naviga = [this](ComandoNavigazione comando) { this->naviga(comando); };
-        CreaTastiNavigazione(this, naviga);
+        if (!std::exchange(m_tastiSulPannello, true))
+            CreaTastiNavigazione(this, naviga);
         CreaTastiNavigazione(m_finestraTavolo.get(), naviga);
         mostraPosizione();
         m_finestraTavolo->aggiorna();
@@ -524,17 +612,21 @@ void PannelloControllo::paintEvent(QPaintEvent*)
 
 void PannelloControllo::dragEnterEvent(QDragEnterEvent* evento)
 {
-    if (fileOfferto() && !fileTrascinato(evento->mimeData()).isEmpty())
+    // Before a game, while the open button is offered; then in place of the game.
+    if ((fileOfferto() || cmdFile->isHidden()) && !FileTrascinato(evento->mimeData()).isEmpty())
         evento->acceptProposedAction();
 }
 
 void PannelloControllo::dropEvent(QDropEvent* evento)
 {
-    const QString percorso = fileTrascinato(evento->mimeData());
+    const QString percorso = FileTrascinato(evento->mimeData());
     if (percorso.isEmpty())
         return;
     evento->acceptProposedAction();
-    apriFile(percorso);
+    if (cmdFile->isHidden())
+        apriInPosto(percorso);
+    else
+        apriFile(percorso);
 }
 
 } // namespace zarvo

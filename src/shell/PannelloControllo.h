@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -56,6 +57,12 @@ public:
     // A file named on the command line or dropped on the panel opens as if
     // chosen in the dialog, while the open button is offered.
     void apriFile(const QString& percorso);
+    // Another game in place of the one open (Ctrl+O, a drop, "Partite
+    // recenti"): once the event loop comes round and whatever waits on the
+    // game now is over, the replay stopping after the move in progress, its
+    // windows close and the new game is shown. A file that cannot be opened
+    // leaves the game open where it was. Before any game, as apriFile.
+    void apriInPosto(const QString& percorso);
 
     // Opens the statistics window, or brings it to the front; with a folder
     // it reads that one, otherwise the first time the open game's, or with
@@ -91,7 +98,13 @@ private:
     void ApriPartita(const std::string& percorso);
     // The file was not opened: the message, if any, then the open button again.
     void nonAperta(std::string_view messaggio);
+    void avvisaNonAperta(std::string_view messaggio);
+    // The game's windows close: the table with its strip, the summary, the event list.
+    void chiudiPartita();
     void MostraPartita();
+    // Ctrl+O: the open button while it is offered, otherwise its dialog for a game in place.
+    void apriAltra();
+    void apriOra(const QString& percorso);
 
     void cmdStep_Click();
     void cmdStepGiocatore_Click();
@@ -109,7 +122,8 @@ private:
     void espandi();
 
     void mostraGruppo(bool visibile);
-    // Runs what may wait, so that an exit asked for in the middle stops here.
+    // Runs what may wait, so that an exit asked for in the middle stops here;
+    // a game asked for meanwhile opens once nothing waits any more.
     void esegui(const std::function<void()>& procedura);
     // Runs a command: an error goes to the report with its position, and an
     // exit asked for in the middle unwinds to here and no further.
@@ -134,6 +148,11 @@ private:
     // The table of the session is shown once a game with moves is open.
     bool m_tavoloCaricato = false;
     SceltaFile m_sceltaFile;
+    // How many commands that may wait are running, one inside another.
+    int m_inEsecuzione = 0;
+    std::optional<QString> m_aperturaInAttesa;
+    // The navigation keys on the panel, made with the first game shown.
+    bool m_tastiSulPannello = false;
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
     std::unique_ptr<FinestraStatistiche> m_statistiche;
