@@ -9,6 +9,7 @@
 #include "IconeDisegnate.h"
 #include "ImpostazioniZarvo.h"
 #include "MenuPartite.h"
+#include "PartiteVicine.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
@@ -111,8 +112,7 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
     statistiche->setContext(Qt::ApplicationShortcut);
     connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
-    auto* apri = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    connect(apri, &QShortcut::activated, this, &PannelloControllo::apriAltra);
+    creaTastiPartite(this);
     // The open button's menu, where the button is offered.
     QMenu* menu = MenuPartite(
         cmdFile, [this] { apriAltra(); }, [this](const QString& percorso) { apriInPosto(percorso); });
@@ -421,6 +421,25 @@ void PannelloControllo::apriOra(const QString& percorso)
     });
 }
 
+void PannelloControllo::apriVicina(int verso)
+{
+    if (!cmdFile->isHidden())
+        return;
+    const QString vicina = PartitaVicina(QFile::decodeName(m_sessione->partita().NomeFile.c_str()), verso);
+    if (!vicina.isEmpty())
+        apriInPosto(vicina);
+}
+
+void PannelloControllo::creaTastiPartite(QWidget* finestra)
+{
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), finestra), &QShortcut::activated, this,
+        &PannelloControllo::apriAltra);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageDown), finestra), &QShortcut::activated, this,
+        [this] { apriVicina(1); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageUp), finestra), &QShortcut::activated, this,
+        [this] { apriVicina(-1); });
+}
+
 void PannelloControllo::chiudiPartita()
 {
     m_finestre.impostaTavolo(nullptr);
@@ -457,8 +476,7 @@ void PannelloControllo::MostraPartita()
             [this] { m_uscita.richiedi(); });
         connect(
             m_finestraTavolo.get(), &FinestraTavolo::fileRilasciato, this, &PannelloControllo::apriInPosto);
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), m_finestraTavolo.get()),
-            &QShortcut::activated, this, &PannelloControllo::apriAltra);
+        creaTastiPartite(m_finestraTavolo.get());
         m_sessione->Carica(m_nomeUtente);
         m_striscia = new StrisciaTempo;
         m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione->indice().iniziMano());

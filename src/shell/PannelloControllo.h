@@ -105,6 +105,10 @@ private:
     // Ctrl+O: the open button while it is offered, otherwise its dialog for a game in place.
     void apriAltra();
     void apriOra(const QString& percorso);
+    // Alt+Page Down / Alt+Page Up: the next or previous game of the open one's folder.
+    void apriVicina(int verso);
+    // Ctrl+O and the neighbouring games' keys, on the panel and on the table.
+    void creaTastiPartite(QWidget* finestra);
 
     void cmdStep_Click();
     void cmdStepGiocatore_Click();

@@ -9,6 +9,7 @@
 #include "shell/FinestraTavolo.h"
 #include "shell/ImpostazioniZarvo.h"
 #include "shell/PannelloControllo.h"
+#include "shell/PartiteVicine.h"
 #include "shell/StilePunteggio.h"
 #include "shell/Uscita.h"
 #include "support/TempDir.h"
@@ -188,7 +189,11 @@ private slots:
     void altraPartitaNonAperta_data();
     void altraPartitaNonAperta();
     void altraPartitaDuranteLaPartita();
+    void altraPartitaColPunteggioAperto();
     void partiteRecenti();
+    void partiteVicine_data();
+    void partiteVicine();
+    void partitaVicinaDaTastiera();
 
 private:
     TempDir m_cartella;
@@ -1111,6 +1116,35 @@ void PannelloTest::altraPartitaDuranteLaPartita()
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 3 di 3"));
 }
 
+void PannelloTest::altraPartitaColPunteggioAperto()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    ScriviFile(m_cartella / "corta.zrv", partitaDiTurni(3));
+    s.apri(m_cartella / "mani.zrv");
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    s.cursore()->setValue(5);
+    // Asked while the score window waits: the window closes by itself (the
+    // key's wait ends without anyone closing it), then the game goes.
+    bool vista = false;
+    QTimer osservatore;
+    QObject::connect(&osservatore, &QTimer::timeout, [&] {
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (auto* punteggio = qobject_cast<FinestraPunteggio*>(finestra);
+                punteggio && punteggio->isVisible()) {
+                osservatore.stop();
+                vista = true;
+                s.pannello.apriInPosto(percorsoDi(m_cartella / "corta.zrv"));
+            }
+        }
+    });
+    osservatore.start(5);
+    QTest::keyClick(&s.pannello, Qt::Key_P);
+    QVERIFY(vista);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+}
+
 void PannelloTest::partiteRecenti()
 {
     ImpostazioniZarvo().remove(QStringLiteral("Partite/Recenti"));
@@ -1144,6 +1178,56 @@ void PannelloTest::partiteRecenti()
     voce->trigger();
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
     QVERIFY(s.controllo("cmdFile")->isHidden());
+}
+
+void PannelloTest::partiteVicine_data()
+{
+    QTest::addColumn<QString>("da");
+    QTest::addColumn<int>("verso");
+    QTest::addColumn<QString>("a");
+    QTest::newRow("next") << "b.zrv" << 1 << "c.ZRV";
+    QTest::newRow("previous") << "b.zrv" << -1 << "a.zrv";
+    QTest::newRow("none after the last") << "c.ZRV" << 1 << "";
+    QTest::newRow("none before the first") << "a.zrv" << -1 << "";
+    QTest::newRow("a file gone: the next by name") << "bb.zrv" << 1 << "c.ZRV";
+    QTest::newRow("a file gone: the previous by name") << "bb.zrv" << -1 << "b.zrv";
+}
+
+void PannelloTest::partiteVicine()
+{
+    QFETCH(QString, da);
+    QFETCH(int, verso);
+    QFETCH(QString, a);
+    TempDir cartella;
+    // Only game files count, whatever the case of their extension; folders do not.
+    for (const char* nome : {"a.zrv", "b.zrv", "c.ZRV", "b.txt", "d.zrv.bak"})
+        ScriviFile(cartella / nome, partitaDiTurni(1));
+    std::filesystem::create_directory(cartella / "cartella.zrv");
+    const QDir dove(percorsoDi(cartella.percorso()));
+    const QString trovata = PartitaVicina(dove.filePath(da), verso);
+    QCOMPARE(trovata, a.isEmpty() ? QString() : dove.absoluteFilePath(a));
+}
+
+void PannelloTest::partitaVicinaDaTastiera()
+{
+    TempDir cartella;
+    ScriviFile(cartella / "1.zrv", partitaDiTurni(1));
+    ScriviFile(cartella / "2.zrv", partitaDiTurni(2));
+    PannelloDiProva s;
+    s.apri(cartella / "1.zrv");
+    QWidget* tavolo = s.pannello.finestraTavolo();
+    tavolo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tavolo));
+    QTest::keyClick(tavolo, Qt::Key_PageDown, Qt::AltModifier);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
+    // The last of the folder: nothing further.
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_PageDown, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
+    QTest::keyClick(&s.pannello, Qt::Key_PageUp, Qt::AltModifier);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
 }
 
 int main(int argc, char** argv)
