@@ -1,12 +1,11 @@
 #include "Avvio.h"
 
-#include "base/Cp1252.h"
+#include "base/Impostazioni.h"
 #include "base/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -112,12 +111,7 @@ bool ProcessoAttivo(std::string_view nome, const std::vector<std::string>& proce
 
 std::string LeggiNomeUtenteImpostazioni()
 {
-    // Organization only: Qt's native format keeps it in ~/.config/Ombrelio2013.conf,
-    // the file the headless tool reads too.
-    const QSettings impostazioni(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ombrelio2013"));
-    const QString nome = impostazioni.value(QStringLiteral("Installazione/Utente"), QString()).toString();
-    return Utf8ToCp1252(nome.toStdString());
+    return NomeUtente();
 }
 
 QString RifiutoAvvio(const BloccoIstanza& blocco, const std::vector<std::string>& processi)

@@ -2,6 +2,7 @@
 
 #include "BarraTallone.h"
 #include "Centratura.h"
+#include "FileTrascinato.h"
 #include "FinestraTavoloScena.h"
 #include "GrigliaMosse.h"
 #include "Immagini.h"
@@ -10,6 +11,7 @@
 #include "base/Cp1252.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -101,6 +103,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     setFixedSize(areaCliente);
     // Every pixel comes from the felt picture: Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     modello.larghezzaFaccia = MazzoCarte::misura.width();
     modello.altezzaFaccia = MazzoCarte::misura.height();
 
@@ -222,6 +225,21 @@ void FinestraTavolo::closeEvent(QCloseEvent* evento)
     // the replay running where nobody can see it.
     evento->ignore();
     Q_EMIT chiusuraRichiesta();
+}
+
+void FinestraTavolo::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (!FileTrascinato(evento->mimeData()).isEmpty())
+        evento->acceptProposedAction();
+}
+
+void FinestraTavolo::dropEvent(QDropEvent* evento)
+{
+    const QString percorso = FileTrascinato(evento->mimeData());
+    if (percorso.isEmpty())
+        return;
+    evento->acceptProposedAction();
+    Q_EMIT fileRilasciato(percorso);
 }
 
 void FinestraTavolo::aggiungiStriscia(QWidget* striscia)

@@ -48,10 +48,14 @@ Q_SIGNALS:
     // The close box: the table is the program's main view, so closing it
     // ends the program as the exit button does; the owner does that.
     void chiusuraRichiesta();
+    // A game file dropped on the table; the owner opens it.
+    void fileRilasciato(const QString& percorso);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     class Privato;

@@ -57,10 +57,18 @@ void FinestreQt::RivediPunteggio(const StatoGioco& stato, int Durata)
 {
     m_aggiorna();
     FinestraPunteggio finestra(stato, Durata, m_tavolo);
+    m_punteggio = &finestra;
     if (m_tavolo)
         finestra.setWindowModality(Qt::WindowModal);
     finestra.exec();
     m_uscita.controlla();
+}
+
+void FinestreQt::chiudi()
+{
+    if (m_punteggio)
+        m_punteggio->reject();
+    delete m_messaggio.data();
 }
 
 void FinestreQt::MostraStato(std::string_view testo)

@@ -3,6 +3,7 @@
 #include "FinestraMessaggio.h"
 #include "engine/Ambiente.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <functional>
 
@@ -35,6 +36,10 @@ public:
     void RivediPunteggio(const StatoGioco& stato, int Durata);
     void TerminaProgramma() override;
 
+    // Another game is opening: the pop-up and the score window close, as
+    // their own button would close them.
+    void chiudi();
+
     // The pop-up still open, if any.
     FinestraMessaggio* messaggio() const { return m_messaggio; }
 
@@ -45,6 +50,7 @@ private:
     std::function<void()> m_fineMano;
     QPointer<QWidget> m_tavolo;
     QPointer<FinestraMessaggio> m_messaggio;
+    QPointer<QDialog> m_punteggio;
 };
 
 } // namespace zarvo

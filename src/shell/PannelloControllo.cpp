@@ -2,15 +2,18 @@
 
 #include "Avvio.h"
 #include "Caratteri.h"
+#include "FileTrascinato.h"
 #include "FinestraLista.h"
 #include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
+#include "ImpostazioniZarvo.h"
+#include "MenuPartite.h"
+#include "PartiteVicine.h"
 #include "PostoPannello.h"
+#include "TastiNavigazione.h"
 #include "Uscita.h"
 #include "base/Cp1252.h"
-#include "export/Esportazioni.h"
-#include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "stats/LetturaPartita.h"
 
@@ -20,10 +23,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
@@ -40,21 +43,6 @@ constexpr int posizioneAntiorario = 7;
 constexpr int posizioneStep = 8;
 constexpr int posizioneStepEnd = 9;
 constexpr int posizioneStepGiocatore = 10;
-
-// Zarvo's own settings; the game service's file is only read.
-QSettings impostazioniZarvo()
-{
-    return QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo"));
-}
-
-double velocitaSalvata()
-{
-    const double velocita
-        = impostazioniZarvo().value(QStringLiteral("Riproduzione/Velocita"), 1.0).toDouble();
-    return std::ranges::find(StrisciaTempo::velocita, velocita) != std::end(StrisciaTempo::velocita)
-        ? velocita
-        : 1.0;
-}
 
 constexpr int larghezzaPannello = 256;
 constexpr int altezzaPannello = 56;
@@ -85,24 +73,6 @@ QToolButton* pulsanteIcona(QWidget* pannello, const char* nome, IconaPannello ic
     return pulsante;
 }
 
-QPushButton* pulsanteTesto(QWidget* pannello, const char* nome, int top, const QString& testo)
-{
-    auto* pulsante = new QPushButton(testo, pannello);
-    pulsante->setObjectName(QString::fromLatin1(nome));
-    pulsante->setGeometry(16, top, 225, 26);
-    pulsante->setFont(Font("MS Sans Serif", 8.25));
-    return pulsante;
-}
-
-// The game file a drag carries, if it carries exactly one.
-QString fileTrascinato(const QMimeData* dati)
-{
-    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls().front().isLocalFile())
-        return {};
-    const QString percorso = dati->urls().front().toLocalFile();
-    return percorso.endsWith(QStringLiteral(".zrv"), Qt::CaseInsensitive) ? percorso : QString();
-}
-
 } // namespace
 
 PannelloControllo::PannelloControllo(Uscita& uscita)
@@ -119,12 +89,14 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
           },
           [this] { aggiornaTavolo(); })
     , m_ambiente {m_attese, m_finestre, m_pittore, m_segnalazione}
-    , m_sessione(m_ambiente)
+    , m_sessione(std::make_unique<Sessione>(m_ambiente))
+    , m_riproduzione(
+          m_attese, [this] { mostraPosizione(); }, [this](std::int32_t mossa) { salta(mossa); })
     , m_sceltaFile(dialogoFile)
     , m_sfumatura(SfumaturaPannello())
-    , m_riepilogo(this, [this] { return m_sessione.stato().PosizioneMia; })
+    , m_riepilogo(this, [this] { return m_sessione->stato().PosizioneMia; })
 {
-    m_finestre.impostaFineMano([this] { m_riepilogo.mostraMani(m_sessione.ManiFinite()); });
+    m_finestre.impostaFineMano([this] { m_riepilogo.mostraMani(m_sessione->ManiFinite()); });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zarvo2021 1.0"));
     setFixedSize(larghezzaPannello, altezzaPannello);
@@ -132,14 +104,23 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     creaControlli();
     m_posizione = std::make_unique<PosizioneMostrata>(*lblEventi, [this] {
         return PosizioneMostrata::Posizione {
-            std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse()),
-            m_sessione.stato().ManoCorrente};
+            std::min(m_sessione->MossaCorrente(), m_sessione->partita().NumMosse()),
+            m_sessione->stato().ManoCorrente};
     });
-    m_attese.impostaVelocita(velocitaSalvata());
-    m_lista = std::make_unique<FinestraLista>(m_sessione.partita().lstEventi);
+    m_attese.impostaVelocita(VelocitaSalvata());
+    m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
     auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
     statistiche->setContext(Qt::ApplicationShortcut);
     connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
+    creaTastiPartite(this);
+    // The open button's menu, where the button is offered.
+    QMenu* menu = MenuPartite(
+        cmdFile, [this] { apriAltra(); }, [this](const QString& percorso) { apriInPosto(percorso); });
+    cmdFile->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdFile, &QWidget::customContextMenuRequested, this, [this, menu](QPoint punto) {
+        if (fileOfferto())
+            menu->popup(cmdFile->mapToGlobal(punto));
+    });
     // Key preview: the panel sees every key typed into it, whichever button has the focus.
     qApp->installEventFilter(this);
 }
@@ -182,13 +163,12 @@ void PannelloControllo::creaControlli()
     colori.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xFF));
     lblEventi->setPalette(colori);
 
-    cmdWrite = pulsanteTesto(this, "cmdWrite", 64, QStringLiteral("Salva la partita in chiaro"));
-    cmdSalvaTalloni
-        = pulsanteTesto(this, "cmdSalvaTalloni", 96, QStringLiteral("Salva i talloni della partita"));
-    cmdRipara = pulsanteTesto(this, "cmdRipara", 128, QStringLiteral("Ripara un file di partita corrotto"));
+    m_esportazioni = std::make_unique<PulsantiEsportazione>(
+        *this, [this]() -> const Partita& { return m_sessione->partita(); }, m_segnalazione, *lblEventi);
 
-    QWidget* const ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, cmdWrite, cmdSalvaTalloni, cmdRipara,
-        cmdStep, cmdStepGiocatore, cmdStepEnd, cmdStop};
+    QWidget* const ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, m_esportazioni->cmdWrite,
+        m_esportazioni->cmdSalvaTalloni, m_esportazioni->cmdRipara, cmdStep, cmdStepGiocatore, cmdStepEnd,
+        cmdStop};
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
@@ -200,9 +180,6 @@ void PannelloControllo::creaControlli()
     connect(cmdAntiorario, &QToolButton::clicked, this, &PannelloControllo::cmdAntiorario_Click);
     connect(chkFast, &QToolButton::clicked, this, &PannelloControllo::chkFast_Click);
     connect(cmdFine, &QToolButton::clicked, this, [this] { m_uscita.richiedi(); });
-    connect(cmdWrite, &QPushButton::clicked, this, &PannelloControllo::cmdWrite_Click);
-    connect(cmdSalvaTalloni, &QPushButton::clicked, this, &PannelloControllo::cmdSalvaTalloni_Click);
-    connect(cmdRipara, &QPushButton::clicked, this, &PannelloControllo::cmdRipara_Click);
 }
 
 void PannelloControllo::Form_Load()
@@ -230,16 +207,23 @@ void PannelloControllo::mostraStatistiche(const QString& cartella)
 
 QString PannelloControllo::cartellaDellaPartita() const
 {
-    return QFileInfo(QFile::decodeName(m_sessione.partita().NomeFile.c_str())).absolutePath();
+    return QFileInfo(QFile::decodeName(m_sessione->partita().NomeFile.c_str())).absolutePath();
 }
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)
 {
+    ++m_inEsecuzione;
     try {
         procedura();
     } catch (const UscitaRichiesta&) {
         // The exit button was pressed inside a wait: nothing of the command runs on.
     }
+    --m_inEsecuzione;
+    // From the event loop: the command may have come from a window of the game.
+    if (m_inEsecuzione == 0 && m_aperturaInAttesa && !m_uscita.richiesta())
+        QMetaObject::invokeMethod(
+            this, [this, percorso = *std::exchange(m_aperturaInAttesa, std::nullopt)] { apriOra(percorso); },
+            Qt::QueuedConnection);
 }
 
 void PannelloControllo::comando(int posizione, const std::function<void()>& procedura)
@@ -258,30 +242,9 @@ void PannelloControllo::mostraPosizione()
 {
     m_posizione->aggiorna();
     if (m_striscia) {
-        const std::int32_t mossa = std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse());
+        const std::int32_t mossa = std::min(m_sessione->MossaCorrente(), m_sessione->partita().NumMosse());
         m_striscia->mostraDisponibili(
-            {m_sessione.indice().ManoFinita(mossa), m_inRiproduzione, m_riepilogo.disponibile()});
-    }
-}
-
-void PannelloControllo::creaTasti(QWidget* finestra)
-{
-    using enum ComandoNavigazione;
-    const std::pair<QKeySequence, ComandoNavigazione> tasti[] = {
-        {QKeySequence(Qt::Key_Left), Indietro},
-        {QKeySequence(Qt::Key_Right), Avanti},
-        {QKeySequence(Qt::CTRL | Qt::Key_Left), TurnoPrecedente},
-        {QKeySequence(Qt::CTRL | Qt::Key_Right), TurnoSuccessivo},
-        {QKeySequence(Qt::Key_PageUp), ManoPrecedente},
-        {QKeySequence(Qt::Key_PageDown), ManoSuccessiva},
-        {QKeySequence(Qt::Key_Home), Inizio},
-        {QKeySequence(Qt::Key_End), Fine},
-        {QKeySequence(Qt::Key_Space), GiocaOPausa},
-        {QKeySequence(Qt::Key_P), Punteggio},
-    };
-    for (const auto& [sequenza, comando] : tasti) {
-        auto* tasto = new QShortcut(sequenza, finestra);
-        connect(tasto, &QShortcut::activated, this, [this, comando] { naviga(comando); });
+            {m_sessione->indice().ManoFinita(mossa), m_riproduzione.inCorso(), m_riepilogo.disponibile()});
     }
 }
 
@@ -289,99 +252,47 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
 {
     if (!m_tavoloCaricato)
         return;
-    const IndiceMosse& indice = m_sessione.indice();
-    const std::int32_t mossa = std::min(m_sessione.MossaCorrente(), m_sessione.partita().NumMosse());
+    const std::int32_t NumMosse = m_sessione->partita().NumMosse();
+    const std::int32_t mossa = std::min(m_sessione->MossaCorrente(), NumMosse);
+    if (const auto meta = MossaDelComando(comando, m_sessione->indice(), mossa, NumMosse))
+        return m_riproduzione.vaiA(*meta);
     switch (comando) {
-    case ComandoNavigazione::Inizio:
-        return vaiA(0);
-    case ComandoNavigazione::ManoPrecedente:
-        return vaiA(indice.ManoPrecedente(mossa));
-    case ComandoNavigazione::TurnoPrecedente:
-        return vaiA(indice.TurnoPrecedente(mossa));
-    case ComandoNavigazione::Indietro:
-        return vaiA(std::max(mossa - 1, 0));
-    case ComandoNavigazione::TurnoSuccessivo:
-        return vaiA(indice.TurnoSuccessivo(mossa));
-    case ComandoNavigazione::ManoSuccessiva:
-        return vaiA(indice.ManoSuccessiva(mossa));
-    case ComandoNavigazione::Fine:
-        return vaiA(m_sessione.partita().NumMosse());
     case ComandoNavigazione::Avanti:
-        if (m_inRiproduzione)
-            return avantiDuranteLaMossa();
+        if (m_riproduzione.inCorso())
+            return m_riproduzione.avanti();
         cmdStep_Click();
         return;
     case ComandoNavigazione::GiocaOPausa:
-        if (m_inRiproduzione)
+        if (m_riproduzione.inCorso())
             cmdStop_Click();
         else
             cmdStepEnd_Click();
         return;
     case ComandoNavigazione::Punteggio:
-        if (const auto punteggio = m_sessione.PunteggioDaRivedere(); !m_inRiproduzione && punteggio)
-            esegui([&] { m_finestre.RivediPunteggio(*punteggio, m_sessione.partita().Durata); });
+        if (const auto punteggio = m_sessione->PunteggioDaRivedere(); !m_riproduzione.inCorso() && punteggio)
+            esegui([&] { m_finestre.RivediPunteggio(*punteggio, m_sessione->partita().Durata); });
         return;
     case ComandoNavigazione::Riepilogo:
         return m_riepilogo.offri();
     case ComandoNavigazione::Statistiche:
         return mostraStatistiche();
-    }
-}
-
-void PannelloControllo::vaiA(std::int32_t mossa)
-{
-    if (m_inRiproduzione) {
-        // As the stop command does: the move in progress ends first.
-        m_saltoInAttesa = mossa;
-        m_stopRichiesto = true;
+    default:
         return;
     }
-    const EsitoSalto esito = m_sessione.VaiAMossa(mossa);
-    m_riepilogo.mostraMani(m_sessione.ManiFinite());
+}
+
+void PannelloControllo::salta(std::int32_t mossa)
+{
+    const EsitoSalto esito = m_sessione->VaiAMossa(mossa);
+    m_riepilogo.mostraMani(m_sessione->ManiFinite());
     aggiornaTavolo();
-    QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(m_sessione.partita().NumMosse());
-    if (esito.mosseFallite == 1)
-        stato += QStringLiteral(" \u2014 1 mossa non riuscita");
-    else if (esito.mosseFallite > 1)
-        stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
-    m_posizione->mostra(stato);
-    // The reports of the moves passed over, one line each, for whoever points at the status line.
-    QStringList righe;
-    for (const Segnalazione& segnalazione : esito.segnalazioni)
-        righe << QStringLiteral("Posizione %1: %2 %3")
-                     .arg(segnalazione.posizione)
-                     .arg(QString::fromStdString(Cp1252ToUtf8(segnalazione.descrizione)),
-                         QString::fromStdString(Cp1252ToUtf8(segnalazione.parametro)));
-    lblEventi->setToolTip(righe.join(QLatin1Char('\n')));
-}
-
-void PannelloControllo::riproduci(const std::function<void()>& passi)
-{
-    m_inRiproduzione = true;
-    m_stopRichiesto = false;
-    mostraPosizione();
-    passi();
-    m_inRiproduzione = false;
-    m_unPasso = false;
-    m_avantiInAttesa = false;
-    m_attese.nuovaMossa();
-    mostraPosizione();
-    if (const auto salto = std::exchange(m_saltoInAttesa, std::nullopt))
-        vaiA(*salto);
-}
-
-void PannelloControllo::avantiDuranteLaMossa()
-{
-    m_attese.affretta();
-    // One move at a time plays one more; a run plays the next move anyway.
-    if (m_unPasso)
-        m_avantiInAttesa = true;
+    m_posizione->mostraSalto(mossa, m_sessione->partita().NumMosse(), esito);
 }
 
 void PannelloControllo::scegliVelocita(double fattore)
 {
     m_attese.impostaVelocita(fattore);
-    impostazioniZarvo().setValue(QStringLiteral("Riproduzione/Velocita"), fattore);
+    SalvaVelocita(fattore);
 }
 
 bool PannelloControllo::fileOfferto() const
@@ -413,13 +324,12 @@ void PannelloControllo::apriScelto(const QString& percorso)
     m_posizione->avviso(QStringLiteral("Caricamento..."));
     cmdFile->hide();
     repaint();
-    m_sessione.partita().NomeFile = QFile::encodeName(percorso).toStdString();
-    comando(posizioneApriPartita, [&] { ApriPartita(); });
+    comando(posizioneApriPartita, [&] { ApriPartita(QFile::encodeName(percorso).toStdString()); });
 }
 
-void PannelloControllo::ApriPartita()
+void PannelloControllo::ApriPartita(const std::string& percorso)
 {
-    switch (zarvo::ApriPartita(m_sessione.partita(), m_segnalazione)) {
+    switch (m_sessione->Apri(percorso)) {
     case EsitoApertura::FileAssente:
         return nonAperta(testoFileInesistente);
     case EsitoApertura::Errore:
@@ -428,6 +338,7 @@ void PannelloControllo::ApriPartita()
     case EsitoApertura::Rifiutato:
         return nonAperta(testoFileCorrotto);
     case EsitoApertura::Accettato:
+        RicordaPartita(QFile::decodeName(percorso.c_str()));
         MostraPartita();
         if (!cmdStep->isHidden())
             cmdStep->setFocus();
@@ -440,33 +351,119 @@ void PannelloControllo::nonAperta(std::string_view messaggio)
     m_posizione->avviso({});
     cmdFile->show();
     cmdFile->setEnabled(true);
+    avvisaNonAperta(messaggio);
+}
+
+void PannelloControllo::avvisaNonAperta(std::string_view messaggio)
+{
     if (messaggio.empty())
         return;
     m_finestre.MostraMessaggio({std::string(messaggio), 16, 4000}, false);
     m_attese.Pausa(4100);
 }
 
+void PannelloControllo::apriAltra()
+{
+    if (!cmdFile->isHidden()) {
+        if (cmdFile->isEnabled())
+            cmdFile_Click();
+        return;
+    }
+    const QString scelto = m_sceltaFile(this, m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
+    if (!scelto.isEmpty())
+        apriInPosto(scelto);
+}
+
+void PannelloControllo::apriInPosto(const QString& percorso)
+{
+    if (!cmdFile->isHidden())
+        return apriFile(percorso);
+    // Asked from a window of the game open, maybe from inside its own
+    // handler: the game goes only once that handler is over.
+    QMetaObject::invokeMethod(
+        this, [this, percorso] { apriOra(percorso); }, Qt::QueuedConnection);
+}
+
+void PannelloControllo::apriOra(const QString& percorso)
+{
+    if (m_inEsecuzione > 0) {
+        // Moves play, or a window of the game waits: they end first, as at the pause.
+        m_aperturaInAttesa = percorso;
+        m_riproduzione.ferma();
+        cmdStop->hide();
+        m_finestre.chiudi();
+        return;
+    }
+    comando(posizioneApriPartita, [&] {
+        // Opened beside the game shown, which stays if the new one cannot be opened.
+        auto nuova = std::make_unique<Sessione>(m_ambiente);
+        switch (nuova->Apri(QFile::encodeName(percorso).toStdString())) {
+        case EsitoApertura::FileAssente:
+            return avvisaNonAperta(testoFileInesistente);
+        case EsitoApertura::Errore:
+            return;
+        case EsitoApertura::Rifiutato:
+            return avvisaNonAperta(testoFileCorrotto);
+        case EsitoApertura::Accettato:
+            break;
+        }
+        RicordaPartita(percorso);
+        chiudiPartita();
+        m_sessione = std::move(nuova);
+        m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
+        lblEventi->setToolTip({});
+        // The panel as the first game left it: the rotation and the fast moves come with the first move.
+        cmdAntiorario->hide();
+        chkFast->hide();
+        MostraPartita();
+        if (!cmdStep->isHidden())
+            cmdStep->setFocus();
+    });
+}
+
+void PannelloControllo::apriVicina(int verso)
+{
+    if (!cmdFile->isHidden())
+        return;
+    const QString vicina = PartitaVicina(QFile::decodeName(m_sessione->partita().NomeFile.c_str()), verso);
+    if (!vicina.isEmpty())
+        apriInPosto(vicina);
+}
+
+void PannelloControllo::creaTastiPartite(QWidget* finestra)
+{
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), finestra), &QShortcut::activated, this,
+        &PannelloControllo::apriAltra);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageDown), finestra), &QShortcut::activated, this,
+        [this] { apriVicina(1); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageUp), finestra), &QShortcut::activated, this,
+        [this] { apriVicina(-1); });
+}
+
+void PannelloControllo::chiudiPartita()
+{
+    m_finestre.impostaTavolo(nullptr);
+    m_pittore.imposta(nullptr);
+    m_tavoloCaricato = false;
+    m_finestraTavolo.reset();
+    m_riepilogo.nuovaPartita();
+}
+
 void PannelloControllo::MostraPartita()
 {
     Protetto(m_segnalazione, posizioneMostraPartita, "", [&] {
-        m_finestre.impostaTavolo(nullptr);
-        m_pittore.imposta(nullptr);
-        m_tavoloCaricato = false;
-        m_finestraTavolo.reset();
-        m_riepilogo.nuovaPartita();
-        m_sessione.Ricomincia();
-        Partita& partita = m_sessione.partita();
-        Gioco(partita, m_segnalazione);
+        chiudiPartita();
+        Partita& partita = m_sessione->partita();
         m_lista->ricarica();
         if (partita.NumMosse() < 1) {
             m_posizione->avviso(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
             return;
         }
-        m_finestraTavolo = std::make_unique<FinestraTavolo>(m_sessione.modello());
+        m_finestraTavolo = std::make_unique<FinestraTavolo>(m_sessione->modello());
         m_finestre.impostaTavolo(m_finestraTavolo.get());
         m_pittore.imposta(m_finestraTavolo.get());
         m_tavoloCaricato = true;
-        Tavolo& tavolo = m_sessione.tavolo();
+        Tavolo& tavolo = m_sessione->tavolo();
         connect(m_finestraTavolo.get(), &FinestraTavolo::ordinaPerValore, this, [this, &tavolo] {
             esegui([&] { tavolo.OrdinaPerValore(); });
             aggiornaTavolo();
@@ -477,18 +474,25 @@ void PannelloControllo::MostraPartita()
         });
         connect(m_finestraTavolo.get(), &FinestraTavolo::chiusuraRichiesta, this,
             [this] { m_uscita.richiedi(); });
-        m_sessione.Carica(m_nomeUtente);
+        connect(
+            m_finestraTavolo.get(), &FinestraTavolo::fileRilasciato, this, &PannelloControllo::apriInPosto);
+        creaTastiPartite(m_finestraTavolo.get());
+        m_sessione->Carica(m_nomeUtente);
         m_striscia = new StrisciaTempo;
-        m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione.indice().iniziMano());
-        m_striscia->mostraVelocita(velocitaSalvata());
+        m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione->indice().iniziMano());
+        m_striscia->mostraVelocita(VelocitaSalvata());
         m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
-        connect(m_striscia, &StrisciaTempo::salto, this, &PannelloControllo::vaiA);
+        connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
         connect(m_striscia, &StrisciaTempo::velocitaScelta, this, &PannelloControllo::scegliVelocita);
+        connect(m_striscia, &StrisciaTempo::apriAltra, this, &PannelloControllo::apriAltra);
+        connect(m_striscia, &StrisciaTempo::recenteScelta, this, &PannelloControllo::apriInPosto);
         // On the panel only once there is a game: until then Space still presses the focused button.
-        creaTasti(this);
-        creaTasti(m_finestraTavolo.get());
+        const auto naviga = [this](ComandoNavigazione comando) { this->naviga(comando); };
+        if (!std::exchange(m_tastiSulPannello, true))
+            CreaTastiNavigazione(this, naviga);
+        CreaTastiNavigazione(m_finestraTavolo.get(), naviga);
         mostraPosizione();
         m_finestraTavolo->aggiorna();
         m_finestraTavolo->show();
@@ -514,16 +518,8 @@ void PannelloControllo::cmdStep_Click()
 {
     comando(posizioneStep, [&] {
         mostraGruppo(false);
-        if (m_tavoloCaricato) {
-            m_unPasso = true;
-            riproduci([&] {
-                // A key pressed for the next move while this one played asks for one more, once.
-                do {
-                    m_avantiInAttesa = false;
-                    m_sessione.tavolo().Step();
-                } while (m_avantiInAttesa && !m_stopRichiesto);
-            });
-        }
+        if (m_tavoloCaricato)
+            m_riproduzione.unaMossa([&] { m_sessione->tavolo().Step(); });
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -534,7 +530,7 @@ void PannelloControllo::cmdStepGiocatore_Click()
     comando(posizioneStepGiocatore, [&] {
         mostraGruppo(false);
         if (m_tavoloCaricato)
-            riproduci([&] { m_sessione.tavolo().StepGiocatore(m_stopRichiesto); });
+            m_riproduzione.gioca([&] { m_sessione->tavolo().StepGiocatore(m_riproduzione.stopRichiesto()); });
         mostraGruppo(true);
         cmdStep->setFocus();
     });
@@ -547,7 +543,7 @@ void PannelloControllo::cmdStepEnd_Click()
         cmdStop->show();
         cmdStop->setFocus();
         if (m_tavoloCaricato)
-            riproduci([&] { m_sessione.tavolo().StepEnd(m_stopRichiesto); });
+            m_riproduzione.gioca([&] { m_sessione->tavolo().StepEnd(m_riproduzione.stopRichiesto()); });
         mostraGruppo(true);
         cmdStop->hide();
         cmdStep->setFocus();
@@ -557,7 +553,7 @@ void PannelloControllo::cmdStepEnd_Click()
 void PannelloControllo::cmdStop_Click()
 {
     cmdStop->hide();
-    m_stopRichiesto = true;
+    m_riproduzione.ferma();
 }
 
 void PannelloControllo::cmdAntiorario_Click()
@@ -566,7 +562,7 @@ void PannelloControllo::cmdAntiorario_Click()
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
             pulsante->hide();
         if (m_tavoloCaricato)
-            m_sessione.Antiorario();
+            m_sessione->Antiorario();
         aggiornaTavolo();
         m_riepilogo.ruotato();
         for (QWidget* pulsante : {cmdStep, cmdStepGiocatore, cmdStepEnd, cmdAntiorario})
@@ -581,33 +577,6 @@ void PannelloControllo::chkFast_Click()
         cmdStep->setFocus();
     else if (!cmdStop->isHidden())
         cmdStop->setFocus();
-}
-
-void PannelloControllo::cmdWrite_Click()
-{
-    SalvaPartitaInChiaro(m_sessione.partita(), m_segnalazione);
-}
-
-void PannelloControllo::cmdSalvaTalloni_Click()
-{
-    SalvaTalloni(m_sessione.partita(), m_segnalazione);
-}
-
-void PannelloControllo::cmdRipara_Click()
-{
-    const EsitoRiparazione esito = RiparaPartita(m_sessione.partita(), m_segnalazione);
-    if (esito != EsitoRiparazione::Nulla)
-        lblEventi->setText(QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
-}
-
-void PannelloControllo::Form_KeyPress(unsigned char carattere)
-{
-    if (carattere == tastoAzzeramento)
-        m_totaleTasti = carattere;
-    else
-        m_totaleTasti += carattere;
-    if (m_totaleTasti == totaleSegreto)
-        espandi();
 }
 
 void PannelloControllo::espandi()
@@ -637,7 +606,8 @@ bool PannelloControllo::eventFilter(QObject* oggetto, QEvent* evento)
     // Tab moves the focus and types nothing.
     for (const char byte : Utf8ToCp1252(testo.toStdString())) {
         if (byte != '\t')
-            Form_KeyPress(static_cast<unsigned char>(byte));
+            if (m_sequenza.premi(static_cast<unsigned char>(byte)))
+                espandi();
     }
     return false;
 }
@@ -660,17 +630,21 @@ void PannelloControllo::paintEvent(QPaintEvent*)
 
 void PannelloControllo::dragEnterEvent(QDragEnterEvent* evento)
 {
-    if (fileOfferto() && !fileTrascinato(evento->mimeData()).isEmpty())
+    // Before a game, while the open button is offered; then in place of the game.
+    if ((fileOfferto() || cmdFile->isHidden()) && !FileTrascinato(evento->mimeData()).isEmpty())
         evento->acceptProposedAction();
 }
 
 void PannelloControllo::dropEvent(QDropEvent* evento)
 {
-    const QString percorso = fileTrascinato(evento->mimeData());
+    const QString percorso = FileTrascinato(evento->mimeData());
     if (percorso.isEmpty())
         return;
     evento->acceptProposedAction();
-    apriFile(percorso);
+    if (cmdFile->isHidden())
+        apriInPosto(percorso);
+    else
+        apriFile(percorso);
 }
 
 } // namespace zarvo

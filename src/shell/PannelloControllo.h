@@ -6,6 +6,9 @@
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "PosizioneMostrata.h"
+#include "PulsantiEsportazione.h"
+#include "Riproduzione.h"
+#include "SequenzaSegreta.h"
 #include "StrisciaTempo.h"
 #include "engine/Sessione.h"
 
@@ -18,7 +21,6 @@
 #include <string_view>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace zarvo {
@@ -29,18 +31,14 @@ class FinestraTavolo;
 class Uscita;
 
 // frmMain: the small always-on-top control panel that lives for the whole
-// run. It opens one game, drives its replay, hosts the fast-mode toggle,
-// the rotation and the exit button, and behind a hidden key sequence the
-// exports, the repair and the event list.
+// run. It opens one game and wires its replay, the keys, the strip and the
+// windows of the game together; the replay's state, the key map, the hidden
+// key sequence and the exports are each kept by a piece of their own.
 class PannelloControllo : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The hidden key sequence: the reset key sets the total to its own code,
-    // every other key adds its code; the total 663 ("z" then "lista") grows the panel.
-    static constexpr unsigned char tastoAzzeramento = 'z';
-    static constexpr int totaleSegreto = 663;
     // Opens the statistics window from any window of the program; a function
     // key types no text, so it never counts in the hidden sequence.
     static constexpr int tastoStatistiche = Qt::Key_F3;
@@ -59,14 +57,20 @@ public:
     // A file named on the command line or dropped on the panel opens as if
     // chosen in the dialog, while the open button is offered.
     void apriFile(const QString& percorso);
+    // Another game in place of the one open (Ctrl+O, a drop, "Partite
+    // recenti"): once the event loop comes round and whatever waits on the
+    // game now is over, the replay stopping after the move in progress, its
+    // windows close and the new game is shown. A file that cannot be opened
+    // leaves the game open where it was. Before any game, as apriFile.
+    void apriInPosto(const QString& percorso);
 
     // Opens the statistics window, or brings it to the front; with a folder
     // it reads that one, otherwise the first time the open game's, or with
     // none the open dialog's.
     void mostraStatistiche(const QString& cartella = {});
 
-    const Partita& partita() const { return m_sessione.partita(); }
-    const Sessione& sessione() const { return m_sessione; }
+    const Partita& partita() const { return m_sessione->partita(); }
+    const Sessione& sessione() const { return *m_sessione; }
     SegnalazioneErrori& segnalazione() { return m_segnalazione; }
     FinestreQt& finestre() { return m_finestre; }
     FinestraLista* lista() const { return m_lista.get(); }
@@ -75,7 +79,7 @@ public:
     FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
-    int totaleTasti() const { return m_totaleTasti; }
+    int totaleTasti() const { return m_sequenza.totale(); }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -91,10 +95,20 @@ private:
 
     void cmdFile_Click();
     void apriScelto(const QString& percorso);
-    void ApriPartita();
+    void ApriPartita(const std::string& percorso);
     // The file was not opened: the message, if any, then the open button again.
     void nonAperta(std::string_view messaggio);
+    void avvisaNonAperta(std::string_view messaggio);
+    // The game's windows close: the table with its strip, the summary, the event list.
+    void chiudiPartita();
     void MostraPartita();
+    // Ctrl+O: the open button while it is offered, otherwise its dialog for a game in place.
+    void apriAltra();
+    void apriOra(const QString& percorso);
+    // Alt+Page Down / Alt+Page Up: the next or previous game of the open one's folder.
+    void apriVicina(int verso);
+    // Ctrl+O and the neighbouring games' keys, on the panel and on the table.
+    void creaTastiPartite(QWidget* finestra);
 
     void cmdStep_Click();
     void cmdStepGiocatore_Click();
@@ -102,28 +116,18 @@ private:
     void cmdStop_Click();
     void cmdAntiorario_Click();
     void chkFast_Click();
-    void cmdWrite_Click();
-    void cmdSalvaTalloni_Click();
-    void cmdRipara_Click();
 
     // The keys and the timeline strip: moves through the game.
-    void creaTasti(QWidget* finestra);
     void naviga(ComandoNavigazione comando);
-    // Jumps at once, or once the move in progress is over.
-    void vaiA(std::int32_t mossa);
-    // The key for the next move, pressed while moves play: the move in
-    // progress ends at once and, after a single move, the next one plays.
-    void avantiDuranteLaMossa();
-    // Runs moves forward; a jump asked meanwhile stops them and runs after.
-    void riproduci(const std::function<void()>& passi);
+    void salta(std::int32_t mossa);
     void mostraPosizione();
     void scegliVelocita(double fattore);
 
-    void Form_KeyPress(unsigned char carattere);
     void espandi();
 
     void mostraGruppo(bool visibile);
-    // Runs what may wait, so that an exit asked for in the middle stops here.
+    // Runs what may wait, so that an exit asked for in the middle stops here;
+    // a game asked for meanwhile opens once nothing waits any more.
     void esegui(const std::function<void()>& procedura);
     // Runs a command: an error goes to the report with its position, and an
     // exit asked for in the middle unwinds to here and no further.
@@ -136,18 +140,11 @@ private:
     FinestreQt m_finestre;
     PittoreTavolo m_pittore;
     Ambiente m_ambiente;
-    // The one game of the run: the panel reaches it only through here.
-    Sessione m_sessione;
+    // The game open: the panel reaches it only through here.
+    std::unique_ptr<Sessione> m_sessione;
     // Read from the settings at start-up; the viewer sits in this player's chair.
     std::string m_nomeUtente;
-    // Set by the stop command, read by a run to the end between moves.
-    bool m_stopRichiesto = false;
-    // Moves are being played forward; a jump asked now waits here.
-    bool m_inRiproduzione = false;
-    std::optional<std::int32_t> m_saltoInAttesa;
-    // The replay going on plays a single move; the key asked for one more after it.
-    bool m_unPasso = false;
-    bool m_avantiInAttesa = false;
+    Riproduzione m_riproduzione;
     std::unique_ptr<PosizioneMostrata> m_posizione;
     QPointer<StrisciaTempo> m_striscia;
     std::unique_ptr<FinestraLista> m_lista;
@@ -155,6 +152,11 @@ private:
     // The table of the session is shown once a game with moves is open.
     bool m_tavoloCaricato = false;
     SceltaFile m_sceltaFile;
+    // How many commands that may wait are running, one inside another.
+    int m_inEsecuzione = 0;
+    std::optional<QString> m_aperturaInAttesa;
+    // The navigation keys on the panel, made with the first game shown.
+    bool m_tastiSulPannello = false;
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
     std::unique_ptr<FinestraStatistiche> m_statistiche;
@@ -162,7 +164,7 @@ private:
     // Form_Load has placed the panel: from then on its place is the user's.
     bool m_collocato = false;
 
-    int m_totaleTasti = 0;
+    SequenzaSegreta m_sequenza;
     bool m_espanso = false;
     // A key event is offered to the filter again at every parent it climbs to; counted once.
     const QEvent* m_ultimoTasto = nullptr;
@@ -177,9 +179,7 @@ private:
     QToolButton* chkFast = nullptr;
     QToolButton* cmdFine = nullptr;
     QLabel* lblEventi = nullptr;
-    QPushButton* cmdWrite = nullptr;
-    QPushButton* cmdSalvaTalloni = nullptr;
-    QPushButton* cmdRipara = nullptr;
+    std::unique_ptr<PulsantiEsportazione> m_esportazioni;
 };
 
 } // namespace zarvo

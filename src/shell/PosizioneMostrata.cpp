@@ -1,8 +1,10 @@
 #include "PosizioneMostrata.h"
 
 #include "StrisciaTempo.h"
+#include "base/Cp1252.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace zarvo {
 
@@ -25,6 +27,23 @@ void PosizioneMostrata::mostra(const QString& testo)
     m_stato.repaint();
     if (m_striscia)
         m_striscia->ridisegnaPosizione();
+}
+
+void PosizioneMostrata::mostraSalto(std::int32_t mossa, std::int32_t NumMosse, const EsitoSalto& esito)
+{
+    QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(NumMosse);
+    if (esito.mosseFallite == 1)
+        stato += QStringLiteral(" \u2014 1 mossa non riuscita");
+    else if (esito.mosseFallite > 1)
+        stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
+    mostra(stato);
+    QStringList righe;
+    for (const Segnalazione& segnalazione : esito.segnalazioni)
+        righe << QStringLiteral("Posizione %1: %2 %3")
+                     .arg(segnalazione.posizione)
+                     .arg(QString::fromStdString(Cp1252ToUtf8(segnalazione.descrizione)),
+                         QString::fromStdString(Cp1252ToUtf8(segnalazione.parametro)));
+    m_stato.setToolTip(righe.join(QLatin1Char('\n')));
 }
 
 void PosizioneMostrata::aggiorna()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Sessione.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -33,6 +35,9 @@ public:
     void avviso(const QString& testo);
     // The status line's text about where the replay stands, and the strip with it.
     void mostra(const QString& testo);
+    // Where a jump landed, with how many moves failed on the way; their
+    // reports, one line each, for whoever points at the status line.
+    void mostraSalto(std::int32_t mossa, std::int32_t NumMosse, const EsitoSalto& esito);
     // The strip alone, the status line keeping its text: a hand may end within a move.
     void aggiorna();
 

@@ -1,10 +1,10 @@
 #include "PostoPannello.h"
 
 #include "Centratura.h"
+#include "ImpostazioniZarvo.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace zarvo {
@@ -12,11 +12,6 @@ namespace zarvo {
 namespace {
 
 const QString chiave = QStringLiteral("Pannello/Posizione");
-
-QSettings impostazioni()
-{
-    return QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo"));
-}
 
 // The title bar must lie on a screen, or the user could not take the panel back.
 bool raggiungibile(QPoint posto, const QWidget& pannello)
@@ -32,7 +27,7 @@ bool raggiungibile(QPoint posto, const QWidget& pannello)
 
 void PostoPannello::Ripristina(QWidget& pannello)
 {
-    const QVariant salvato = impostazioni().value(chiave);
+    const QVariant salvato = ImpostazioniZarvo().value(chiave);
     if (salvato.typeId() == QMetaType::QPoint && raggiungibile(salvato.toPoint(), pannello))
         pannello.move(salvato.toPoint());
     else
@@ -41,7 +36,7 @@ void PostoPannello::Ripristina(QWidget& pannello)
 
 void PostoPannello::Ricorda(const QWidget& pannello)
 {
-    impostazioni().setValue(chiave, pannello.pos());
+    ImpostazioniZarvo().setValue(chiave, pannello.pos());
 }
 
 } // namespace zarvo

@@ -1,5 +1,7 @@
 #include "StrisciaTempo.h"
 
+#include "MenuPartite.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,6 +192,12 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
                 QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
         &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
+    QToolButton* partite = pulsante("cmdPartite", QStringLiteral("Partite"),
+        QStringLiteral("Apri un'altra partita o una delle partite recenti"));
+    partite->setPopupMode(QToolButton::InstantPopup);
+    partite->setMenu(MenuPartite(
+        partite, [this] { Q_EMIT apriAltra(); },
+        [this](const QString& percorso) { Q_EMIT recenteScelta(percorso); }));
 }
 
 void StrisciaTempo::impostaPartita(int NumMosse, int Durata, const std::vector<int>& iniziMano)

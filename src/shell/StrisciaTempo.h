@@ -69,6 +69,9 @@ Q_SIGNALS:
     void comando(zarvo::ComandoNavigazione comando);
     void salto(int mossa);
     void velocitaScelta(double fattore);
+    // The menu of the games: the open dialog, or one of the games opened last.
+    void apriAltra();
+    void recenteScelta(const QString& percorso);
 
 private:
     void chiediSalto();

@@ -7,7 +7,9 @@
 #include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
+#include "shell/ImpostazioniZarvo.h"
 #include "shell/PannelloControllo.h"
+#include "shell/PartiteVicine.h"
 #include "shell/StilePunteggio.h"
 #include "shell/Uscita.h"
 #include "support/TempDir.h"
@@ -19,6 +21,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -179,6 +183,17 @@ private slots:
     void postoDelPannello_data();
     void postoDelPannello();
     void statisticheNellaCartellaDellaPartita();
+    void altraPartitaComeInUnPannelloNuovo();
+    void altraPartitaDaOgniPorta_data();
+    void altraPartitaDaOgniPorta();
+    void altraPartitaNonAperta_data();
+    void altraPartitaNonAperta();
+    void altraPartitaDuranteLaPartita();
+    void altraPartitaColPunteggioAperto();
+    void partiteRecenti();
+    void partiteVicine_data();
+    void partiteVicine();
+    void partitaVicinaDaTastiera();
 
 private:
     TempDir m_cartella;
@@ -347,7 +362,7 @@ void PannelloTest::sessioneCompleta()
     QCOMPARE(s.mostrati(), QStringList({"cmdStep", "cmdStepGiocatore", "cmdStepEnd", "cmdFine"}));
     QCOMPARE(s.pannello.focusWidget(), s.controllo("cmdStep"));
     QVERIFY(s.pannello.finestraTavolo()->isVisible());
-    // One game per run: neither a drop nor the command line opens a second one.
+    // The command line opens no second game: another one opens only in place, asked from the running viewer.
     s.pannello.apriFile(QString::fromStdString((m_cartella / "turni.zrv").string()));
     QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
 
@@ -878,6 +893,341 @@ void PannelloTest::statisticheNellaCartellaDellaPartita()
     QCOMPARE(QFileInfo(s.pannello.statistiche()->cartella()).canonicalFilePath(),
         QFileInfo(QString::fromStdString(cartella.percorso().string())).canonicalFilePath());
     s.pannello.statistiche()->close();
+}
+
+namespace {
+
+// Everything a game leaves in the panel, its session, its table and its strip.
+void confrontaPartite(PannelloDiProva& a, PannelloDiProva& b)
+{
+    const Sessione& sa = a.pannello.sessione();
+    const Sessione& sb = b.pannello.sessione();
+    QCOMPARE(sa.partita().NomeFile, sb.partita().NomeFile);
+    QCOMPARE(sa.partita().NumMosse(), sb.partita().NumMosse());
+    QCOMPARE(sa.partita().Durata, sb.partita().Durata);
+    QVERIFY(sa.partita().NomiGiocatori == sb.partita().NomiGiocatori);
+    QCOMPARE(sa.MossaCorrente(), sb.MossaCorrente());
+    QVERIFY(sa.stato() == sb.stato());
+    QVERIFY(sa.modello() == sb.modello());
+    QVERIFY(sa.ManiFinite() == sb.ManiFinite());
+    QCOMPARE(sa.indice().iniziMano(), sb.indice().iniziMano());
+    QCOMPARE(a.stato(), b.stato());
+    QCOMPARE(a.controllo<QLabel>("lblEventi")->toolTip(), b.controllo<QLabel>("lblEventi")->toolTip());
+    QCOMPARE(a.mostrati(), b.mostrati());
+    QCOMPARE(a.pannello.riepilogo().disponibile(), b.pannello.riepilogo().disponibile());
+    QCOMPARE(a.pannello.lista()->lstEventi()->model()->rowCount(),
+        b.pannello.lista()->lstEventi()->model()->rowCount());
+    QCOMPARE(a.pannello.finestraTavolo()->windowTitle(), b.pannello.finestraTavolo()->windowTitle());
+    QCOMPARE(a.cursore()->maximum(), b.cursore()->maximum());
+    QCOMPARE(a.cursore()->value(), b.cursore()->value());
+    for (const char* nome : {"lblPosizioneMossa"})
+        QCOMPARE(a.pannello.striscia()->findChild<QLabel*>(QString::fromLatin1(nome))->text(),
+            b.pannello.striscia()->findChild<QLabel*>(QString::fromLatin1(nome))->text());
+    for (const char* nome : {"cmdPunteggio", "cmdRiepilogoStriscia"}) {
+        const auto* pa = a.pannello.striscia()->findChild<QToolButton*>(QString::fromLatin1(nome));
+        const auto* pb = b.pannello.striscia()->findChild<QToolButton*>(QString::fromLatin1(nome));
+        QCOMPARE(pa->isEnabled(), pb->isEnabled());
+        QCOMPARE(pa->toolTip(), pb->toolTip());
+    }
+}
+
+QString percorsoDi(const std::filesystem::path& file)
+{
+    return QString::fromStdString(file.string());
+}
+
+} // namespace
+
+void PannelloTest::altraPartitaComeInUnPannelloNuovo()
+{
+    PannelloDiProva a;
+    a.apri(ZARVO_PARTITA_4);
+    a.controllo("chkFast")->setChecked(true);
+    // Past several hands, with their scores and the summary, then turned.
+    a.cursore()->setValue(a.cursore()->maximum() / 2);
+    QVERIFY(a.pannello.riepilogo().disponibile());
+    a.clic("cmdAntiorario");
+    a.pannello.riepilogo().offri();
+    const QPointer<QWidget> tavoloA = a.pannello.finestraTavolo();
+    const QPointer<QWidget> riepilogoA = a.pannello.riepilogo().finestra();
+    QVERIFY(riepilogoA);
+
+    a.pannello.apriInPosto(QStringLiteral(ZARVO_PARTITA_2));
+    QTRY_COMPARE(a.pannello.sessione().partita().NomeFile, std::string(ZARVO_PARTITA_2));
+    QVERIFY(!tavoloA);
+    QVERIFY(!riepilogoA);
+    QVERIFY(a.pannello.finestraTavolo()->isVisible());
+
+    PannelloDiProva b;
+    b.apri(ZARVO_PARTITA_2);
+    b.controllo("chkFast")->setChecked(true);
+    confrontaPartite(a, b);
+    // The snapshots of the turned game A must not serve a jump in B.
+    for (const int mossa : {b.cursore()->maximum(), 3, 0}) {
+        a.cursore()->setValue(mossa);
+        b.cursore()->setValue(mossa);
+        confrontaPartite(a, b);
+    }
+    a.clic("cmdStep");
+    b.clic("cmdStep");
+    confrontaPartite(a, b);
+}
+
+void PannelloTest::altraPartitaDaOgniPorta_data()
+{
+    QTest::addColumn<QString>("porta");
+    QTest::newRow("Ctrl+O on the panel") << "pannello";
+    QTest::newRow("Ctrl+O on the table") << "tavolo";
+    QTest::newRow("dropped on the table") << "rilascio tavolo";
+    QTest::newRow("dropped on the panel") << "rilascio pannello";
+    QTest::newRow("the strip's menu") << "menu";
+}
+
+void PannelloTest::altraPartitaDaOgniPorta()
+{
+    QFETCH(QString, porta);
+    ImpostazioniZarvo().remove(QStringLiteral("Partite/Recenti"));
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "prima.zrv", partitaDiTurni(3));
+    ScriviFile(m_cartella / "seconda.zrv", partitaDiTurni(5));
+    s.apri(m_cartella / "prima.zrv");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+    const QString seconda = percorsoDi(m_cartella / "seconda.zrv");
+    s.scelta = seconda;
+    QWidget* tavolo = s.pannello.finestraTavolo();
+    const auto rilascia = [&](QWidget* dove) {
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(seconda)});
+        QDragEnterEvent entrata(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dove, &entrata);
+        QVERIFY(entrata.isAccepted());
+        QDropEvent rilascio(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dove, &rilascio);
+    };
+    if (porta == "pannello" || porta == "tavolo") {
+        QWidget* finestra = porta == "tavolo" ? tavolo : &s.pannello;
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra));
+        QTest::keyClick(finestra, Qt::Key_O, Qt::ControlModifier);
+    } else if (porta == "rilascio tavolo") {
+        rilascia(tavolo);
+    } else if (porta == "rilascio pannello") {
+        rilascia(&s.pannello);
+    } else {
+        auto* menu = s.pannello.striscia()->findChild<QMenu*>(QStringLiteral("menuPartite"));
+        QVERIFY(menu);
+        // The list is read as the menu opens: the first game is in it, the second not yet.
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QAction* voce = nullptr;
+        for (QAction* azione : menu->actions()) {
+            if (azione->data().toString() == percorsoDi(m_cartella / "prima.zrv"))
+                voce = azione;
+            QVERIFY(azione->data().toString() != seconda);
+        }
+        QVERIFY(voce);
+        RicordaPartita(seconda);
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        for (QAction* azione : menu->actions()) {
+            if (azione->data().toString() == seconda)
+                voce = azione;
+        }
+        voce->trigger();
+    }
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 5"));
+    QCOMPARE(PartiteRecenti().front(), seconda);
+    QVERIFY(s.pannello.finestraTavolo()->isVisible());
+    QVERIFY(s.controllo("cmdFile")->isHidden());
+    s.clic("cmdStepEnd");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 5 di 5"));
+}
+
+void PannelloTest::altraPartitaNonAperta_data()
+{
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QString>("avviso");
+    QTest::addColumn<bool>("segnalato");
+    QTest::newRow("missing") << QByteArray("-") << "Il file non esiste." << false;
+    QTest::newRow("refused") << QByteArray::fromStdString(ZrvWriter().fine("\xBB").messaggio("+1").bytes())
+                             << "Il file scelto è corrotto e non può essere aperto." << false;
+    QTest::newRow("empty") << QByteArray() << "" << true;
+}
+
+void PannelloTest::altraPartitaNonAperta()
+{
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QString, avviso);
+    QFETCH(bool, segnalato);
+    TempDir cartella;
+    const auto file = cartella / "altra.zrv";
+    if (contenuto != "-")
+        ScriviFile(file, contenuto.toStdString());
+    PannelloDiProva s;
+    ScriviFile(cartella / "mani.zrv", partitaDiDueMani());
+    s.apri(cartella / "mani.zrv");
+    s.controllo("chkFast")->setChecked(true);
+    s.cursore()->setValue(5);
+    s.clic("cmdAntiorario");
+    const QPointer<QWidget> tavolo = s.pannello.finestraTavolo();
+    const StatoGioco stato = s.pannello.sessione().stato();
+    const ModelloTavolo modello = s.pannello.sessione().modello();
+    const QStringList recenti = PartiteRecenti();
+    QString mostrato;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (auto* messaggio = s.pannello.finestre().messaggio())
+            mostrato = messaggio->findChild<QLabel*>(QStringLiteral("lblMess"))->text();
+    });
+    sonda.start(50);
+    s.pannello.apriInPosto(percorsoDi(file));
+    QTRY_COMPARE(mostrato, avviso);
+    QTRY_COMPARE(s.pannello.segnalazione().finestra() != nullptr, segnalato);
+    QTest::qWait(200);
+    // The game open stays where it was, its table and its place.
+    QCOMPARE(s.pannello.finestraTavolo(), tavolo.data());
+    QCOMPARE(s.mossa(), 5);
+    QVERIFY(s.pannello.sessione().stato() == stato);
+    QVERIFY(s.pannello.sessione().modello() == modello);
+    QCOMPARE(s.pannello.sessione().partita().NomeFile, (cartella / "mani.zrv").string());
+    QCOMPARE(PartiteRecenti(), recenti);
+    s.clic("cmdStep");
+    QCOMPARE(s.mossa(), 6);
+}
+
+void PannelloTest::altraPartitaDuranteLaPartita()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "lunga.zrv", partitaDiTurni(40));
+    ScriviFile(m_cartella / "corta.zrv", partitaDiTurni(3));
+    s.apri(m_cartella / "lunga.zrv");
+    s.controllo("chkFast")->setChecked(true);
+    int durante = -1;
+    QTimer::singleShot(0, [&] {
+        durante = s.mossa();
+        s.pannello.apriInPosto(percorsoDi(m_cartella / "corta.zrv"));
+    });
+    s.clic("cmdStepEnd");
+    // The run stops after the move in progress, as at the pause, and the other game opens.
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+    QVERIFY(durante >= 1 && durante < 40);
+    QCOMPARE(s.mossa(), 0);
+    QVERIFY(s.controllo("cmdStop")->isHidden());
+    QVERIFY(!s.controllo("cmdStepEnd")->isHidden());
+    s.clic("cmdStepEnd");
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 3 di 3"));
+}
+
+void PannelloTest::altraPartitaColPunteggioAperto()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "mani.zrv", partitaDiDueMani());
+    ScriviFile(m_cartella / "corta.zrv", partitaDiTurni(3));
+    s.apri(m_cartella / "mani.zrv");
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    s.cursore()->setValue(5);
+    // Asked while the score window waits: the window closes by itself (the
+    // key's wait ends without anyone closing it), then the game goes.
+    bool vista = false;
+    QTimer osservatore;
+    QObject::connect(&osservatore, &QTimer::timeout, [&] {
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (auto* punteggio = qobject_cast<FinestraPunteggio*>(finestra);
+                punteggio && punteggio->isVisible()) {
+                osservatore.stop();
+                vista = true;
+                s.pannello.apriInPosto(percorsoDi(m_cartella / "corta.zrv"));
+            }
+        }
+    });
+    osservatore.start(5);
+    QTest::keyClick(&s.pannello, Qt::Key_P);
+    QVERIFY(vista);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 3"));
+}
+
+void PannelloTest::partiteRecenti()
+{
+    ImpostazioniZarvo().remove(QStringLiteral("Partite/Recenti"));
+    QVERIFY(PartiteRecenti().isEmpty());
+    for (int i = 0; i < 12; ++i)
+        RicordaPartita(QStringLiteral("/giochi/%1.zrv").arg(i));
+    RicordaPartita(QStringLiteral("/giochi/5.zrv"));
+    const QStringList recenti = PartiteRecenti();
+    QCOMPARE(recenti.size(), partiteRecentiMassime);
+    QCOMPARE(recenti.front(), QStringLiteral("/giochi/5.zrv"));
+    QCOMPARE(recenti.count(QStringLiteral("/giochi/5.zrv")), 1);
+    QCOMPARE(recenti.at(1), QStringLiteral("/giochi/11.zrv"));
+    QVERIFY(!recenti.contains(QStringLiteral("/giochi/0.zrv")));
+    // A relative name is kept whole, so that it opens from anywhere.
+    RicordaPartita(QStringLiteral("relativa.zrv"));
+    QCOMPARE(PartiteRecenti().front(), QDir::current().absoluteFilePath(QStringLiteral("relativa.zrv")));
+
+    // The open button's menu offers them while the button is.
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "recente.zrv", partitaDiTurni(2));
+    RicordaPartita(percorsoDi(m_cartella / "recente.zrv"));
+    auto* menu = s.controllo("cmdFile")->findChild<QMenu*>(QStringLiteral("menuPartite"));
+    QVERIFY(menu);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QAction* voce = nullptr;
+    for (QAction* azione : menu->actions()) {
+        if (azione->data().toString() == percorsoDi(m_cartella / "recente.zrv"))
+            voce = azione;
+    }
+    QVERIFY(voce);
+    voce->trigger();
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
+    QVERIFY(s.controllo("cmdFile")->isHidden());
+}
+
+void PannelloTest::partiteVicine_data()
+{
+    QTest::addColumn<QString>("da");
+    QTest::addColumn<int>("verso");
+    QTest::addColumn<QString>("a");
+    QTest::newRow("next") << "b.zrv" << 1 << "c.ZRV";
+    QTest::newRow("previous") << "b.zrv" << -1 << "a.zrv";
+    QTest::newRow("none after the last") << "c.ZRV" << 1 << "";
+    QTest::newRow("none before the first") << "a.zrv" << -1 << "";
+    QTest::newRow("a file gone: the next by name") << "bb.zrv" << 1 << "c.ZRV";
+    QTest::newRow("a file gone: the previous by name") << "bb.zrv" << -1 << "b.zrv";
+}
+
+void PannelloTest::partiteVicine()
+{
+    QFETCH(QString, da);
+    QFETCH(int, verso);
+    QFETCH(QString, a);
+    TempDir cartella;
+    // Only game files count, whatever the case of their extension; folders do not.
+    for (const char* nome : {"a.zrv", "b.zrv", "c.ZRV", "b.txt", "d.zrv.bak"})
+        ScriviFile(cartella / nome, partitaDiTurni(1));
+    std::filesystem::create_directory(cartella / "cartella.zrv");
+    const QDir dove(percorsoDi(cartella.percorso()));
+    const QString trovata = PartitaVicina(dove.filePath(da), verso);
+    QCOMPARE(trovata, a.isEmpty() ? QString() : dove.absoluteFilePath(a));
+}
+
+void PannelloTest::partitaVicinaDaTastiera()
+{
+    TempDir cartella;
+    ScriviFile(cartella / "1.zrv", partitaDiTurni(1));
+    ScriviFile(cartella / "2.zrv", partitaDiTurni(2));
+    PannelloDiProva s;
+    s.apri(cartella / "1.zrv");
+    QWidget* tavolo = s.pannello.finestraTavolo();
+    tavolo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tavolo));
+    QTest::keyClick(tavolo, Qt::Key_PageDown, Qt::AltModifier);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
+    // The last of the folder: nothing further.
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_PageDown, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(s.stato(), QStringLiteral(" Mossa 0 di 2"));
+    QTest::keyClick(&s.pannello, Qt::Key_PageUp, Qt::AltModifier);
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
 }
 
 int main(int argc, char** argv)

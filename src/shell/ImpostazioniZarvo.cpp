@@ -1,0 +1,53 @@
+#include "ImpostazioniZarvo.h"
+
+#include "StrisciaTempo.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+
+namespace zarvo {
+
+namespace {
+
+const QString chiaveVelocita = QStringLiteral("Riproduzione/Velocita");
+const QString chiaveRecenti = QStringLiteral("Partite/Recenti");
+
+} // namespace
+
+QSettings ImpostazioniZarvo()
+{
+    return QSettings(QStringLiteral("Zarvo"), QStringLiteral("Zarvo"));
+}
+
+double VelocitaSalvata()
+{
+    const double velocita = ImpostazioniZarvo().value(chiaveVelocita, 1.0).toDouble();
+    return std::ranges::find(StrisciaTempo::velocita, velocita) != std::end(StrisciaTempo::velocita)
+        ? velocita
+        : 1.0;
+}
+
+void SalvaVelocita(double fattore)
+{
+    ImpostazioniZarvo().setValue(chiaveVelocita, fattore);
+}
+
+QStringList PartiteRecenti()
+{
+    QStringList recenti = ImpostazioniZarvo().value(chiaveRecenti).toStringList();
+    recenti.removeAll(QString());
+    recenti.removeDuplicates();
+    return recenti.mid(0, partiteRecentiMassime);
+}
+
+void RicordaPartita(const QString& percorso)
+{
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    QStringList recenti = PartiteRecenti();
+    recenti.removeAll(assoluto);
+    recenti.prepend(assoluto);
+    ImpostazioniZarvo().setValue(chiaveRecenti, recenti.mid(0, partiteRecentiMassime));
+}
+
+} // namespace zarvo

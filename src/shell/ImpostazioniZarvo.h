@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+
+namespace zarvo {
+
+// Zarvo's own settings; the game service's file is only read.
+QSettings ImpostazioniZarvo();
+
+// The replay speed the user chose last, one of the strip's; 1 when unset or unknown.
+double VelocitaSalvata();
+void SalvaVelocita(double fattore);
+
+// The game files opened last, the newest first, at most this many.
+constexpr int partiteRecentiMassime = 10;
+QStringList PartiteRecenti();
+// A file opened: first in the list, once, the oldest past the limit dropped.
+void RicordaPartita(const QString& percorso);
+
+} // namespace zarvo

@@ -1,0 +1,51 @@
+#include "PulsantiEsportazione.h"
+
+#include "Caratteri.h"
+#include "base/Cp1252.h"
+#include "export/Esportazioni.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+QPushButton* pulsanteTesto(QWidget& pannello, const char* nome, int top, const QString& testo)
+{
+    auto* pulsante = new QPushButton(testo, &pannello);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setGeometry(16, top, 225, 26);
+    pulsante->setFont(Font("MS Sans Serif", 8.25));
+    return pulsante;
+}
+
+} // namespace
+
+PulsantiEsportazione::PulsantiEsportazione(
+    QWidget& pannello, std::function<const Partita&()> partita, ErrorReport& report, QLabel& stato)
+    : cmdWrite(pulsanteTesto(pannello, "cmdWrite", 64, QStringLiteral("Salva la partita in chiaro")))
+    , cmdSalvaTalloni(
+          pulsanteTesto(pannello, "cmdSalvaTalloni", 96, QStringLiteral("Salva i talloni della partita")))
+    , cmdRipara(
+          pulsanteTesto(pannello, "cmdRipara", 128, QStringLiteral("Ripara un file di partita corrotto")))
+    , m_partita(std::move(partita))
+    , m_report(report)
+    , m_stato(stato)
+{
+    QObject::connect(
+        cmdWrite, &QPushButton::clicked, &pannello, [this] { SalvaPartitaInChiaro(m_partita(), m_report); });
+    QObject::connect(
+        cmdSalvaTalloni, &QPushButton::clicked, &pannello, [this] { SalvaTalloni(m_partita(), m_report); });
+    QObject::connect(cmdRipara, &QPushButton::clicked, &pannello, [this] { cmdRipara_Click(); });
+}
+
+void PulsantiEsportazione::cmdRipara_Click()
+{
+    const EsitoRiparazione esito = RiparaPartita(m_partita(), m_report);
+    if (esito != EsitoRiparazione::Nulla)
+        m_stato.setText(QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
+}
+
+} // namespace zarvo
