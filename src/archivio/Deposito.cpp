@@ -1,6 +1,6 @@
 #include "Deposito.h"
 
-#include "base/Cp1252.h"
+#include "CondizioneFiltro.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
@@ -91,26 +91,6 @@ const char* const migrazioni[] = {
 };
 static_assert(std::size(migrazioni) == Deposito::versioneSchema);
 
-// Names are matched ignoring case as the figures match the user's name.
-std::string chiave(std::string_view nome)
-{
-    std::string maiuscolo(nome);
-    for (char& c : maiuscolo)
-        c = MaiuscolaCp1252(c);
-    return maiuscolo;
-}
-
-void legaBlob(SQLite::Statement& istruzione, int indice, const std::string& byte)
-{
-    istruzione.bind(indice, byte.data(), static_cast<int>(byte.size()));
-}
-
-std::string blob(const SQLite::Column& colonna)
-{
-    return std::string(
-        static_cast<const char*>(colonna.getBlob()), static_cast<std::size_t>(colonna.getBytes()));
-}
-
 void spostaDaParte(const fs::path& file)
 {
     // The journals go with their database: left here, SQLite would replay
@@ -138,82 +118,6 @@ std::vector<std::string> cartelleLeggibili(const fs::path& file)
         return {};
     }
     return cartelle;
-}
-
-// The WHERE clause of a filter and the values it binds, in order.
-struct Condizione
-{
-    std::string sql = "1";
-    std::vector<std::string> nomi;
-    std::vector<std::int64_t> numeri;
-    std::string ordineValori; // 'n' a name, 'd' a number, in binding order
-
-    void lega(SQLite::Statement& istruzione) const
-    {
-        std::size_t n = 0;
-        std::size_t d = 0;
-        for (std::size_t i = 0; i < ordineValori.size(); ++i) {
-            if (ordineValori[i] == 'n')
-                legaBlob(istruzione, static_cast<int>(i + 1), nomi[n++]);
-            else
-                istruzione.bind(static_cast<int>(i + 1), numeri[d++]);
-        }
-    }
-};
-
-Condizione condizione(const Filtro& filtro)
-{
-    Condizione c;
-    const auto nome = [&](const std::string& testo) {
-        c.nomi.push_back(chiave(testo));
-        c.ordineValori += 'n';
-    };
-    if (filtro.dal) {
-        c.sql += " AND p.data >= ?";
-        c.numeri.push_back(*filtro.dal);
-        c.ordineValori += 'd';
-    }
-    if (filtro.al) {
-        c.sql += " AND p.data < ?";
-        c.numeri.push_back(*filtro.al);
-        c.ordineValori += 'd';
-    }
-    if (!filtro.giocatore.empty()) {
-        c.sql += " AND EXISTS (SELECT 1 FROM giocatori g WHERE g.partita = p.id AND g.chiave = ?)";
-        nome(filtro.giocatore);
-    }
-    // The partner sits on the player's side in another seat; the opponent on the other side.
-    const auto accanto = [&](const std::string& altro, const char* confronto) {
-        if (altro.empty())
-            return;
-        if (filtro.giocatore.empty()) {
-            c.sql += std::string(
-                         " AND EXISTS (SELECT 1 FROM giocatori a JOIN giocatori b ON b.partita = a.partita"
-                         " AND b.seggio <> a.seggio AND b.lato ")
-                + confronto + " a.lato WHERE a.partita = p.id AND a.chiave = ?)";
-            nome(altro);
-            return;
-        }
-        c.sql
-            += std::string(" AND EXISTS (SELECT 1 FROM giocatori a JOIN giocatori b ON b.partita = a.partita"
-                           " AND b.seggio <> a.seggio AND b.lato ")
-            + confronto + " a.lato WHERE a.partita = p.id AND a.chiave = ? AND b.chiave = ?)";
-        nome(filtro.giocatore);
-        nome(altro);
-    };
-    accanto(filtro.compagno, "=");
-    accanto(filtro.avversario, "<>");
-    if (filtro.risultato == Filtro::Risultato::Pari)
-        c.sql += " AND p.vincitore IS NULL AND p.victory_point1 IS NOT NULL";
-    else if (filtro.risultato && filtro.giocatore.empty())
-        c.sql += " AND p.vincitore IS NOT NULL";
-    else if (filtro.risultato) {
-        c.sql += std::string(" AND EXISTS (SELECT 1 FROM giocatori r WHERE r.partita = p.id AND r.chiave = ?"
-                             " AND r.lato ")
-            + (filtro.risultato == Filtro::Risultato::Vinta ? "=" : "<>") + " p.vincitore)";
-        nome(filtro.giocatore);
-    }
-    return c;
 }
 
 } // namespace
@@ -444,7 +348,7 @@ void Deposito::registra(const Lotto& lotto)
 
 std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
 {
-    const Condizione c = condizione(filtro);
+    const Condizione c = CondizioneDi(filtro);
     const std::string scelte = "SELECT p.id FROM partite p WHERE " + c.sql;
 
     // One read transaction: the reads see the same games even while
@@ -452,28 +356,20 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
     SQLite::Transaction lettura(*m_db);
     std::vector<PartitaArchiviata> partite;
     std::map<std::int64_t, std::size_t> posto;
-    SQLite::Statement elenco(*m_db,
-        "SELECT p.id, f.percorso, p.data, p.errori, p.totale1, p.totale2, p.victory_point1, p.victory_point2,"
-        " p.giocatore1, p.giocatore2, p.giocatore3, p.giocatore4 FROM partite p JOIN file f ON f.id = p.id "
-        "WHERE "
-            + c.sql + " ORDER BY p.data DESC, p.id DESC");
-    c.lega(elenco);
-    while (elenco.executeStep()) {
+    for (RigaArchivio& riga : leggiRighe(c)) {
         PartitaArchiviata archiviata;
-        archiviata.id = elenco.getColumn(0).getInt64();
+        archiviata.id = riga.id;
         RiassuntoPartita& p = archiviata.partita;
-        p.file = blob(elenco.getColumn(1));
-        p.data = static_cast<std::time_t>(elenco.getColumn(2).getInt64());
-        p.errori = elenco.getColumn(3).getInt();
+        p.file = std::move(riga.file);
+        p.data = riga.data;
+        p.errori = riga.errori;
         for (int lato = 0; lato < 2; ++lato) {
-            p.lati[lato].totale = elenco.getColumn(4 + lato).getInt();
-            if (!elenco.getColumn(6 + lato).isNull())
-                p.lati[lato].victoryPoint = elenco.getColumn(6 + lato).getInt();
+            p.lati[lato].totale = riga.totali[lato];
+            p.lati[lato].victoryPoint = riga.victoryPoint[lato];
         }
-        for (int seggio = 0; seggio < 4 && !elenco.getColumn(8 + seggio).isNull(); ++seggio) {
-            p.giocatori.push_back(blob(elenco.getColumn(8 + seggio)));
-            p.lati[seggio % 2].giocatori.push_back(p.giocatori.back());
-        }
+        for (std::size_t seggio = 0; seggio < riga.giocatori.size(); ++seggio)
+            p.lati[seggio % 2].giocatori.push_back(riga.giocatori[seggio]);
+        p.giocatori = std::move(riga.giocatori);
         posto.emplace(archiviata.id, partite.size());
         partite.push_back(std::move(archiviata));
     }
@@ -516,8 +412,13 @@ std::vector<PartitaArchiviata> Deposito::partite(const Filtro& filtro) const
 
 std::vector<RigaArchivio> Deposito::righe(const Filtro& filtro) const
 {
-    const Condizione c = condizione(filtro);
+    const Condizione c = CondizioneDi(filtro);
     SQLite::Transaction lettura(*m_db);
+    return leggiRighe(c);
+}
+
+std::vector<RigaArchivio> Deposito::leggiRighe(const Condizione& c) const
+{
     std::vector<RigaArchivio> righe;
     SQLite::Statement elenco(*m_db,
         "SELECT p.id, f.percorso, p.data, p.mani, p.errori, p.totale1, p.totale2, p.victory_point1,"

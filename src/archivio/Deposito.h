@@ -18,6 +18,8 @@ class Database;
 
 namespace zarvo {
 
+struct Condizione;
+
 // What the library knew of a game file when it last read it. Times are
 // nanoseconds since the epoch.
 struct FileNoto
@@ -137,6 +139,9 @@ private:
     void apri();
     // Brings the schema from its version to this one.
     void migra(int versione);
+    // The rows of the games a condition picks, newest first, inside the
+    // caller's read transaction.
+    std::vector<RigaArchivio> leggiRighe(const Condizione& condizione) const;
 
     std::filesystem::path m_file;
     std::unique_ptr<SQLite::Database> m_db;
