@@ -67,4 +67,18 @@ EsitoApertura ApriPartita(Partita& partita, ErrorReport& report)
     return esito;
 }
 
+std::string_view AvvisoApertura(EsitoApertura esito)
+{
+    switch (esito) {
+    case EsitoApertura::FileAssente:
+        return testoFileInesistente;
+    case EsitoApertura::Rifiutato:
+        return testoFileCorrotto;
+    case EsitoApertura::Errore:
+    case EsitoApertura::Accettato:
+        break;
+    }
+    return {};
+}
+
 } // namespace zarvo

@@ -18,6 +18,11 @@ enum class EsitoApertura
 
 inline constexpr std::string_view testoFileCorrotto
     = "Il file scelto \xE8 corrotto e non pu\xF2 essere aperto.";
+inline constexpr std::string_view testoFileInesistente = "Il file non esiste.";
+
+// What a user is told when a game does not open: empty once it opened, and
+// after an error, whose report has told it already.
+std::string_view AvvisoApertura(EsitoApertura esito);
 
 // The part of a path after its last separator, the whole path without one.
 std::string NomeFileBreve(std::string_view nomeFile);

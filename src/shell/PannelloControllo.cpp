@@ -329,21 +329,13 @@ void PannelloControllo::apriScelto(const QString& percorso)
 
 void PannelloControllo::ApriPartita(const std::string& percorso)
 {
-    switch (m_sessione->Apri(percorso)) {
-    case EsitoApertura::FileAssente:
-        return nonAperta(testoFileInesistente);
-    case EsitoApertura::Errore:
-        // The error report has told what went wrong; another file may be chosen.
-        return nonAperta({});
-    case EsitoApertura::Rifiutato:
-        return nonAperta(testoFileCorrotto);
-    case EsitoApertura::Accettato:
-        RicordaPartita(QFile::decodeName(percorso.c_str()));
-        MostraPartita();
-        if (!cmdStep->isHidden())
-            cmdStep->setFocus();
-        return;
-    }
+    const EsitoApertura esito = m_sessione->Apri(percorso);
+    if (esito != EsitoApertura::Accettato)
+        return nonAperta(AvvisoApertura(esito));
+    RicordaPartita(QFile::decodeName(percorso.c_str()));
+    MostraPartita();
+    if (!cmdStep->isHidden())
+        cmdStep->setFocus();
 }
 
 void PannelloControllo::nonAperta(std::string_view messaggio)
@@ -397,16 +389,9 @@ void PannelloControllo::apriOra(const QString& percorso)
     comando(posizioneApriPartita, [&] {
         // Opened beside the game shown, which stays if the new one cannot be opened.
         auto nuova = std::make_unique<Sessione>(m_ambiente);
-        switch (nuova->Apri(QFile::encodeName(percorso).toStdString())) {
-        case EsitoApertura::FileAssente:
-            return avvisaNonAperta(testoFileInesistente);
-        case EsitoApertura::Errore:
-            return;
-        case EsitoApertura::Rifiutato:
-            return avvisaNonAperta(testoFileCorrotto);
-        case EsitoApertura::Accettato:
-            break;
-        }
+        const EsitoApertura esito = nuova->Apri(QFile::encodeName(percorso).toStdString());
+        if (esito != EsitoApertura::Accettato)
+            return avvisaNonAperta(AvvisoApertura(esito));
         RicordaPartita(percorso);
         chiudiPartita();
         m_sessione = std::move(nuova);

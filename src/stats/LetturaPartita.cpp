@@ -93,18 +93,14 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         AmbienteSenzaFinestre esterno;
         esterno.saltaVoli();
         Sessione sessione(esterno.ambiente());
-        switch (sessione.Apri(percorso)) {
-        case EsitoApertura::FileAssente:
-            return FileNonLetto {percorso, std::string(testoFileInesistente)};
-        case EsitoApertura::Errore:
-            return FileNonLetto {percorso,
-                esterno.report().segnalazioni().empty() ? std::string()
-                                                        : esterno.report().segnalazioni().back().descrizione};
-        case EsitoApertura::Rifiutato:
-            return FileNonLetto {percorso, std::string(testoFileCorrotto)};
-        case EsitoApertura::Accettato:
-            break;
+        const EsitoApertura apertura = sessione.Apri(percorso);
+        if (apertura == EsitoApertura::Errore) {
+            const auto& segnalazioni = esterno.report().segnalazioni();
+            return FileNonLetto {
+                percorso, segnalazioni.empty() ? std::string() : segnalazioni.back().descrizione};
         }
+        if (apertura != EsitoApertura::Accettato)
+            return FileNonLetto {percorso, std::string(AvvisoApertura(apertura))};
         const Partita& partita = sessione.partita();
         Revisore revisore;
         const EsitoReplay esito

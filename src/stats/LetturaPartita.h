@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/StatoGioco.h"
+#include "log/Apertura.h"
 #include "review/Revisione.h"
 
 #include <array>
@@ -61,8 +62,6 @@ struct FileNonLetto
     std::string file;
     std::string errore; // Windows-1252
 };
-
-inline constexpr std::string_view testoFileInesistente = "Il file non esiste.";
 
 // Opens, analyses and replays one game with no window, as "zarvo-cli replay"
 // does. A game with damaged moves is scored as far as the replay gets.
