@@ -11,11 +11,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <utility>
 
@@ -64,6 +67,8 @@ private slots:
     void comeLaVidiCopreSoloGliAltri();
     void tastiDaUnRilievoAllAltro();
     void elencoDeiRilievi();
+    void taccheConIlLoroTesto();
+    void comeLaVidiDuranteLaPartita();
 };
 
 void RevisioneTest::comeLaVidiCopreSoloGliAltri()
@@ -180,6 +185,62 @@ void RevisioneTest::elencoDeiRilievi()
     lista->close();
     s.pannello.striscia()->findChild<QToolButton*>(QStringLiteral("cmdRevisione"))->click();
     QVERIFY(lista->isVisible());
+}
+
+void RevisioneTest::taccheConIlLoroTesto()
+{
+    PannelloDiProva s(ZARVO_PARTITA_4);
+    const Revisione& revisione = s.pannello.revisione().revisione();
+    QVERIFY(!revisione.rilievi.empty());
+    auto* cursore = s.pannello.striscia()->findChild<QSlider*>(QStringLiteral("sldMosse"));
+    // Hovering along the slider shows the lines of the marks whose ticks lie there.
+    QStringList mostrati;
+    for (int x = 0; x < cursore->width(); ++x) {
+        QHelpEvent aiuto(QEvent::ToolTip, QPoint(x, 3), cursore->mapToGlobal(QPoint(x, 3)));
+        QApplication::sendEvent(cursore, &aiuto);
+        mostrati << QToolTip::text();
+    }
+    const QString primo = QString::fromStdString(Cp1252ToUtf8(TestoRilievo(revisione.rilievi.front())));
+    const QString ultimo = QString::fromStdString(Cp1252ToUtf8(TestoRilievo(revisione.rilievi.back())));
+    QVERIFY(mostrati.join(QLatin1Char('\n')).contains(primo));
+    QVERIFY(mostrati.join(QLatin1Char('\n')).contains(ultimo));
+    // The first mark lies left of the last.
+    const auto dove = [&](const QString& riga) {
+        for (qsizetype x = 0; x < mostrati.size(); ++x) {
+            if (mostrati[x].contains(riga))
+                return x;
+        }
+        return qsizetype(-1);
+    };
+    QVERIFY(dove(primo) < dove(ultimo));
+}
+
+void RevisioneTest::comeLaVidiDuranteLaPartita()
+{
+    SalvaComeLaVidi(false);
+    PannelloDiProva s(ZARVO_PARTITA_4);
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_N);
+    const int partenza = s.mossa();
+    QVERIFY(partenza > 0);
+    const QRect manoMia(152, 552, 800, 120);
+    const QRect tallone(152, 440, 104, 110);
+    QImage prima;
+    QImage dopo;
+    // Turned while the first move of the run waits: the table changes at once.
+    QTimer::singleShot(0, [&] {
+        prima = s.tavolo();
+        QTest::keyClick(&s.pannello, Qt::Key_V);
+        dopo = s.tavolo();
+        s.pannello.findChild<QToolButton*>(QStringLiteral("cmdStop"))->click();
+    });
+    s.pannello.findChild<QToolButton*>(QStringLiteral("cmdStepEnd"))->click();
+    QVERIFY(s.casella()->isChecked());
+    QCOMPARE(s.mossa(), partenza + 1);
+    QCOMPARE(Parte(dopo, manoMia), Parte(prima, manoMia));
+    QVERIFY(Parte(dopo, tallone) != Parte(prima, tallone));
+    SalvaComeLaVidi(false);
 }
 
 int main(int argc, char** argv)
