@@ -85,7 +85,6 @@ public:
     int cartaEsclusa = 0;
     // Whose chair the hidden places are hidden from; none shows them all.
     const StatoGioco* coperto = nullptr;
-    Copertura copertura;
     std::string titolo;
     Disegni disegni;
 
@@ -153,8 +152,8 @@ void FinestraTavolo::aggiorna()
     const ModelloTavolo& modello = d->modello;
     if (!d->volo.attivo)
         d->cartaEsclusa = 0;
-    d->copertura = d->coperto ? Copertura::DallaSedia(*d->coperto, modello) : Copertura();
-    const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa, d->copertura);
+    const Copertura copertura = d->coperto ? Copertura::DallaSedia(*d->coperto, modello) : Copertura();
+    const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa, copertura);
     if (modello.aree != d->areeDelloSfondo) {
         d->sfondo = QPixmap();
         update();
