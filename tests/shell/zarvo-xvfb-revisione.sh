@@ -5,7 +5,8 @@
 # " Mossa n di N" that a plain jump leaves; Shift+N walks back to the same
 # picture. Then V shows the table as the viewer saw it: the viewer's hand
 # keeps every pixel, the stock and the other three hands change, and V again
-# brings back the picture the toggle left.
+# brings back the picture the toggle left. The same holds after a move and a
+# rotation, for the new chair's hand.
 #   zarvo-xvfb-revisione.sh ZARVO ZARVO-CLI GAME.zrv ARTIFACTS
 set -euo pipefail
 zarvo=$1 cli=$2 game=$3 artifacts=$4
@@ -108,15 +109,21 @@ timeout 5 xdotool key --window "$table" v
 sleep 0.5
 shoot coperto
 hand=800x120+152+552
-for place in "$hand" 104x110+152+440 26x560+0+26 26x560+992+26 900x26+40+0; do
-    part "$artifacts/zarvo-$nome-scoperto.png" "$place" "$scratch/a.png"
-    part "$artifacts/zarvo-$nome-coperto.png" "$place" "$scratch/b.png"
-    if [[ "$place" == "$hand" ]]; then
-        count=$(differing "$scratch/a.png" "$scratch/b.png" null:) || fail "$count pixels of the viewer's hand changed"
-    else
-        differing "$scratch/a.png" "$scratch/b.png" null: >/dev/null && fail "the hidden place $place did not change"
-    fi
-done
+# The viewer's hand keeps every pixel; the stock and the three other hands change.
+covers() {
+    local place count
+    for place in "$hand" 104x110+152+440 26x560+0+26 26x560+992+26 900x26+40+0; do
+        part "$artifacts/zarvo-$nome-$1.png" "$place" "$scratch/a.png"
+        part "$artifacts/zarvo-$nome-$2.png" "$place" "$scratch/b.png"
+        if [[ "$place" == "$hand" ]]; then
+            count=$(differing "$scratch/a.png" "$scratch/b.png" null:) || fail "$count pixels of the viewer's hand changed at $what"
+        else
+            differing "$scratch/a.png" "$scratch/b.png" null: >/dev/null && fail "the hidden place $place did not change at $what"
+        fi
+    done
+    return 0
+}
+covers scoperto coperto
 timeout 5 xdotool key --window "$table" v
 sleep 0.5
 what="V again"
@@ -124,5 +131,26 @@ shoot scoperto-di-nuovo
 count=$(differing "$artifacts/zarvo-$nome-scoperto.png" "$artifacts/zarvo-$nome-scoperto-di-nuovo.png" null:) \
     || fail "$count pixels differ once the toggle is off again"
 
+# After a move played and a rotation, the viewer's hand is the new chair's.
+what="Right to move ${marks[1]}"
+press Right
+# Played with its waits: over once the one-move button is back.
+until look && step_button_shown; do
+    check_alive
+    sleep 0.1
+done
+shoot avanti
+what="the rotation"
+click 180 21
+shoot ruotato-scoperto
+differing "$artifacts/zarvo-$nome-avanti.png" "$artifacts/zarvo-$nome-ruotato-scoperto.png" null: >/dev/null \
+    && fail "the table did not turn"
+what="V after the rotation"
+timeout 5 xdotool windowfocus --sync "$table"
+timeout 5 xdotool key --window "$table" v
+sleep 0.5
+shoot ruotato-coperto
+covers ruotato-scoperto ruotato-coperto
+
 exit_viewer
-echo "ok ($nome): N to moves ${marks[*]}, Shift+N back, each named; V covers the hidden places and keeps the viewer's hand"
+echo "ok ($nome): N to moves ${marks[*]}, Shift+N back, each named; V covers the hidden places and keeps the viewer's hand, also after a rotation"
