@@ -4,6 +4,7 @@
 #include "review/TestiRilievi.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraRevisione.h"
+#include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraTavolo.h"
 #include "shell/ImpostazioniZarvo.h"
 #include "shell/PannelloControllo.h"
@@ -69,6 +70,7 @@ private slots:
     void elencoDeiRilievi();
     void taccheConIlLoroTesto();
     void comeLaVidiDuranteLaPartita();
+    void riepilogoConIRilievi();
 };
 
 void RevisioneTest::comeLaVidiCopreSoloGliAltri()
@@ -241,6 +243,34 @@ void RevisioneTest::comeLaVidiDuranteLaPartita()
     QCOMPARE(Parte(dopo, manoMia), Parte(prima, manoMia));
     QVERIFY(Parte(dopo, tallone) != Parte(prima, tallone));
     SalvaComeLaVidi(false);
+}
+
+void RevisioneTest::riepilogoConIRilievi()
+{
+    PannelloDiProva s(ZARVO_PARTITA_4);
+    const Revisione& revisione = s.pannello.revisione().revisione();
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_End);
+    s.pannello.striscia()->findChild<QToolButton*>(QStringLiteral("cmdRiepilogoStriscia"))->click();
+    FinestraRiepilogo* riepilogo = s.pannello.riepilogo().finestra();
+    QVERIFY(riepilogo);
+    // The first rows are the piles given, one per player in the review's order, over the whole match.
+    const std::vector<ConteggioGiocatore> conteggi = revisione.Conteggi();
+    for (std::size_t i = 0; i < conteggi.size(); ++i) {
+        const auto* nome = riepilogo->findChild<QLabel*>(QStringLiteral("lblRilievi%1").arg(i + 1));
+        const auto* totale = riepilogo->findChild<QLabel*>(QStringLiteral("rilievi_%1_partita").arg(i + 1));
+        QVERIFY(nome && totale);
+        QCOMPARE(nome->text(),
+            QStringLiteral("Scarto regalato \u2014 %1")
+                .arg(QString::fromStdString(Cp1252ToUtf8(conteggi[i].nome))));
+        QCOMPARE(totale->text().toInt(), conteggi[i].conteggio.scartiRegalati);
+    }
+    // Each hand's counts add up to the match's.
+    int mani = 0;
+    for (int mano = 1; riepilogo->findChild<QLabel*>(QStringLiteral("rilievi_1_%1").arg(mano)); ++mano)
+        mani += riepilogo->findChild<QLabel*>(QStringLiteral("rilievi_1_%1").arg(mano))->text().toInt();
+    QCOMPARE(mani, conteggi[0].conteggio.scartiRegalati);
 }
 
 int main(int argc, char** argv)
