@@ -2,7 +2,7 @@
 
 #include "GraficoSerie.h"
 #include "StilePunteggio.h"
-#include "stats/RiepilogoMani.h"
+#include "base/Cp1252.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -47,7 +47,8 @@ FinestraRiepilogo::FinestraRiepilogo(QWidget* parent)
     colonna->addWidget(m_grafico, 1);
 }
 
-void FinestraRiepilogo::aggiorna(const RiepilogoMani& mani, std::int32_t PosizioneMia)
+void FinestraRiepilogo::aggiorna(
+    const RiepilogoMani& mani, std::int32_t PosizioneMia, const Revisione& revisione)
 {
     delete m_tabella.data();
     auto* tabella = new QWidget(this);
@@ -103,6 +104,35 @@ void FinestraRiepilogo::aggiorna(const RiepilogoMani& mani, std::int32_t Posizio
         }
         if (!partita)
             punti << QString::number(colonna.mano);
+    }
+    std::vector<std::int32_t> numeri;
+    for (const ColonnaRiepilogo& colonna : colonne) {
+        if (colonna.mano != 0)
+            numeri.push_back(colonna.mano);
+    }
+    const int primaRiga = static_cast<int>(righe.size()) + 2;
+    const std::vector<RigaRilievi> rilievi = RigheRilievi(revisione, numeri);
+    for (std::size_t r = 0; r < rilievi.size(); ++r) {
+        const RigaRilievi& riga = rilievi[r];
+        const int y = primaRiga + static_cast<int>(r);
+        const QString nome = QString::fromStdString(Cp1252ToUtf8(riga.giocatore));
+        griglia->addWidget(
+            etichetta(tabella, QStringLiteral("lblRilievi%1").arg(r + 1),
+                QStringLiteral("%1 \u2014 %2")
+                    .arg(
+                        QString::fromStdString(Cp1252ToUtf8(std::string(EtichettaRilievo(riga.tipo)))), nome),
+                FontPunteggio(10, false), Qt::black, Qt::AlignLeft),
+            y, 0);
+        // Each count spans both sides of its hand: a mark belongs to a player.
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            const bool partita = colonne[c].mano == 0;
+            const int valore = partita ? riga.totale : riga.perMano[c];
+            const QString chiave = partita ? QStringLiteral("partita") : QString::number(colonne[c].mano);
+            griglia->addWidget(
+                etichetta(tabella, QStringLiteral("rilievi_%1_%2").arg(r + 1).arg(chiave),
+                    QString::number(valore), FontPunteggio(10, valore > 0), Qt::black, Qt::AlignHCenter),
+                y, 1 + 2 * static_cast<int>(c), 1, 2);
+        }
     }
     m_grafico->imposta(punti,
         {{QStringLiteral("Gioco"), QColor(0x00, 0x00, 0xC0), totali[0]},

@@ -9,6 +9,7 @@
 #include "MazzoCarte.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
+#include "game/StatoGioco.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -82,6 +83,8 @@ public:
     // The card in flight stays out of the table until the model has been
     // looked at after the flight: by then its sprite lies at the target.
     int cartaEsclusa = 0;
+    // Whose chair the hidden places are hidden from; none shows them all.
+    const StatoGioco* coperto = nullptr;
     std::string titolo;
     Disegni disegni;
 
@@ -149,7 +152,8 @@ void FinestraTavolo::aggiorna()
     const ModelloTavolo& modello = d->modello;
     if (!d->volo.attivo)
         d->cartaEsclusa = 0;
-    const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa);
+    const Copertura copertura = d->coperto ? Copertura::DallaSedia(*d->coperto, modello) : Copertura();
+    const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa, copertura);
     if (modello.aree != d->areeDelloSfondo) {
         d->sfondo = QPixmap();
         update();
@@ -177,6 +181,12 @@ void FinestraTavolo::aggiorna()
     d->MSFGLog->mostra(modello.righeLog, modello.colonneLog);
 }
 
+void FinestraTavolo::copri(const StatoGioco* stato)
+{
+    d->coperto = stato;
+    aggiorna();
+}
+
 void FinestraTavolo::InizioVolo(int carta, double left, double top)
 {
     if (carta < 1 || carta > ModelloTavolo::numeroCarte)
@@ -186,7 +196,11 @@ void FinestraTavolo::InizioVolo(int carta, double left, double top)
     const Sprite& sprite = d->modello.imgC[static_cast<std::size_t>(carta)];
     Privato::Volo& volo = d->volo;
     volo.attivo = true;
-    volo.figura = sprite.visibile ? pixmapDi(sprite.figura, d->mazzo, devicePixelRatioF()) : QPixmap();
+    // Face down when it leaves a hidden place or joins one.
+    const Figura figura = d->coperto
+        ? Copertura::DallaSedia(*d->coperto, d->modello).figuraInVolo(*d->coperto, carta, sprite.figura)
+        : sprite.figura;
+    volo.figura = sprite.visibile ? pixmapDi(figura, d->mazzo, devicePixelRatioF()) : QPixmap();
     volo.posto = QRect(QPoint(arrotonda(left), arrotonda(top)), rettangoloDi(sprite.posto).size());
     d->cartaEsclusa = carta;
     aggiorna();

@@ -8,6 +8,8 @@
 
 namespace zarvo {
 
+struct StatoGioco;
+
 // The table window frmGioco: paints the core's table model (felt, labels,
 // pictures, card sprites in stacking order, the windowed controls above
 // them) and the frames of a card flight straight onto itself. The replay
@@ -27,6 +29,9 @@ public:
 
     // Repaints what changed in the model since the last call.
     void aggiorna();
+    // The table as the viewer of this state saw it ("Come l'ho vista io"),
+    // repainted at once; nullptr shows every card as the model has it.
+    void copri(const StatoGioco* stato);
 
     void InizioVolo(int carta, double left, double top) override;
     void Fotogramma(double left, double top) override;

@@ -47,9 +47,18 @@ int allineamentoDi(Allineamento allineamento)
 class Raccolta
 {
 public:
-    explicit Raccolta(std::vector<ElementoScena>& elementi)
+    Raccolta(std::vector<ElementoScena>& elementi, const ModelloTavolo& modello, const Copertura& copertura)
         : m_elementi(elementi)
+        , m_modello(modello)
+        , m_copertura(copertura)
     { }
+
+    void carta(int carta, const Sprite& sprite)
+    {
+        figura(primaCarta + carta, sprite);
+        if (sprite.visibile)
+            m_elementi.back().figura = m_copertura.figura(carta, sprite.figura);
+    }
 
     void figura(int chiave, const Sprite& sprite)
     {
@@ -69,7 +78,7 @@ public:
         const int chiave = m_prossimaEtichetta++;
         if (!etichetta.visibile)
             return;
-        const QString testo = QString::fromStdString(Cp1252ToUtf8(etichetta.testo));
+        const QString testo = QString::fromStdString(Cp1252ToUtf8(m_copertura.testo(m_modello, etichetta)));
         const QFont carattere = carattereDi(etichetta.carattere);
         const QFontMetrics misure(carattere);
         const int larghezza = misure.horizontalAdvance(testo);
@@ -106,6 +115,8 @@ public:
 
 private:
     std::vector<ElementoScena>& m_elementi;
+    const ModelloTavolo& m_modello;
+    const Copertura& m_copertura;
     int m_prossimaEtichetta = primaEtichetta;
 };
 
@@ -175,7 +186,7 @@ QPixmap pixmapDi(const Figura& figura, MazzoCarte& mazzo, qreal dpr)
     return {};
 }
 
-QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa)
+QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa, const Copertura& copertura)
 {
     std::vector<ElementoScena> nuovi;
     nuovi.reserve(m_elementi.size() + 8);
@@ -188,7 +199,7 @@ QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa)
     pannello.sfondo = coloreDi(modello.shPosizioneSfondo);
     nuovi.push_back(pannello);
 
-    Raccolta raccolta(nuovi);
+    Raccolta raccolta(nuovi, modello, copertura);
     for (const Etichetta* etichetta :
         {&modello.Label1, &modello.Label2, &modello.Label3, &modello.Label4, &modello.lblSmazzata,
             &modello.lblSmazzataOmbra, &modello.lblDi, &modello.lblSmazzate, &modello.lblSmazzateOmbra,
@@ -201,7 +212,7 @@ QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa)
 
     for (int carta = 0; carta <= ModelloTavolo::numeroCarte; ++carta)
         if (carta != cartaEsclusa || carta == 0)
-            raccolta.figura(primaCarta + carta, modello.imgC[static_cast<std::size_t>(carta)]);
+            raccolta.carta(carta, modello.imgC[static_cast<std::size_t>(carta)]);
     raccolta.figura(chiaveMano, modello.imgMano);
     raccolta.figura(primoSegnoTurno, modello.imgGiocaL);
     raccolta.figura(primoSegnoTurno + 1, modello.imgGiocaU);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/Copertura.h"
 #include "view/ModelloTavolo.h"
 
 #include <QColor>
@@ -51,8 +52,9 @@ class ScenaTavolo
 {
 public:
     // Takes the model's new state, leaving out the card now in flight (0 for
-    // none), and returns the region whose look changed.
-    QRegion fotografa(const ModelloTavolo& modello, int cartaEsclusa);
+    // none) and drawing the covered cards as backs, and returns the region
+    // whose look changed.
+    QRegion fotografa(const ModelloTavolo& modello, int cartaEsclusa, const Copertura& copertura = {});
 
     // Paints, bottom to top, the elements that meet the region.
     void dipingi(QPainter& p, const QRegion& regione, MazzoCarte& mazzo, qreal dpr) const;

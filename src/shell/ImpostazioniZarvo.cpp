@@ -12,6 +12,7 @@ namespace {
 
 const QString chiaveVelocita = QStringLiteral("Riproduzione/Velocita");
 const QString chiaveRecenti = QStringLiteral("Partite/Recenti");
+const QString chiaveComeLaVidi = QStringLiteral("Riproduzione/ComeLaVidi");
 
 } // namespace
 
@@ -31,6 +32,16 @@ double VelocitaSalvata()
 void SalvaVelocita(double fattore)
 {
     ImpostazioniZarvo().setValue(chiaveVelocita, fattore);
+}
+
+bool ComeLaVidiSalvato()
+{
+    return ImpostazioniZarvo().value(chiaveComeLaVidi, false).toBool();
+}
+
+void SalvaComeLaVidi(bool attiva)
+{
+    ImpostazioniZarvo().setValue(chiaveComeLaVidi, attiva);
 }
 
 QStringList PartiteRecenti()

@@ -12,6 +12,10 @@ QSettings ImpostazioniZarvo();
 double VelocitaSalvata();
 void SalvaVelocita(double fattore);
 
+// Whether the table is shown as the viewer saw it ("Come l'ho vista io"); off when unset.
+bool ComeLaVidiSalvato();
+void SalvaComeLaVidi(bool attiva);
+
 // The game files opened last, the newest first, at most this many.
 constexpr int partiteRecentiMassime = 10;
 QStringList PartiteRecenti();

@@ -62,6 +62,12 @@ void OffertaRiepilogo::mostraMani(std::vector<ManoSegnata> mani)
     aggiorna();
 }
 
+void OffertaRiepilogo::impostaRevisione(const Revisione* revisione)
+{
+    m_revisione = revisione;
+    aggiorna();
+}
+
 void OffertaRiepilogo::ruotato()
 {
     aggiorna();
@@ -71,7 +77,7 @@ void OffertaRiepilogo::mostra()
 {
     if (!m_finestra) {
         m_finestra = std::make_unique<FinestraRiepilogo>();
-        m_finestra->aggiorna(m_mani, m_posizioneMia());
+        m_finestra->aggiorna(m_mani, m_posizioneMia(), m_revisione ? *m_revisione : Revisione {});
     }
     m_finestra->show();
     m_finestra->raise();
@@ -81,7 +87,7 @@ void OffertaRiepilogo::mostra()
 void OffertaRiepilogo::aggiorna()
 {
     if (m_finestra)
-        m_finestra->aggiorna(m_mani, m_posizioneMia());
+        m_finestra->aggiorna(m_mani, m_posizioneMia(), m_revisione ? *m_revisione : Revisione {});
 }
 
 } // namespace zarvo

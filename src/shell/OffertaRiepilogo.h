@@ -35,6 +35,9 @@ public:
     // The hands finished where the replay now stands, after an end of hand
     // or a jump; none before the first end of hand.
     void mostraMani(std::vector<ManoSegnata> mani);
+    // The marks of the game's review, which the summary lists by hand; the
+    // review stays where the caller keeps it.
+    void impostaRevisione(const Revisione* revisione);
     // The viewpoint turned: an open summary turns with it.
     void ruotato();
     // Opens the summary, or brings it to the front.
@@ -53,6 +56,7 @@ private:
     QWidget* m_pannello;
     std::function<std::int32_t()> m_posizioneMia;
     RiepilogoMani m_mani;
+    const Revisione* m_revisione = nullptr;
     std::unique_ptr<QWidget> m_barra;
     QPushButton* m_pulsante;
     std::unique_ptr<FinestraRiepilogo> m_finestra;

@@ -113,6 +113,8 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     statistiche->setContext(Qt::ApplicationShortcut);
     connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
     creaTastiPartite(this);
+    connect(&m_revisione, &RevisioneMostrata::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
+    m_riepilogo.impostaRevisione(&m_revisione.revisione());
     // The open button's menu, where the button is offered.
     QMenu* menu = MenuPartite(
         cmdFile, [this] { apriAltra(); }, [this](const QString& percorso) { apriInPosto(percorso); });
@@ -256,6 +258,8 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
     const std::int32_t mossa = std::min(m_sessione->MossaCorrente(), NumMosse);
     if (const auto meta = MossaDelComando(comando, m_sessione->indice(), mossa, NumMosse))
         return m_riproduzione.vaiA(*meta);
+    if (const auto meta = m_revisione.meta(comando, mossa))
+        return m_riproduzione.vaiA(*meta);
     switch (comando) {
     case ComandoNavigazione::Avanti:
         if (m_riproduzione.inCorso())
@@ -276,6 +280,10 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
         return m_riepilogo.offri();
     case ComandoNavigazione::Statistiche:
         return mostraStatistiche();
+    case ComandoNavigazione::ComeLaVidi:
+        return m_revisione.impostaComeLaVidi(!m_revisione.comeLaVidi());
+    case ComandoNavigazione::Revisione:
+        return m_revisione.mostraLista(mossa);
     default:
         return;
     }
@@ -287,6 +295,8 @@ void PannelloControllo::salta(std::int32_t mossa)
     m_riepilogo.mostraMani(m_sessione->ManiFinite());
     aggiornaTavolo();
     m_posizione->mostraSalto(mossa, m_sessione->partita().NumMosse(), esito);
+    if (const auto rilievi = m_revisione.nomeAlSalto(mossa); !rilievi.breve.isEmpty())
+        m_posizione->mostraRilievi(mossa, rilievi.breve, rilievi.righe);
 }
 
 void PannelloControllo::scegliVelocita(double fattore)
@@ -430,6 +440,7 @@ void PannelloControllo::chiudiPartita()
     m_finestre.impostaTavolo(nullptr);
     m_pittore.imposta(nullptr);
     m_tavoloCaricato = false;
+    m_revisione.chiudi();
     m_finestraTavolo.reset();
     m_riepilogo.nuovaPartita();
 }
@@ -468,6 +479,7 @@ void PannelloControllo::MostraPartita()
         m_striscia->mostraVelocita(VelocitaSalvata());
         m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
+        m_revisione.nuovaPartita(partita, *m_finestraTavolo, *m_striscia, m_sessione->stato());
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
         connect(m_striscia, &StrisciaTempo::velocitaScelta, this, &PannelloControllo::scegliVelocita);

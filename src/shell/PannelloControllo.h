@@ -7,6 +7,7 @@
 #include "PittoreTavolo.h"
 #include "PosizioneMostrata.h"
 #include "PulsantiEsportazione.h"
+#include "RevisioneMostrata.h"
 #include "Riproduzione.h"
 #include "SequenzaSegreta.h"
 #include "StrisciaTempo.h"
@@ -79,6 +80,7 @@ public:
     FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
+    RevisioneMostrata& revisione() { return m_revisione; }
     int totaleTasti() const { return m_sequenza.totale(); }
 
 protected:
@@ -160,6 +162,7 @@ private:
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
     std::unique_ptr<FinestraStatistiche> m_statistiche;
+    RevisioneMostrata m_revisione;
 
     // Form_Load has placed the panel: from then on its place is the user's.
     bool m_collocato = false;

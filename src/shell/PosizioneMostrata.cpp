@@ -46,6 +46,14 @@ void PosizioneMostrata::mostraSalto(std::int32_t mossa, std::int32_t NumMosse, c
     m_stato.setToolTip(righe.join(QLatin1Char('\n')));
 }
 
+void PosizioneMostrata::mostraRilievi(std::int32_t mossa, const QString& breve, const QString& righe)
+{
+    // Without the count of the moves: the line is centred in the panel's width.
+    mostra(QStringLiteral(" Mossa %1 \u2014 %2").arg(mossa).arg(breve));
+    const QString prima = m_stato.toolTip();
+    m_stato.setToolTip(prima.isEmpty() ? righe : prima + QLatin1Char('\n') + righe);
+}
+
 void PosizioneMostrata::aggiorna()
 {
     scriviStriscia();

@@ -38,6 +38,9 @@ public:
     // Where a jump landed, with how many moves failed on the way; their
     // reports, one line each, for whoever points at the status line.
     void mostraSalto(std::int32_t mossa, std::int32_t NumMosse, const EsitoSalto& esito);
+    // A jump landed on marks of the review: the status line names them in
+    // short, its tooltip adds their whole lines.
+    void mostraRilievi(std::int32_t mossa, const QString& breve, const QString& righe);
     // The strip alone, the status line keeping its text: a hand may end within a move.
     void aggiorna();
 

@@ -1,16 +1,22 @@
 #include "StrisciaTempo.h"
 
 #include "MenuPartite.h"
+#include "RevisioneMostrata.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 
 namespace zarvo {
@@ -31,6 +37,8 @@ public:
     }
 
     std::vector<int> tacche;
+    // The marks, drawn above the groove as the hand starts are below it.
+    std::vector<StrisciaTempo::Tacca> rilievi;
     std::function<void(int)> taccaScelta;
 
     // Where a move lies along the groove, in the slider's pixels.
@@ -57,6 +65,27 @@ protected:
             const int x = xDi(mossa);
             p.drawLine(x, height() - 6, x, height() - 1);
         }
+        for (const StrisciaTempo::Tacca& rilievo : rilievi) {
+            const int x = xDi(rilievo.mossa);
+            p.fillRect(x - 1, 0, 3, 6, rilievo.colore);
+        }
+    }
+
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ToolTip) {
+            auto* aiuto = static_cast<QHelpEvent*>(evento);
+            QStringList testi;
+            for (const StrisciaTempo::Tacca& rilievo : rilievi) {
+                if (std::abs(xDi(rilievo.mossa) - aiuto->pos().x()) <= vicinanzaTacca)
+                    testi << rilievo.testo;
+            }
+            if (!testi.isEmpty()) {
+                QToolTip::showText(aiuto->globalPos(), testi.join(QLatin1Char('\n')), this);
+                return true;
+            }
+        }
+        return QSlider::event(evento);
     }
 
     void mousePressEvent(QMouseEvent* evento) override
@@ -109,6 +138,36 @@ constexpr const char* suggerimentoRiepilogo
     = "Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)";
 constexpr const char* primaManoFinita = "Disponibile dopo la prima mano finita";
 constexpr const char* riproduzioneFerma = "Disponibile quando le mosse non sono in corso";
+
+// The strip is full: the review's two controls are pictures, named by their tooltips.
+// A small card back, for the table shown as the viewer saw it.
+QIcon iconaCoperta()
+{
+    QPixmap figura(14, 18);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x80, 0x00, 0x00));
+    p.setBrush(QColor(0xC0, 0x20, 0x20));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 17), 2, 2);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF, 0xA0));
+    p.drawLine(3, 4, 10, 13);
+    p.drawLine(10, 4, 3, 13);
+    return QIcon(figura);
+}
+
+// The marks' ticks in their colours, for their list.
+QIcon iconaRilievi()
+{
+    QPixmap figura(16, 16);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    const TipoRilievo tipi[] = {TipoRilievo::ScartoRegalato, TipoRilievo::ScartoUsato,
+        TipoRilievo::MattaScartata, TipoRilievo::ChiusoConCarte};
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(1 + 4 * i, 2, 2, 12, ColoreRilievo(tipi[i]));
+    return QIcon(figura);
+}
 
 void offri(QToolButton* pulsante, bool disponibile, const char* quando, const char* altrimenti)
 {
@@ -180,6 +239,19 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
         [this](int indice) { Q_EMIT velocitaScelta(m_velocita->itemData(indice).toDouble()); });
     disposizione->addWidget(m_velocita);
 
+    m_comeLaVidi = new QCheckBox(this);
+    m_comeLaVidi->setObjectName(QStringLiteral("chkComeLaVidi"));
+    m_comeLaVidi->setIcon(iconaCoperta());
+    m_comeLaVidi->setAccessibleName(tr("Come l'ho vista io"));
+    m_comeLaVidi->setFocusPolicy(Qt::NoFocus);
+    m_comeLaVidi->setToolTip(tr("Come l'ho vista io: le carte degli altri, il tallone e i pozzetti coperti, "
+                                "come al tavolo (V)"));
+    connect(m_comeLaVidi, &QCheckBox::toggled, this, [this](bool attiva) {
+        if (!m_mostrando)
+            Q_EMIT comeLaVidiScelto(attiva);
+    });
+    disposizione->addWidget(m_comeLaVidi);
+
     m_punteggio
         = pulsante("cmdPunteggio", QStringLiteral("Punteggio"), QString::fromUtf8(suggerimentoPunteggio));
     connect(
@@ -189,6 +261,12 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     connect(
         m_riepilogo, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Riepilogo); });
     mostraDisponibili({});
+    QToolButton* revisione = pulsante("cmdRevisione", tr("Revisione"),
+        tr("Revisione: gli scarti regalati o usati dagli avversari, le matte scartate, le chiusure subite "
+           "con carte in mano (F5; N e Maiusc+N per passare dall'una all'altra)"));
+    revisione->setIcon(iconaRilievi());
+    connect(
+        revisione, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Revisione); });
     connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
                 QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
         &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
@@ -242,6 +320,19 @@ void StrisciaTempo::ridisegnaPosizione()
 {
     m_testo->repaint();
     m_cursore->repaint();
+}
+
+void StrisciaTempo::mostraComeLaVidi(bool attiva)
+{
+    m_mostrando = true;
+    m_comeLaVidi->setChecked(attiva);
+    m_mostrando = false;
+}
+
+void StrisciaTempo::mostraRilievi(std::vector<Tacca> tacche)
+{
+    m_cursore->rilievi = std::move(tacche);
+    m_cursore->update();
 }
 
 void StrisciaTempo::chiediSalto()

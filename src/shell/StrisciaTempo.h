@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -27,6 +30,11 @@ enum class ComandoNavigazione
     Punteggio,
     Riepilogo,
     Statistiche,
+    // The review: the table as the viewer saw it, the marks one by one, their list.
+    ComeLaVidi,
+    RilievoSuccessivo,
+    RilievoPrecedente,
+    Revisione,
 };
 
 // What the buttons that show finished hands have to show where the replay stands.
@@ -64,6 +72,16 @@ public:
     void mostraDisponibili(const ManiDaMostrare& mani);
     // Paints the position shown now, not when the event loop comes round.
     void ridisegnaPosizione();
+    // The check box of "Come l'ho vista io", set without asking for anything.
+    void mostraComeLaVidi(bool attiva);
+    // The marks of the game as ticks over the slider, each with its colour and tooltip.
+    struct Tacca
+    {
+        int mossa = 0;
+        QColor colore;
+        QString testo;
+    };
+    void mostraRilievi(std::vector<Tacca> tacche);
 
 Q_SIGNALS:
     void comando(zarvo::ComandoNavigazione comando);
@@ -72,6 +90,7 @@ Q_SIGNALS:
     // The menu of the games: the open dialog, or one of the games opened last.
     void apriAltra();
     void recenteScelta(const QString& percorso);
+    void comeLaVidiScelto(bool attiva);
 
 private:
     void chiediSalto();
@@ -81,6 +100,7 @@ private:
     QComboBox* m_velocita = nullptr;
     QToolButton* m_punteggio = nullptr;
     QToolButton* m_riepilogo = nullptr;
+    QCheckBox* m_comeLaVidi = nullptr;
     // Jumps asked while the slider is dragged wait here, so that only the last one runs.
     QTimer m_raccolta;
     int m_mosse = 0;

@@ -23,6 +23,10 @@ void CreaTastiNavigazione(QWidget* finestra, const std::function<void(ComandoNav
         {QKeySequence(Qt::Key_End), Fine},
         {QKeySequence(Qt::Key_Space), GiocaOPausa},
         {QKeySequence(Qt::Key_P), Punteggio},
+        {QKeySequence(Qt::Key_V), ComeLaVidi},
+        {QKeySequence(Qt::Key_N), RilievoSuccessivo},
+        {QKeySequence(Qt::SHIFT | Qt::Key_N), RilievoPrecedente},
+        {QKeySequence(Qt::Key_F5), Revisione},
     };
     for (const auto& [sequenza, comando] : tasti) {
         auto* tasto = new QShortcut(sequenza, finestra);

@@ -1,5 +1,7 @@
 #include "RiepilogoMani.h"
 
+#include <algorithm>
+
 namespace zarvo {
 
 namespace {
@@ -38,6 +40,29 @@ std::optional<std::array<std::int32_t, 2>> RiepilogoMani::victoryPoint(std::int3
     if (m_mani.empty() || !m_mani.back().victoryPoint)
         return std::nullopt;
     return DalPuntoDiVista(*m_mani.back().victoryPoint, PosizioneMia);
+}
+
+std::vector<RigaRilievi> RigheRilievi(const Revisione& revisione, const std::vector<std::int32_t>& mani)
+{
+    std::vector<RigaRilievi> righe;
+    const std::vector<ConteggioGiocatore> giocatori = revisione.Conteggi();
+    for (const TipoRilievo tipo : {TipoRilievo::ScartoRegalato, TipoRilievo::ScartoUsato,
+             TipoRilievo::MattaScartata, TipoRilievo::ChiusoConCarte}) {
+        for (const ConteggioGiocatore& giocatore : giocatori) {
+            RigaRilievi riga {tipo, giocatore.nome, std::vector<int>(mani.size()), 0};
+            for (const Rilievo& rilievo : revisione.rilievi) {
+                if (rilievo.tipo != tipo || rilievo.giocatore != giocatore.nome)
+                    continue;
+                const auto mano = std::find(mani.begin(), mani.end(), rilievo.mano);
+                if (mano == mani.end())
+                    continue;
+                ++riga.perMano[static_cast<std::size_t>(mano - mani.begin())];
+                ++riga.totale;
+            }
+            righe.push_back(std::move(riga));
+        }
+    }
+    return righe;
 }
 
 } // namespace zarvo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "review/Revisione.h"
 #include "scoring/ManoSegnata.h"
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,5 +39,21 @@ public:
 private:
     std::vector<ManoSegnata> m_mani;
 };
+
+// One row of the summary for a kind of mark and a player: how many marks of
+// that kind the player got in each hand shown, and in all of them.
+struct RigaRilievi
+{
+    TipoRilievo tipo = TipoRilievo::ScartoRegalato;
+    std::string giocatore; // Windows-1252
+    std::vector<int> perMano; // in the order of the hands asked for
+    int totale = 0;
+
+    bool operator==(const RigaRilievi&) const = default;
+};
+
+// Every kind, in its order, for every player the review tallies, in its
+// order, over the hands asked for.
+std::vector<RigaRilievi> RigheRilievi(const Revisione& revisione, const std::vector<std::int32_t>& mani);
 
 } // namespace zarvo

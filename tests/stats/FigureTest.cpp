@@ -6,6 +6,7 @@
 
 #include "base/Cp1252.h"
 #include "stats/Raccolta.h"
+#include "stats/RiepilogoMani.h"
 #include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
@@ -238,6 +239,38 @@ TEST(Statistiche, ACancelledRunReadsNoMoreFilesAndSaysSo)
     EXPECT_TRUE(raccolta.annullata);
     EXPECT_TRUE(raccolta.partite.empty());
     EXPECT_EQ(ultimo, Avanzato(0, 1));
+}
+
+TEST(RiepilogoRilievi, ARowPerKindAndPlayerCountsTheMarksOfEachHandShown)
+{
+    Revisione revisione;
+    revisione.seduti = {"Anna", "Bruno"};
+    const auto segna = [&](std::int32_t mano, const char* giocatore, TipoRilievo tipo) {
+        Rilievo rilievo;
+        rilievo.mano = mano;
+        rilievo.giocatore = giocatore;
+        rilievo.tipo = tipo;
+        revisione.rilievi.push_back(rilievo);
+    };
+    segna(1, "Bruno", TipoRilievo::ScartoRegalato);
+    segna(1, "Bruno", TipoRilievo::ScartoUsato);
+    segna(2, "Bruno", TipoRilievo::ScartoRegalato);
+    segna(2, "Anna", TipoRilievo::MattaScartata);
+    // A hand not finished yet is not in the summary.
+    segna(3, "Anna", TipoRilievo::ChiusoConCarte);
+
+    using enum TipoRilievo;
+    const std::vector<RigaRilievi> attese = {
+        {ScartoRegalato, "Anna", {0, 0}, 0},
+        {ScartoRegalato, "Bruno", {1, 1}, 2},
+        {ScartoUsato, "Anna", {0, 0}, 0},
+        {ScartoUsato, "Bruno", {1, 0}, 1},
+        {MattaScartata, "Anna", {0, 1}, 1},
+        {MattaScartata, "Bruno", {0, 0}, 0},
+        {ChiusoConCarte, "Anna", {0, 0}, 0},
+        {ChiusoConCarte, "Bruno", {0, 0}, 0},
+    };
+    EXPECT_EQ(RigheRilievi(revisione, {1, 2}), attese);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ public:
     { }
 
     std::function<void(int)> durantePausa;
+    // Called as a card flight begins, with the card.
+    std::function<void(int)> allaPartenza;
     double arrivoLeft = 0;
     double arrivoTop = 0;
 
@@ -38,6 +40,12 @@ public:
         AmbienteSenzaFinestre::Pausa(millisecondi);
         if (durantePausa)
             durantePausa(millisecondi);
+    }
+    void InizioVolo(int carta, double left, double top) override
+    {
+        AmbienteSenzaFinestre::InizioVolo(carta, left, top);
+        if (allaPartenza)
+            allaPartenza(carta);
     }
     void Fotogramma(double left, double top) override
     {
