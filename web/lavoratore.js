@@ -1,0 +1,44 @@
+// The core runs here, off the page's thread: opening a 20 MB log or reading
+// a folder's worth of games never freezes the page. Each request names a
+// method of the core's game or statistics; the answer is its JSON, parsed.
+import CaricaZarvo from './zarvo.mjs';
+
+const modulo = CaricaZarvo();
+let partita = null;
+let statistiche = null;
+
+const comandi = {
+  async apri({ contenuto, nome, utente }) {
+    const core = await modulo;
+    partita ??= new core.Partita();
+    postMessage({ avanzamento: 0.5 });
+    return partita.apri(new Uint8Array(contenuto), nome, utente);
+  },
+  eventi: () => partita.eventi(),
+  vai: ({ mossa, comeLoVidi }) => partita.vai(mossa, comeLoVidi),
+  avanti: ({ comeLoVidi }) => partita.avanti(comeLoVidi),
+  ruota: ({ comeLoVidi }) => partita.ruota(comeLoVidi),
+  posizione: () => partita.posizione(),
+  destinazioni: () => partita.destinazioni(),
+  riepilogo: () => partita.riepilogo(),
+  rilievi: () => partita.rilievi(),
+  async statistiche({ files, utente }) {
+    const core = await modulo;
+    statistiche ??= new core.Statistiche();
+    statistiche.svuota();
+    files.forEach(({ contenuto, nome }, i) => {
+      statistiche.aggiungi(new Uint8Array(contenuto), nome);
+      postMessage({ avanzamento: (i + 1) / files.length });
+    });
+    return statistiche.figure(utente);
+  },
+};
+
+onmessage = async ({ data: { id, comando, argomenti } }) => {
+  try {
+    const risposta = await comandi[comando](argomenti ?? {});
+    postMessage({ id, risposta: JSON.parse(risposta) });
+  } catch (errore) {
+    postMessage({ id, errore: String(errore?.message ?? errore) });
+  }
+};
