@@ -9,7 +9,7 @@ const parametri = new URLSearchParams(location.search);
 const utente = parametri.get('user') ?? '';
 
 // ---- The worker: one request at a time answered in order, by number.
-const lavoratore = new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
+const lavoratore = window.avvioZarvo?.lavoratore ?? new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
 const inAttesa = new Map();
 let ultimoId = 0;
 lavoratore.onmessage = ({ data }) => {
@@ -93,8 +93,8 @@ async function apriContenuto(contenuto, nome) {
   $('#avanzamento span').textContent = T.caricamento;
   mostraAvanzamento(true);
   try {
-    await mazzoPronto;
     const info = await chiedi('apri', { contenuto, nome, utente }, [contenuto]);
+    await mazzoPronto;
     if (!info.aperta) {
       mostraAvviso([info.avviso, ...info.segnalazioni].filter(Boolean).join('\n\n'));
       return false;
@@ -114,12 +114,12 @@ async function apriContenuto(contenuto, nome) {
   }
 }
 
-async function apriIndirizzo(indirizzo) {
+async function apriIndirizzo(indirizzo, giaChiesta = null) {
   $('#avanzamento span').textContent = T.caricamento;
   mostraAvanzamento(true);
   let risposta;
   try {
-    risposta = await fetch(indirizzo);
+    risposta = (await giaChiesta) ?? await fetch(indirizzo);
     if (!risposta.ok) throw new Error(risposta.statusText);
   } catch {
     mostraAvanzamento(false);
@@ -486,4 +486,4 @@ window.zarvo = {
   ready: null,
 };
 const gioco = parametri.get('game');
-window.zarvo.ready = gioco ? esegui(() => apriIndirizzo(gioco)) : mazzoPronto.then(() => true);
+window.zarvo.ready = gioco ? esegui(() => apriIndirizzo(gioco, window.avvioZarvo?.partita)) : mazzoPronto.then(() => true);

@@ -1,9 +1,14 @@
 // The core runs here, off the page's thread: opening a 20 MB log or reading
 // a folder's worth of games never freezes the page. Each request names a
 // method of the core's game or statistics; the answer is its JSON, parsed.
-import CaricaZarvo from './zarvo.mjs';
-
-const modulo = CaricaZarvo();
+// The module compiles while its loader is still arriving.
+const compilato = WebAssembly.compileStreaming(fetch(new URL('./zarvo.wasm', import.meta.url)));
+const modulo = import('./zarvo.mjs').then(({ default: CaricaZarvo }) => CaricaZarvo({
+  instantiateWasm(importazioni, riuscita) {
+    compilato.then((m) => WebAssembly.instantiate(m, importazioni)).then((istanza) => riuscita(istanza));
+    return {};
+  },
+}));
 let partita = null;
 let statistiche = null;
 
