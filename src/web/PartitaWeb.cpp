@@ -71,7 +71,7 @@ nlohmann::json giocatoriDaiLati(const Partita& partita, const StatoGioco& stato)
         if (seggio <= std::max(partita.NumGiocatori, 2))
             lati[LatoDelSeggio(seggio)].push_back(Cp1252ToUtf8(partita.NomiGiocatori(seggio)));
     const std::size_t noi = LatoDelSeggio(stato.PosizioneMia);
-    return {lati[noi], lati[1 - noi]};
+    return nlohmann::json::array({lati[noi], lati[1 - noi]});
 }
 
 } // namespace

@@ -9,7 +9,8 @@ export const sito = process.env.ZARVO_WEB_SITE ?? resolve(radice, 'build-web/sit
 export const cli = process.env.ZARVO_CLI ?? resolve(radice, 'build/src/cli/zarvo-cli');
 export const sim = process.env.ZARVO_SIM ?? resolve(radice, 'build/tools/sim/zarvo-sim');
 export const campioni = resolve(radice, 'samples');
-export const documenti = resolve(radice, 'docs');
+// The pictures of the page the tests take; docs/ keeps a copy for the README.
+export const immagini = process.env.ZARVO_WEB_PICTURES ?? resolve(radice, 'build-web/immagini');
 
 export function avviaBrowser() {
   return chromium.launch({

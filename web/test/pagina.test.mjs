@@ -4,11 +4,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { avviaServitore } from './servitore.mjs';
-import { avviaBrowser, campioni, posizioneCli, sim, sito } from './ambiente.mjs';
+import { avviaBrowser, campioni, immagini, posizioneCli, sim, sito } from './ambiente.mjs';
 
 const giochi = mkdtempSync(join(tmpdir(), 'zarvo-web-'));
 let servitore;
@@ -22,6 +22,10 @@ before(async () => {
   const rotta = readFileSync(join(giochi, 'sim-2.zrv'));
   rotta[0] = 0x00;
   writeFileSync(join(giochi, 'rotta.zrv'), rotta);
+  // A game whose moves are damaged in the middle: the replay reports them and goes on.
+  const guasta = readFileSync(join(campioni, 'partita-2-giocatori.zrv'));
+  for (let i = Math.floor((guasta.length * 2) / 5), fine = i + 200; i < fine; i += 7) guasta[i] = 0x41;
+  writeFileSync(join(giochi, 'guasta.zrv'), guasta);
   servitore = await avviaServitore(sito, giochi);
   browser = await avviaBrowser();
 });
@@ -53,6 +57,7 @@ describe('the page shows the position the headless tool gives', () => {
     { nome: 'partita-4-giocatori-raccolte.zrv', mosse: [200, 17], utente: 'Bruno' },
     { nome: 'sim-4.zrv', mosse: [1, 99, 260, 'fine', 3] },
     { nome: 'sim-2.zrv', mosse: [44, 'fine', 0] },
+    { nome: 'guasta.zrv', mosse: [150, 'fine', 20] },
   ];
   for (const { nome, mosse, utente } of casi) {
     test(`${nome} at moves ${mosse.join(', ')}${utente ? ` from ${utente}'s chair` : ''}`, async () => {
@@ -175,9 +180,33 @@ test('a damaged file shows the program\'s message and the page goes on', async (
   await pagina.context().close();
 });
 
+test('moves that fail on the way are counted in the strip, with their reports', async () => {
+  const pagina = await apri('guasta.zrv');
+  const { moves } = await stato(pagina);
+  await salta(pagina, moves);
+  assert.match(await pagina.textContent('#fallite'), /^\d+ mosse non riuscite$/);
+  assert.match(await pagina.getAttribute('#fallite', 'title'), /Zarvo/);
+  await salta(pagina, 0);
+  assert.equal(await pagina.textContent('#fallite'), '');
+  await pagina.context().close();
+});
+
 test('the page speaks English to an English browser', async () => {
   const pagina = await apri('sim-2.zrv', { lingua: 'en-GB' });
   assert.equal(await pagina.textContent('#apri'), 'Open games…');
   assert.match(await pagina.textContent('#dove'), /^Hand 1 of 2 — Move 0 of \d+$/);
+  await pagina.context().close();
+});
+
+test('pictures of a hand in progress and of the match summary', async () => {
+  const pagina = await apri('partita-4-giocatori.zrv');
+  mkdirSync(immagini, { recursive: true });
+  await salta(pagina, 120);
+  await pagina.screenshot({ path: join(immagini, 'web-tavolo.png') });
+  await salta(pagina, (await stato(pagina)).moves);
+  await pagina.click('#riepilogo');
+  await pagina.waitForSelector('#finestraRiepilogo[open]');
+  assert.match(await pagina.textContent('#finestraRiepilogo table'), /Victory Point/);
+  await pagina.screenshot({ path: join(immagini, 'web-riepilogo.png') });
   await pagina.context().close();
 });
