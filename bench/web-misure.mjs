@@ -54,8 +54,9 @@ async function apertura(nome, durante) {
 }
 
 const caricamenti = [];
-for (let i = 0; i < 5; i++) caricamenti.push((await apertura(basename(partita))).mostrata);
-annota('page loaded to a 4-player game shown (median)', mediana(caricamenti), 'ms', 500);
+for (let i = 0; i < 5; i++) caricamenti.push(await apertura(basename(partita)));
+annota('page loaded to a 4-player game shown (median)', mediana(caricamenti.map((c) => c.mostrata)), 'ms', 500);
+console.log(`${"  the page's longest stall meanwhile (median)".padEnd(48)} ${mediana(caricamenti.map((c) => c.attesaMassima)).toFixed(1).padStart(9)} ms`);
 
 const modulo = readFileSync(join(sito, 'zarvo.wasm'));
 annota('WebAssembly module, gzip -9', gzipSync(modulo, { level: 9 }).length / 1e6, 'MB', 2);
@@ -69,6 +70,8 @@ await apertura(basename(partita), async (pagina) => {
     const mete = [moves, 0];
     for (let i = 1; i <= 40; i++) mete.push(Math.round((moves * ((i * 37) % 41)) / 41), moves, 0);
     for (const meta of mete) {
+      // A person's jumps come apart: each one starts from an idle page.
+      await new Promise((fatto) => setTimeout(fatto, 40));
       const inizio = performance.now();
       await window.zarvo.jump(meta);
       document.querySelector('#tavolo').getBoundingClientRect();

@@ -1,10 +1,10 @@
 // The page: opens games in the core's worker, draws the table it answers
 // with, and moves through the game as the desktop viewer does.
 import { T, inglese } from './testi.js';
-import { caricaMazzo, disegnaTavolo, volo } from './disegno.js';
+import { Tavolo, caricaMazzo } from './disegno.js';
 
 const $ = (selettore) => document.querySelector(selettore);
-const svg = $('#tavolo');
+const tavolo = new Tavolo($('#tavolo'));
 const parametri = new URLSearchParams(location.search);
 const utente = parametri.get('user') ?? '';
 
@@ -17,7 +17,7 @@ lavoratore.onmessage = ({ data }) => {
   const { risolvi, rifiuta } = inAttesa.get(data.id);
   inAttesa.delete(data.id);
   if ('errore' in data) rifiuta(new Error(data.errore));
-  else risolvi(data.risposta);
+  else risolvi(JSON.parse(data.risposta));
 };
 function chiedi(comando, argomenti = {}, trasferiti = []) {
   const id = ++ultimoId;
@@ -41,7 +41,7 @@ const stato = {
   file: [], // several files given at once: {nome, contenuto}
 };
 let mazzo = null;
-const mazzoPronto = caricaMazzo('mazzo/tigullio-international.svg').then((m) => { mazzo = m; }, () => {});
+const mazzoPronto = caricaMazzo('mazzo').then((m) => { mazzo = m; }, () => {});
 
 // Commands run one after the other: a jump asked while a move plays waits for it.
 let coda = Promise.resolve();
@@ -175,7 +175,7 @@ area.addEventListener('drop', (evento) => {
 function mostra(risposta) {
   if (!risposta) return;
   stato.vista = risposta;
-  disegnaTavolo(svg, risposta.tavolo, mazzo);
+  tavolo.disegna(risposta.tavolo, mazzo);
   $('#dove').textContent = T.stato(risposta.mano, risposta.mani, risposta.mossa, risposta.mosse);
   $('#cursore').value = risposta.mossa;
   const fallite = $('#fallite');
@@ -234,7 +234,7 @@ async function avanti() {
       case 'volo': {
         if (stato.affretta) break;
         const carta = risposta.tavolo.carte.find((c) => c.numero === evento.carta);
-        await volo(svg, mazzo, carta, evento.da, evento.a, evento.ms);
+        await tavolo.volo(carta, evento.da, evento.a, evento.ms);
         break;
       }
       case 'pausa':
@@ -372,8 +372,8 @@ document.addEventListener('keydown', (evento) => {
 
 // A swipe across the table goes to the next or previous turn.
 let inizioTocco = null;
-svg.addEventListener('pointerdown', (evento) => { inizioTocco = [evento.clientX, evento.clientY]; });
-svg.addEventListener('pointerup', (evento) => {
+tavolo.canvas.addEventListener('pointerdown', (evento) => { inizioTocco = [evento.clientX, evento.clientY]; });
+tavolo.canvas.addEventListener('pointerup', (evento) => {
   if (!inizioTocco) return;
   const dx = evento.clientX - inizioTocco[0];
   const dy = evento.clientY - inizioTocco[1];

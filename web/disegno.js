@@ -1,7 +1,7 @@
-// Paints the core's table model into an SVG of the desktop's table size;
-// the browser scales it to the window. Cards come from the deck's SVG as
-// one picture, each card a window on it at the element's bounds.
-const NS = 'http://www.w3.org/2000/svg';
+// Paints the core's table model on a canvas at the window's size: the
+// desktop's table (1018 x 763) scaled to fit. Cards come from a sheet the
+// build draws from the deck's SVG; each card is one copy from that sheet, so
+// a jump repaints the whole table in a millisecond or two.
 export const LARGHEZZA = 1018;
 export const ALTEZZA = 763;
 
@@ -18,88 +18,107 @@ export function elementoCarta(figura, indice) {
   return `${nomiValori[valore] ?? valore}_${seme}`;
 }
 
-function nuovo(tipo, attributi = {}) {
-  const elemento = document.createElementNS(NS, tipo);
-  for (const [nome, valore] of Object.entries(attributi)) elemento.setAttribute(nome, valore);
-  return elemento;
-}
-
 const colore = (c) => `#${(c ?? 0).toString(16).padStart(6, '0')}`;
 
-// The deck's SVG read once: where each card lies on its sheet. The deck
-// lays its cards out itself, each suit a group of cards placed by <use>
-// along a row, the rows placed by <use> in the document; a card is as big
-// as its outline.
-export async function caricaMazzo(indirizzo) {
-  const testo = await (await fetch(indirizzo)).text();
-  const documento = new DOMParser().parseFromString(testo, 'image/svg+xml');
-  const radice = documento.documentElement;
-  const [, , larghezza, altezza] = (radice.getAttribute('viewBox') ?? '0 0 755 450').split(/[\s,]+/).map(Number);
-  const contorno = documento.querySelector('[id="card-outline"] rect');
-  const misura = [Number(contorno?.getAttribute('width') ?? 58), Number(contorno?.getAttribute('height') ?? 88)];
-  const riferimento = (uso) => (uso.getAttribute('href') ?? uso.getAttributeNS('http://www.w3.org/1999/xlink', 'href') ?? '').slice(1);
-  const numero = (uso, nome) => Number(uso.getAttribute(nome) ?? 0);
-  const limiti = {};
-  for (const riga of radice.querySelectorAll(':scope > use')) {
-    const gruppo = documento.getElementById(riferimento(riga));
-    for (const carta of gruppo?.querySelectorAll(':scope > use') ?? []) {
-      limiti[riferimento(carta)] = [numero(riga, 'x') + numero(carta, 'x'), numero(riga, 'y') + numero(carta, 'y'), ...misura];
-    }
-  }
-  return { indirizzo, larghezza, altezza, limiti };
+// The deck as the build drew it: one sheet of every card, and where each
+// card lies on it in the deck's units. The sheet is decoded off the page's thread.
+export async function caricaMazzo(cartella) {
+  const [indice, foglio] = await Promise.all([
+    fetch(`${cartella}/carte.json`).then((r) => r.json()),
+    fetch(`${cartella}/carte.png`).then((r) => r.blob()).then((b) => createImageBitmap(b)),
+  ]);
+  return { foglio, scala: indice.scala, limiti: indice.carte };
 }
 
-// A card as a window on the deck's picture; an element the deck lacks is a
-// plain card with a red cross, as on the desktop.
-export function cartaSvg(mazzo, figura, indice, [left, top, width, height]) {
-  const nome = elementoCarta(figura, indice);
-  const limiti = mazzo?.limiti[nome];
-  if (!limiti) {
-    const g = nuovo('g', { 'data-carta': nome });
-    g.append(nuovo('rect', { x: left, y: top, width, height, rx: 4, fill: '#fff', stroke: '#444' }));
-    g.append(nuovo('path', { d: `M${left} ${top}L${left + width} ${top + height}M${left + width} ${top}L${left} ${top + height}`, stroke: '#c00', 'stroke-width': 2 }));
-    return g;
+// A card at its place; an element the deck lacks is a plain card with a red
+// cross, as on the desktop.
+function disegnaCarta(ctx, mazzo, figura, indice, left, top, width, height) {
+  const limiti = mazzo?.limiti[elementoCarta(figura, indice)];
+  if (limiti) {
+    const [x, y, w, h] = limiti.map((v) => v * mazzo.scala);
+    ctx.drawImage(mazzo.foglio, x, y, w, h, left, top, width, height);
+    return;
   }
-  const finestra = nuovo('svg', {
-    x: left, y: top, width, height, viewBox: limiti.join(' '), preserveAspectRatio: 'none', 'data-carta': nome,
-  });
-  finestra.append(nuovo('image', { href: mazzo.indirizzo, width: mazzo.larghezza, height: mazzo.altezza }));
-  return finestra;
+  ctx.fillStyle = '#fff';
+  ctx.strokeStyle = '#444';
+  ctx.fillRect(left, top, width, height);
+  ctx.strokeRect(left + 0.5, top + 0.5, width - 1, height - 1);
+  ctx.strokeStyle = '#c00';
+  ctx.lineWidth = 2;
+  ctx.beginPath();
+  ctx.moveTo(left, top);
+  ctx.lineTo(left + width, top + height);
+  ctx.moveTo(left + width, top);
+  ctx.lineTo(left, top + height);
+  ctx.stroke();
+  ctx.lineWidth = 1;
 }
 
 // The markers of the table, drawn plainly: a king for a burraco, a well for
-// the pozzetto, a stop sign for the closing, a hand for the turn.
-function segnoSvg({ figura, indice, posto: [left, top, width, height] }) {
-  const g = nuovo('g', { transform: `translate(${left} ${top})`, 'data-segno': `${figura}${indice}` });
+// the pozzetto, a stop sign for the closing, a fan of cards for the turn, a
+// hand pointing at the card taken.
+function disegnaSegno(ctx, { figura, indice, posto: [left, top, width, height] }) {
   const w = width || 32;
   const h = height || 32;
+  ctx.save();
+  ctx.translate(left, top);
   const cerchio = (riempimento, testo) => {
-    g.append(nuovo('circle', { cx: w / 2, cy: h / 2, r: Math.min(w, h) / 2 - 1, fill: riempimento, stroke: '#222' }));
-    const t = nuovo('text', { x: w / 2, y: h / 2 + 5, 'text-anchor': 'middle', 'font-size': 14, 'font-weight': 'bold', fill: '#fff' });
-    t.textContent = testo;
-    g.append(t);
+    ctx.fillStyle = riempimento;
+    ctx.strokeStyle = '#222';
+    ctx.beginPath();
+    ctx.arc(w / 2, h / 2, Math.min(w, h) / 2 - 1, 0, 2 * Math.PI);
+    ctx.fill();
+    ctx.stroke();
+    ctx.fillStyle = '#fff';
+    ctx.font = `bold ${Math.round(Math.min(w, h) * 0.5)}px 'Liberation Sans', Arial, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(testo, w / 2, h / 2 + 1);
+  };
+  const poligono = (punti, riempimento, bordo) => {
+    ctx.beginPath();
+    punti.forEach(([x, y], i) => (i ? ctx.lineTo(x, y) : ctx.moveTo(x, y)));
+    ctx.closePath();
+    ctx.fillStyle = riempimento;
+    ctx.fill();
+    ctx.strokeStyle = bordo;
+    ctx.lineWidth = 2;
+    ctx.stroke();
   };
   switch (figura) {
     case 'burraco': cerchio('#b8860b', 'B'); break;
     case 'pozzetto': cerchio('#1f5fa8', 'P'); break;
     case 'chiusura': cerchio('#c0392b', 'C'); break;
     case 'turno':
-      g.append(nuovo('circle', { cx: w / 2, cy: h / 2, r: Math.min(w, h) / 2, fill: '#2e8b57' }));
-      for (const [dx, angolo] of [[-8, -20], [0, 0], [8, 20]]) {
-        g.append(nuovo('rect', { x: w / 2 - 7 + dx, y: h / 2 - 16, width: 14, height: 20, rx: 2, fill: '#fff', stroke: '#333', transform: `rotate(${angolo} ${w / 2} ${h / 2 + 10})` }));
+      ctx.fillStyle = '#2e8b57';
+      ctx.beginPath();
+      ctx.arc(w / 2, h / 2, Math.min(w, h) / 2, 0, 2 * Math.PI);
+      ctx.fill();
+      for (const angolo of [-0.35, 0, 0.35]) {
+        ctx.save();
+        ctx.translate(w / 2, h / 2 + 10);
+        ctx.rotate(angolo);
+        ctx.fillStyle = '#fff';
+        ctx.strokeStyle = '#333';
+        ctx.fillRect(-7, -26, 14, 20);
+        ctx.strokeRect(-7, -26, 14, 20);
+        ctx.restore();
       }
-      g.append(nuovo('ellipse', { cx: w / 2, cy: h / 2 + 12, rx: 10, ry: 7, fill: '#f2c29b', stroke: '#a86e48' }));
+      ctx.fillStyle = '#f2c29b';
+      ctx.beginPath();
+      ctx.ellipse(w / 2, h / 2 + 12, 10, 7, 0, 0, 2 * Math.PI);
+      ctx.fill();
       break;
     case 'varie':
       if (indice === 1 || indice === 2 || indice === 16) cerchio(indice === 2 ? '#888' : '#b8860b', 'K');
-      else if (indice >= 3 && indice <= 5) {
-        const punte = { 3: 'M0 16L24 4L24 28Z', 4: 'M16 0L28 24L4 24Z', 5: 'M24 16L0 4L0 28Z' };
-        g.append(nuovo('path', { d: punte[indice], fill: '#f2c29b', stroke: '#a86e48', 'stroke-width': 2 }));
-      } else g.append(nuovo('path', { d: 'M0 0L16 8L0 16Z', fill: '#ff0' }));
+      else if (indice === 3) poligono([[0, h / 2], [w, 0], [w, h]], '#f2c29b', '#a86e48');
+      else if (indice === 4) poligono([[w / 2, 0], [w, h], [0, h]], '#f2c29b', '#a86e48');
+      else if (indice === 5) poligono([[w, h / 2], [0, 0], [0, h]], '#f2c29b', '#a86e48');
+      else poligono([[0, 0], [w, h / 2], [0, h]], '#ff0', '#880');
       break;
     default: break;
   }
-  return g;
+  ctx.restore();
 }
 
 const famiglie = {
@@ -108,45 +127,13 @@ const famiglie = {
   'Courier New': "'Courier New', 'Liberation Mono', monospace",
   'MS Sans Serif': "'MS Sans Serif', 'Liberation Sans', sans-serif",
 };
-const misuratore = document.createElement('canvas').getContext('2d');
 
-function etichettaSvg(e) {
-  const pixel = Math.max(1, Math.round((e.punti * 96) / 72));
-  const font = `${e.grassetto ? 'bold ' : ''}${pixel}px ${famiglie[e.famiglia] ?? e.famiglia}`;
-  let [left, top, width, height] = e.posto;
-  let ancora = { sinistra: 'start', centro: 'middle', destra: 'end' }[e.allineamento];
-  misuratore.font = font;
-  if (e.autoDimensione) {
-    // The layout's own text fixes the edge or middle a later text keeps.
-    const larghezza = misuratore.measureText(e.testo).width;
-    const iniziale = misuratore.measureText(e.testoIniziale).width;
-    if (e.allineamento === 'centro') left += (iniziale - larghezza) / 2;
-    else if (e.allineamento === 'destra') left += iniziale - larghezza;
-    width = larghezza;
-    height = pixel * 1.25;
-    ancora = 'start';
-  }
-  const g = nuovo('g', { 'data-etichetta': e.nome });
-  if (e.sfondo !== null) g.append(nuovo('rect', { x: left, y: top, width, height, fill: colore(e.sfondo) }));
-  if (e.bordo) g.append(nuovo('rect', { x: left + 0.5, y: top + 0.5, width: width - 1, height: height - 1, fill: 'none', stroke: '#646464' }));
-  if (!e.testo) return g;
-  const x = ancora === 'start' ? left + (e.bordo ? 2 : 0) : ancora === 'middle' ? left + width / 2 : left + width - (e.bordo ? 2 : 0);
-  const righe = e.aCapo ? aCapo(e.testo, width) : [e.testo];
-  righe.forEach((riga, i) => {
-    const t = nuovo('text', { x, y: top + pixel * (1 + i * 1.2), 'text-anchor': ancora, fill: colore(e.colore) });
-    t.style.font = font;
-    t.textContent = riga;
-    g.append(t);
-  });
-  return g;
-}
-
-function aCapo(testo, larghezza) {
+function aCapo(ctx, testo, larghezza) {
   const righe = [];
   let riga = '';
   for (const parola of testo.split(/\s+/)) {
     const prova = riga ? `${riga} ${parola}` : parola;
-    if (riga && misuratore.measureText(prova).width > larghezza) {
+    if (riga && ctx.measureText(prova).width > larghezza) {
       righe.push(riga);
       riga = parola;
     } else riga = prova;
@@ -155,83 +142,181 @@ function aCapo(testo, larghezza) {
   return righe;
 }
 
-function sfondo(svg, tavolo) {
-  const defs = nuovo('defs');
-  defs.innerHTML = `
-    <linearGradient id="legno" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#865226"/><stop offset=".5" stop-color="#74441c"/><stop offset="1" stop-color="#5e3614"/></linearGradient>
-    <radialGradient id="panno" cx=".5" cy=".5" r=".7"><stop offset="0" stop-color="#1e8e86"/><stop offset="1" stop-color="#10645e"/></radialGradient>
-    <clipPath id="taglioTavolo"><rect width="${LARGHEZZA}" height="${ALTEZZA}"/></clipPath>`;
-  svg.append(defs);
-  svg.append(nuovo('rect', { width: LARGHEZZA, height: ALTEZZA, fill: 'url(#legno)' }));
-  svg.append(nuovo('rect', { x: 28, y: 28, width: 962, height: 644, fill: 'url(#panno)', stroke: '#241406' }));
-  for (const [x, y, w, h] of tavolo.aree ?? []) {
-    if (w > 5 && h > 5) svg.append(nuovo('rect', { x: x + 2.5, y: y + 2.5, width: w - 5, height: h - 5, rx: 6, fill: 'none', stroke: 'rgba(255,255,255,.16)' }));
+function disegnaEtichetta(ctx, e) {
+  const pixel = Math.max(1, Math.round((e.punti * 96) / 72));
+  ctx.font = `${e.grassetto ? 'bold ' : ''}${pixel}px ${famiglie[e.famiglia] ?? e.famiglia}`;
+  let [left, top, width, height] = e.posto;
+  let allineamento = e.allineamento;
+  if (e.autoDimensione) {
+    // The layout's own text fixes the edge or middle a later text keeps.
+    const larghezza = ctx.measureText(e.testo).width;
+    const iniziale = ctx.measureText(e.testoIniziale).width;
+    if (allineamento === 'centro') left += (iniziale - larghezza) / 2;
+    else if (allineamento === 'destra') left += iniziale - larghezza;
+    width = larghezza;
+    height = pixel * 1.25;
+    allineamento = 'sinistra';
   }
-  svg.append(nuovo('rect', { x: 28.5, y: 442.5, width: 120, height: 229, rx: 5, fill: '#b4e6b4', stroke: '#5a9a5a' }));
+  if (e.sfondo !== null) {
+    ctx.fillStyle = colore(e.sfondo);
+    ctx.fillRect(left, top, width, height);
+  }
+  let margine = 0;
+  if (e.bordo) {
+    ctx.strokeStyle = '#646464';
+    ctx.lineWidth = 1;
+    ctx.strokeRect(left + 0.5, top + 0.5, width - 1, height - 1);
+    margine = 2;
+  }
+  if (!e.testo) return;
+  ctx.fillStyle = colore(e.colore);
+  ctx.textBaseline = 'alphabetic';
+  ctx.textAlign = { sinistra: 'left', centro: 'center', destra: 'right' }[allineamento];
+  const x = allineamento === 'sinistra' ? left + margine : allineamento === 'centro' ? left + width / 2 : left + width - margine;
+  const righe = e.aCapo ? aCapo(ctx, e.testo, width) : [e.testo];
+  righe.forEach((riga, i) => ctx.fillText(riga, x, top + pixel * (1 + i * 1.2)));
+}
+
+// The felt in its wooden frame, the outlines of the areas, the panel behind
+// the hand and score labels, the players' frame and the stock bar.
+function disegnaSfondo(ctx, tavolo) {
+  const legno = ctx.createLinearGradient(0, 0, 0, ALTEZZA);
+  legno.addColorStop(0, '#865226');
+  legno.addColorStop(0.5, '#74441c');
+  legno.addColorStop(1, '#5e3614');
+  ctx.fillStyle = legno;
+  ctx.fillRect(0, 0, LARGHEZZA, ALTEZZA);
+  const panno = ctx.createRadialGradient(509, 350, 0, 509, 350, 620);
+  panno.addColorStop(0, '#1e8e86');
+  panno.addColorStop(1, '#10645e');
+  ctx.fillStyle = panno;
+  ctx.fillRect(28, 28, 962, 644);
+  ctx.strokeStyle = '#b08048';
+  ctx.lineWidth = 2;
+  ctx.strokeRect(26, 26, 966, 648);
+  ctx.lineWidth = 1;
+  ctx.strokeStyle = 'rgba(255,255,255,.16)';
+  for (const [x, y, w, h] of tavolo.aree ?? []) {
+    if (w > 5 && h > 5) {
+      ctx.beginPath();
+      ctx.roundRect(x + 2.5, y + 2.5, w - 5, h - 5, 6);
+      ctx.stroke();
+    }
+  }
+  ctx.fillStyle = '#b4e6b4';
+  ctx.strokeStyle = '#5a9a5a';
+  ctx.beginPath();
+  ctx.roundRect(28.5, 442.5, 120, 229, 5);
+  ctx.fill();
+  ctx.stroke();
   const r = tavolo.riquadro;
   if (r && r.posto[2] > 0) {
     const [x, y, w, h] = r.posto;
-    svg.append(nuovo('rect', { x: x + 1, y: y + 1, width: w - 2, height: h - 2, rx: 8, fill: colore(r.sfondo), stroke: colore(r.bordo), 'stroke-width': 2 }));
+    ctx.fillStyle = colore(r.sfondo);
+    ctx.strokeStyle = colore(r.bordo);
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.roundRect(x + 1, y + 1, w - 2, h - 2, 8);
+    ctx.fill();
+    ctx.stroke();
+    ctx.lineWidth = 1;
   }
   const b = tavolo.barraTallone;
   if (b?.visibile && b.posto[2] > 0) {
     const [x, y, w, h] = b.posto;
     const pieno = (h * Math.max(0, Math.min(108, b.valore))) / 108;
-    svg.append(nuovo('rect', { x, y, width: w, height: h, fill: colore(b.sfondo) }));
-    svg.append(nuovo('rect', { x, y: y + h - pieno, width: w, height: pieno, fill: colore(b.colore) }));
+    ctx.fillStyle = colore(b.sfondo);
+    ctx.fillRect(x, y, w, h);
+    ctx.fillStyle = colore(b.colore);
+    ctx.fillRect(x, y + h - pieno, w, pieno);
+  }
+  const [x, y, w, h] = tavolo.log?.posto ?? [0, 0, 0, 0];
+  if (w > 0 && h > 0) {
+    // The move grid: the hand's last lines that fit, newest at the bottom.
+    ctx.fillStyle = '#d8f0d0';
+    ctx.fillRect(x, y, w, h);
+    ctx.fillStyle = '#113';
+    ctx.font = "11px 'Liberation Sans', Arial, sans-serif";
+    ctx.textAlign = 'left';
+    tavolo.log.righe.slice(-Math.floor(h / 16)).forEach((riga, i) => ctx.fillText(riga.testo, x + 4, y + 16 * (i + 1) - 4));
   }
 }
 
-// The move grid: the hand's last lines that fit, newest at the bottom.
-function grigliaMosse(svg, log) {
-  const [x, y, w, h] = log?.posto ?? [0, 0, 0, 0];
-  if (w <= 0 || h <= 0) return;
-  svg.append(nuovo('rect', { x, y, width: w, height: h, fill: '#d8f0d0' }));
-  const altezzaRiga = 16;
-  const righe = log.righe.slice(-Math.floor(h / altezzaRiga));
-  righe.forEach((riga, i) => {
-    const t = nuovo('text', { x: x + 4, y: y + altezzaRiga * (i + 1) - 4, 'font-size': 11, fill: '#113' });
-    t.textContent = riga.testo;
-    svg.append(t);
-  });
-}
-
-// The whole table, in the model's stacking order.
-export function disegnaTavolo(svg, tavolo, mazzo) {
-  svg.replaceChildren();
-  const piano = nuovo('g', { 'clip-path': 'url(#taglioTavolo)' });
-  sfondo(svg, tavolo);
-  svg.append(piano);
-  grigliaMosse(piano, tavolo.log);
-  const elementi = [
-    ...tavolo.carte.map((c) => [c.livello, () => cartaSvg(mazzo, c.figura, c.indice, c.posto), c]),
-    ...tavolo.segni.map((s) => [s.livello, () => segnoSvg(s)]),
-    ...tavolo.etichette.map((e) => [e.livello, () => etichettaSvg(e)]),
-  ].sort((a, b) => a[0] - b[0]);
-  const frammento = document.createDocumentFragment();
-  for (const [, crea, carta] of elementi) {
-    const elemento = crea();
-    if (carta) elemento.dataset.numero = carta.numero;
-    frammento.append(elemento);
+// The canvas of the table: it follows its box's size and the screen's
+// density, and paints the table scaled to fit, centred.
+export class Tavolo {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d');
+    this.mazzo = null;
+    this.tavolo = null;
+    this.base = null; // the table as last painted, under a flight
+    new ResizeObserver(() => this.ridisegna()).observe(canvas);
+    // A canvas asks for no font by itself: the faces standing in for the
+    // Windows ones are loaded here, and the table painted again with them.
+    const facce = ["10px 'Comic Neue'", "bold 10px 'Comic Neue'", "10px 'Liberation Sans'", "bold 10px 'Liberation Sans'"];
+    Promise.all(facce.map((faccia) => document.fonts.load(faccia))).then(() => this.ridisegna(), () => {});
   }
-  piano.append(frammento);
-}
 
-// A card flying from one place to another over the table; resolves when it lands.
-export function volo(svg, mazzo, carta, da, a, durata) {
-  const [w, h] = [carta?.posto[2] ?? 71, carta?.posto[3] ?? 96];
-  const figura = carta ? cartaSvg(mazzo, carta.figura, carta.indice, [0, 0, w, h]) : nuovo('g');
-  const g = nuovo('g');
-  g.append(figura);
-  svg.append(g);
-  return new Promise((fatto) => {
-    const inizio = performance.now();
-    const passo = (ora) => {
-      const t = durata > 0 ? Math.min(1, (ora - inizio) / durata) : 1;
-      g.setAttribute('transform', `translate(${da[0] + (a[0] - da[0]) * t} ${da[1] + (a[1] - da[1]) * t})`);
-      if (t < 1) requestAnimationFrame(passo);
-      else fatto();
-    };
-    passo(inizio);
-  });
+  // From the table's pixels to the canvas's.
+  misura() {
+    const rapporto = window.devicePixelRatio || 1;
+    const larghezza = Math.max(1, Math.round(this.canvas.clientWidth * rapporto));
+    const altezza = Math.max(1, Math.round(this.canvas.clientHeight * rapporto));
+    if (this.canvas.width !== larghezza || this.canvas.height !== altezza) {
+      this.canvas.width = larghezza;
+      this.canvas.height = altezza;
+    }
+    const scala = Math.min(larghezza / LARGHEZZA, altezza / ALTEZZA);
+    return [scala, 0, 0, scala, (larghezza - LARGHEZZA * scala) / 2, (altezza - ALTEZZA * scala) / 2];
+  }
+
+  disegna(tavolo, mazzo) {
+    this.tavolo = tavolo;
+    this.mazzo = mazzo;
+    this.ridisegna();
+  }
+
+  ridisegna() {
+    const { ctx, tavolo } = this;
+    if (!tavolo) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    ctx.setTransform(...this.misura());
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(0, 0, LARGHEZZA, ALTEZZA);
+    ctx.clip();
+    disegnaSfondo(ctx, tavolo);
+    const elementi = [
+      ...tavolo.carte.map((c) => [c.livello, () => disegnaCarta(ctx, this.mazzo, c.figura, c.indice, ...c.posto)]),
+      ...tavolo.segni.map((s) => [s.livello, () => disegnaSegno(ctx, s)]),
+      ...tavolo.etichette.map((e) => [e.livello, () => disegnaEtichetta(ctx, e)]),
+    ].sort((a, b) => a[0] - b[0]);
+    for (const [, disegna] of elementi) disegna();
+    ctx.restore();
+    this.base = null;
+  }
+
+  // A card flying from one place to another over the table as painted;
+  // resolves when it lands, where it stays until the table is painted again.
+  volo(carta, da, a, durata) {
+    const { ctx, canvas } = this;
+    const [w, h] = [carta?.posto[2] ?? 71, carta?.posto[3] ?? 96];
+    const base = new OffscreenCanvas(canvas.width, canvas.height);
+    base.getContext('2d').drawImage(canvas, 0, 0);
+    return new Promise((fatto) => {
+      const inizio = performance.now();
+      const passo = (ora) => {
+        const t = durata > 0 ? Math.min(1, (ora - inizio) / durata) : 1;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(base, 0, 0);
+        ctx.setTransform(...this.misura());
+        if (carta) disegnaCarta(ctx, this.mazzo, carta.figura, carta.indice, da[0] + (a[0] - da[0]) * t, da[1] + (a[1] - da[1]) * t, w, h);
+        if (t < 1) requestAnimationFrame(passo);
+        else fatto();
+      };
+      passo(inizio);
+    });
+  }
 }

@@ -1,6 +1,6 @@
 // The core runs here, off the page's thread: opening a 20 MB log or reading
 // a folder's worth of games never freezes the page. Each request names a
-// method of the core's game or statistics; the answer is its JSON, parsed.
+// method of the core's game or statistics; the answer is its JSON text.
 // The module compiles while its loader is still arriving.
 const compilato = WebAssembly.compileStreaming(fetch(new URL('./zarvo.wasm', import.meta.url)));
 const modulo = import('./zarvo.mjs').then(({ default: CaricaZarvo }) => CaricaZarvo({
@@ -41,8 +41,9 @@ const comandi = {
 
 onmessage = async ({ data: { id, comando, argomenti } }) => {
   try {
-    const risposta = await comandi[comando](argomenti ?? {});
-    postMessage({ id, risposta: JSON.parse(risposta) });
+    // The answer goes as its text: a string crosses to the page far faster
+    // than the objects it stands for.
+    postMessage({ id, risposta: await comandi[comando](argomenti ?? {}) });
   } catch (errore) {
     postMessage({ id, errore: String(errore?.message ?? errore) });
   }
