@@ -312,10 +312,14 @@ async function comando(nome) {
     case 'Indietro': return salta(Math.max(mossa - 1, 0));
     case 'Inizio': return salta(0);
     case 'Fine': return salta(stato.vista.mosse);
-    case 'TurnoPrecedente': case 'TurnoSuccessivo': case 'ManoPrecedente': case 'ManoSuccessiva': {
-      const destinazioni = await esegui(() => chiedi('destinazioni'));
-      return salta(destinazioni[nome[0].toLowerCase() + nome.slice(1)]);
-    }
+    case 'TurnoPrecedente': case 'TurnoSuccessivo': case 'ManoPrecedente': case 'ManoSuccessiva':
+      // Where the command goes is read from the move shown once the moves before it are done.
+      stato.gioca = false;
+      aggiornaGioca();
+      return esegui(async () => {
+        const destinazioni = await chiedi('destinazioni');
+        await vai(destinazioni[nome[0].toLowerCase() + nome.slice(1)]);
+      });
     case 'GiocaOPausa':
       stato.gioca = !stato.gioca;
       aggiornaGioca();

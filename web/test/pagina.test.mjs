@@ -198,6 +198,45 @@ test('the page speaks English to an English browser', async () => {
   await pagina.context().close();
 });
 
+test('several files give a list to choose from and the statistics over all of them', async () => {
+  const contesto = await browser.newContext({ locale: 'it-IT' });
+  const pagina = await contesto.newPage();
+  await pagina.goto(`${servitore.indirizzo}/index.html`);
+  await pagina.evaluate(() => window.zarvo.ready);
+  await pagina.setInputFiles('#file', ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv'].map((nome) => join(giochi, nome)));
+  await pagina.waitForSelector('#finestraStatistiche[open]');
+  const testo = await pagina.textContent('#finestraStatistiche .contenuto');
+  assert.match(testo, /Coppie/);
+  assert.match(testo, /rotta\.zrv: .*corrotto/);
+  assert.deepEqual(await pagina.$$eval('#elenco option', (o) => o.map((x) => x.textContent)), ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv']);
+  await pagina.click('#finestraStatistiche button');
+  assert.equal(await pagina.textContent('#titolo'), 'sim-2.zrv');
+  await pagina.selectOption('#elenco', '1');
+  await pagina.waitForFunction(() => document.querySelector('#titolo').textContent === 'sim-4.zrv');
+  await pagina.evaluate(() => window.zarvo.position());
+  assert.equal((await stato(pagina)).move, 0);
+  await contesto.close();
+});
+
+test('a swipe across the table goes to the next turn, and back', async () => {
+  const pagina = await apri('sim-4.zrv');
+  await salta(pagina, 30);
+  const riquadro = await pagina.locator('#tavolo').boundingBox();
+  const striscia = async (da, a) => {
+    const y = riquadro.y + riquadro.height / 2;
+    await pagina.mouse.move(riquadro.x + da, y);
+    await pagina.mouse.down();
+    await pagina.mouse.move(riquadro.x + a, y, { steps: 5 });
+    await pagina.mouse.up();
+    await pagina.evaluate(() => window.zarvo.position());
+    return (await stato(pagina)).move;
+  };
+  const avanti = await striscia(700, 300);
+  assert.ok(avanti > 30);
+  assert.ok((await striscia(300, 700)) < avanti);
+  await pagina.context().close();
+});
+
 test('pictures of a hand in progress and of the match summary', async () => {
   const pagina = await apri('partita-4-giocatori.zrv');
   mkdirSync(immagini, { recursive: true });
