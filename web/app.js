@@ -107,8 +107,12 @@ async function apriContenuto(contenuto, nome) {
     preparaLinea(info);
     await vai(0);
     if (info.segnalazioni.length) mostraAvviso(info.segnalazioni.join('\n\n'));
-    chiedi('rilievi').then((r) => { stato.rilievi = r.marks; preparaRilievi(); });
+    chiedi('rilievi').then((r) => { stato.rilievi = r.marks; preparaRilievi(); }, () => {});
     return true;
+  } catch (errore) {
+    // The core failing outright (out of memory, say) is told, and the page goes on.
+    mostraAvviso(String(errore.message ?? errore));
+    return false;
   } finally {
     mostraAvanzamento(false);
   }

@@ -2,7 +2,10 @@
 // a folder's worth of games never freezes the page. Each request names a
 // method of the core's game or statistics; the answer is its JSON text.
 // The module compiles while its loader is still arriving.
-const compilato = WebAssembly.compileStreaming(fetch(new URL('./zarvo.wasm', import.meta.url)));
+// A host that serves it under another type gets it compiled from its bytes.
+const indirizzoModulo = new URL('./zarvo.wasm', import.meta.url);
+const compilato = WebAssembly.compileStreaming(fetch(indirizzoModulo)).catch(() =>
+  fetch(indirizzoModulo).then((r) => r.arrayBuffer()).then((byte) => WebAssembly.compile(byte)));
 const modulo = import('./zarvo.mjs').then(({ default: CaricaZarvo }) => CaricaZarvo({
   instantiateWasm(importazioni, riuscita) {
     compilato.then((m) => WebAssembly.instantiate(m, importazioni)).then((istanza) => riuscita(istanza));

@@ -239,6 +239,9 @@ std::string PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     extra["mano"] = stato.ManoCorrente;
     extra["mani"] = partita.Durata;
     extra["viewer_seat"] = stato.PosizioneMia;
+    // "As I saw it" hides, in the table given to the page, the cards the
+    // viewer could not see at this move; the core's decision of which ones
+    // goes here, between the session's model and its JSON.
     extra["come_lo_vidi"] = comeLoVidi;
     extra["tavolo"] = TavoloJson(m_sessione.modello());
     extra["mano_finita"] = m_sessione.indice().ManoFinita(m_sessione.MossaCorrente());

@@ -12,10 +12,10 @@ namespace zarvo {
 // One game opened in the page, as the desktop's session holds it: every
 // answer is a JSON text, every text in it UTF-8.
 //
-// "Come lo vidi" (as I saw it) is asked of every answer with a table: the
-// cards the viewer could not see then are the core's decision, made where
-// the table is turned into data (see tavolo()); until then the flag is
-// only echoed.
+// "Come lo vidi" (as I saw it) is asked of every answer with a table, by
+// the page's V key and its checkbox: the cards the viewer could not see
+// then are the core's decision, applied where the table is turned into data
+// (tavolo()); for now the flag is only echoed back as "come_lo_vidi".
 class PartitaWeb
 {
 public:
