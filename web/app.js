@@ -41,7 +41,7 @@ const stato = {
   file: [], // several files given at once: {nome, contenuto}
 };
 let mazzo = null;
-const mazzoPronto = caricaMazzo('mazzo').then((m) => { mazzo = m; }, () => {});
+const mazzoPronto = caricaMazzo('mazzo', window.avvioZarvo?.mazzo).then((m) => { mazzo = m; }, () => {});
 
 // Commands run one after the other: a jump asked while a move plays waits for it.
 let coda = Promise.resolve();
@@ -93,7 +93,7 @@ async function apriContenuto(contenuto, nome) {
   $('#avanzamento span').textContent = T.caricamento;
   mostraAvanzamento(true);
   try {
-    const info = await chiedi('apri', { contenuto, nome, utente }, [contenuto]);
+    const info = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, [contenuto]);
     await mazzoPronto;
     if (!info.aperta) {
       mostraAvviso([info.avviso, ...info.segnalazioni].filter(Boolean).join('\n\n'));
@@ -105,7 +105,7 @@ async function apriContenuto(contenuto, nome) {
     $('#striscia').hidden = false;
     $('#titolo').textContent = nome;
     preparaLinea(info);
-    await vai(0);
+    mostra(info.vista);
     if (info.segnalazioni.length) mostraAvviso(info.segnalazioni.join('\n\n'));
     chiedi('rilievi').then((r) => { stato.rilievi = r.marks; preparaRilievi(); }, () => {});
     return true;
@@ -148,7 +148,7 @@ async function apriIndirizzo(indirizzo, giaChiesta = null) {
 }
 
 async function apriFile(elenco) {
-  const file = [...elenco].filter((f) => f.size >= 0);
+  const file = [...elenco];
   if (!file.length) return;
   if (file.length === 1) return esegui(async () => apriContenuto(await file[0].arrayBuffer(), file[0].name));
   stato.file = await Promise.all(file.map(async (f) => ({ nome: f.name, contenuto: await f.arrayBuffer() })));

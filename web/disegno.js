@@ -22,10 +22,11 @@ const colore = (c) => `#${(c ?? 0).toString(16).padStart(6, '0')}`;
 
 // The deck as the build drew it: one sheet of every card, and where each
 // card lies on it in the deck's units. The sheet is decoded off the page's thread.
-export async function caricaMazzo(cartella) {
+// The two requests may have been made already.
+export async function caricaMazzo(cartella, [indiceChiesto, foglioChiesto] = []) {
   const [indice, foglio] = await Promise.all([
-    fetch(`${cartella}/carte.json`).then((r) => r.json()),
-    fetch(`${cartella}/carte.png`).then((r) => r.blob()).then((b) => createImageBitmap(b)),
+    (indiceChiesto ?? fetch(`${cartella}/carte.json`)).then((r) => r.json()),
+    (foglioChiesto ?? fetch(`${cartella}/carte.png`)).then((r) => r.blob()).then((b) => createImageBitmap(b)),
   ]);
   return { foglio, scala: indice.scala, limiti: indice.carte };
 }

@@ -16,11 +16,11 @@ let partita = null;
 let statistiche = null;
 
 const comandi = {
-  async apri({ contenuto, nome, utente }) {
+  async apri({ contenuto, nome, utente, comeLoVidi }) {
     const core = await modulo;
     partita ??= new core.Partita();
     postMessage({ avanzamento: 0.5 });
-    return partita.apri(new Uint8Array(contenuto), nome, utente);
+    return partita.apri(new Uint8Array(contenuto), nome, utente, comeLoVidi);
   },
   eventi: () => partita.eventi(),
   vai: ({ mossa, comeLoVidi }) => partita.vai(mossa, comeLoVidi),

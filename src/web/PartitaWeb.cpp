@@ -80,7 +80,8 @@ PartitaWeb::PartitaWeb()
     : m_sessione(m_esterno.ambiente())
 { }
 
-std::string PartitaWeb::apri(const std::string& contenuto, const std::string& nome, const std::string& utente)
+std::string PartitaWeb::apri(
+    const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi)
 {
     if (!m_percorso.empty())
         std::filesystem::remove(m_percorso);
@@ -109,6 +110,8 @@ std::string PartitaWeb::apri(const std::string& contenuto, const std::string& no
         risposta["num_moves"] = partita.NumMosse();
         risposta["viewer_seat"] = m_sessione.stato().PosizioneMia;
         risposta["inizi_mano"] = m_sessione.indice().iniziMano();
+        // The table at the start comes with the opening: the page shows it at once.
+        risposta["vista"] = tavolo(comeLoVidi, {{"fallite", 0}, {"segnalazioni", nlohmann::json::array()}});
     }
     risposta["segnalazioni"] = testiSegnalazioni(m_esterno.report().segnalazioni(), prima);
     return risposta.dump();
@@ -128,7 +131,8 @@ std::string PartitaWeb::vai(std::int32_t n, bool comeLoVidi)
         return "null";
     const EsitoSalto esito = m_sessione.VaiAMossa(n);
     return tavolo(comeLoVidi,
-        {{"fallite", esito.mosseFallite}, {"segnalazioni", testiSegnalazioni(esito.segnalazioni)}});
+        {{"fallite", esito.mosseFallite}, {"segnalazioni", testiSegnalazioni(esito.segnalazioni)}})
+        .dump();
 }
 
 std::string PartitaWeb::avanti(bool comeLoVidi)
@@ -141,7 +145,8 @@ std::string PartitaWeb::avanti(bool comeLoVidi)
         m_sessione.tavolo().Step();
     return tavolo(comeLoVidi,
         {{"eventi", m_esterno.prendiEventi()},
-            {"segnalazioni", testiSegnalazioni(m_esterno.report().segnalazioni(), prima)}});
+            {"segnalazioni", testiSegnalazioni(m_esterno.report().segnalazioni(), prima)}})
+        .dump();
 }
 
 std::string PartitaWeb::ruota(bool comeLoVidi)
@@ -150,7 +155,7 @@ std::string PartitaWeb::ruota(bool comeLoVidi)
         return "null";
     m_sessione.Antiorario();
     m_esterno.svuota();
-    return tavolo(comeLoVidi);
+    return tavolo(comeLoVidi).dump();
 }
 
 std::string PartitaWeb::posizione() const
@@ -230,7 +235,7 @@ std::string PartitaWeb::rilievi()
     return *m_rilievi;
 }
 
-std::string PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
+nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
 {
     const StatoGioco& stato = m_sessione.stato();
     const Partita& partita = m_sessione.partita();
@@ -245,7 +250,7 @@ std::string PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     extra["come_lo_vidi"] = comeLoVidi;
     extra["tavolo"] = TavoloJson(m_sessione.modello());
     extra["mano_finita"] = m_sessione.indice().ManoFinita(m_sessione.MossaCorrente());
-    return extra.dump();
+    return extra;
 }
 
 } // namespace zarvo

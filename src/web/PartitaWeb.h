@@ -25,8 +25,9 @@ public:
     // seats it. {"aperta", "avviso" (what the user is told when it does not
     // open), "segnalazioni" (the error reports as their seven lines),
     // "giocatori", "num_players", "durata", "num_moves", "viewer_seat",
-    // "inizi_mano"}.
-    std::string apri(const std::string& contenuto, const std::string& nome, const std::string& utente);
+    // "inizi_mano", and "vista", the table at move 0 as vai() gives it}.
+    std::string apri(
+        const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi);
     // The event list, one line a row.
     std::string eventi() const;
     // Goes to move n silently, as the desktop's jumps do; the table there.
@@ -47,7 +48,7 @@ public:
     std::string rilievi();
 
 private:
-    std::string tavolo(bool comeLoVidi, nlohmann::json extra = nlohmann::json::object()) const;
+    nlohmann::json tavolo(bool comeLoVidi, nlohmann::json extra = nlohmann::json::object()) const;
 
     AmbienteWeb m_esterno;
     Sessione m_sessione;
