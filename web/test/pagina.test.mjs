@@ -136,6 +136,32 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
   await pagina.context().close();
 });
 
+test('Space plays the game and pauses it after the move in progress; P shows the last score again', async () => {
+  const pagina = await apri('sim-2.zrv');
+  await pagina.check('#veloci');
+  await salta(pagina, 20);
+  await pagina.keyboard.press(' ');
+  await pagina.waitForFunction(() => window.zarvo.state().move >= 23);
+  assert.equal((await stato(pagina)).playing, true);
+  await pagina.keyboard.press(' ');
+  await pagina.evaluate(() => window.zarvo.position());
+  const ferma = await stato(pagina);
+  assert.equal(ferma.playing, false);
+  await new Promise((fatto) => setTimeout(fatto, 500));
+  assert.equal((await stato(pagina)).move, ferma.move);
+
+  // No hand has ended yet: P shows nothing; after the first one it shows that hand.
+  await pagina.keyboard.press('p');
+  await pagina.evaluate(() => window.zarvo.position());
+  assert.equal(await pagina.isVisible('#finestraPunteggio'), false);
+  const inizi = await pagina.$$eval('#tacche span[data-mossa]', (t) => t.map((x) => Number(x.dataset.mossa)));
+  await salta(pagina, inizi[1] + 5);
+  await pagina.keyboard.press('p');
+  await pagina.waitForSelector('#finestraPunteggio[open]');
+  assert.match(await pagina.textContent('#finestraPunteggio h2'), /Mano 1 di 2/);
+  await pagina.context().close();
+});
+
 test('N goes to the next mark of the review', async () => {
   const pagina = await apri('partita-4-giocatori-raccolte.zrv');
   await pagina.waitForFunction(() => window.zarvo.state().marks > 0);
