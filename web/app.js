@@ -8,24 +8,30 @@ const tavolo = new Tavolo($('#tavolo'));
 const parametri = new URLSearchParams(location.search);
 const utente = parametri.get('user') ?? '';
 
-// ---- The worker: one request at a time answered in order, by number.
-const lavoratore = window.avvioZarvo?.lavoratore ?? new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
-const inAttesa = new Map();
-let ultimoId = 0;
-lavoratore.onmessage = ({ data }) => {
-  if ('avanzamento' in data) return mostraAvanzamento(true, data.avanzamento);
-  const { risolvi, rifiuta } = inAttesa.get(data.id);
-  inAttesa.delete(data.id);
-  if ('errore' in data) rifiuta(new Error(data.errore));
-  else risolvi(JSON.parse(data.risposta));
-};
-function chiedi(comando, argomenti = {}, trasferiti = []) {
-  const id = ++ultimoId;
-  return new Promise((risolvi, rifiuta) => {
-    inAttesa.set(id, { risolvi, rifiuta });
-    lavoratore.postMessage({ id, comando, argomenti }, trasferiti);
-  });
+// ---- The workers: each answers one request at a time, in order, by
+// number. The game's own worker answers the table; a second one finds the
+// review's marks, a whole replay of its own that must not hold up the jumps.
+function canale(lavoratore, avanzamento) {
+  const inAttesa = new Map();
+  let ultimoId = 0;
+  lavoratore.onmessage = ({ data }) => {
+    if ('avanzamento' in data) return avanzamento?.(data.avanzamento);
+    const { risolvi, rifiuta } = inAttesa.get(data.id);
+    inAttesa.delete(data.id);
+    if ('errore' in data) rifiuta(new Error(data.errore));
+    else risolvi(JSON.parse(data.risposta));
+  };
+  return (comando, argomenti = {}, trasferiti = []) => {
+    const id = ++ultimoId;
+    return new Promise((risolvi, rifiuta) => {
+      inAttesa.set(id, { risolvi, rifiuta });
+      lavoratore.postMessage({ id, comando, argomenti }, trasferiti);
+    });
+  };
 }
+const nuovoLavoratore = () => new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
+const chiedi = canale(window.avvioZarvo?.lavoratore ?? nuovoLavoratore(), (quota) => mostraAvanzamento(true, quota));
+let chiediRilievi = null;
 
 // ---- What the page shows now.
 const stato = {
@@ -93,6 +99,7 @@ async function apriContenuto(contenuto, nome) {
   $('#avanzamento span').textContent = T.caricamento;
   mostraAvanzamento(true);
   try {
+    const copia = contenuto.slice(0);
     const info = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, [contenuto]);
     await mazzoPronto;
     if (!info.aperta) {
@@ -107,7 +114,15 @@ async function apriContenuto(contenuto, nome) {
     preparaLinea(info);
     mostra(info.vista);
     if (info.segnalazioni.length) mostraAvviso(info.segnalazioni.join('\n\n'));
-    chiedi('rilievi').then((r) => { stato.rilievi = r.marks; preparaRilievi(); }, () => {});
+    chiediRilievi ??= canale(nuovoLavoratore());
+    const aperta = stato.partita;
+    chiediRilievi('apri', { contenuto: copia, nome, utente, comeLoVidi: false }, [copia])
+      .then(() => chiediRilievi('rilievi'))
+      .then((r) => {
+        if (stato.partita !== aperta) return;
+        stato.rilievi = r.marks;
+        preparaRilievi();
+      }, () => {});
     return true;
   } catch (errore) {
     // The core failing outright (out of memory, say) is told, and the page goes on.
@@ -189,29 +204,36 @@ function mostra(risposta) {
   $('#riepilogo').disabled = !risposta.mano_finita;
 }
 
-function preparaLinea(info) {
-  const cursore = $('#cursore');
-  cursore.max = info.num_moves;
-  const tacche = $('#tacche');
-  tacche.replaceChildren(...info.inizi_mano.map((mossa) => {
+// The ticks of the timeline, one per thousandth of its length at most: a
+// log of thousands of hands would otherwise fill the page with them. A
+// click goes to the first move the tick stands for.
+function tacche(mosse, classe, titolo) {
+  const totale = Math.max(1, stato.partita.num_moves);
+  const posti = new Map();
+  for (const mossa of mosse) {
+    const millesimo = Math.round((1000 * mossa) / totale);
+    if (!posti.has(millesimo)) posti.set(millesimo, mossa);
+  }
+  return [...posti].map(([millesimo, mossa]) => {
     const tacca = document.createElement('span');
-    tacca.style.left = `${(100 * mossa) / Math.max(1, info.num_moves)}%`;
+    tacca.className = classe;
+    tacca.style.left = `${millesimo / 10}%`;
     tacca.dataset.mossa = mossa;
+    if (titolo) tacca.title = titolo(mossa);
     tacca.onclick = () => salta(mossa);
     return tacca;
-  }));
+  });
+}
+function preparaLinea(info) {
+  $('#cursore').max = info.num_moves;
+  $('#tacche').replaceChildren(...tacche(info.inizi_mano, 'mano'));
 }
 function preparaRilievi() {
-  const tacche = $('#tacche');
-  for (const vecchia of tacche.querySelectorAll('.rilievo')) vecchia.remove();
-  for (const rilievo of stato.rilievi) {
-    const tacca = document.createElement('span');
-    tacca.className = 'rilievo';
-    tacca.style.left = `${(100 * rilievo.move) / Math.max(1, stato.partita.num_moves)}%`;
-    tacca.title = rilievo.text;
-    tacca.onclick = () => salta(rilievo.move);
-    tacche.append(tacca);
-  }
+  const linea = $('#tacche');
+  for (const vecchia of linea.querySelectorAll('.rilievo')) vecchia.remove();
+  const perMossa = Map.groupBy(stato.rilievi, (r) => r.move);
+  const testi = (mossa) => perMossa.get(mossa).map((r) => r.text).join('\n');
+  linea.append(...tacche(perMossa.keys(), 'rilievo', testi));
 }
 
 async function vai(mossa) {

@@ -109,9 +109,9 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
   assert.ok((await dopo('Control+ArrowLeft')) < turno);
 
   // A click on the timeline's third tick goes to the start of hand 3.
-  await pagina.click('#tacche span[data-mossa]:nth-child(3)');
+  await pagina.click('#tacche span.mano:nth-child(3)');
   await pagina.evaluate(() => window.zarvo.position());
-  const terza = await pagina.getAttribute('#tacche span[data-mossa]:nth-child(3)', 'data-mossa');
+  const terza = await pagina.getAttribute('#tacche span.mano:nth-child(3)', 'data-mossa');
   assert.equal((await stato(pagina)).move, Number(terza));
 
   // Four rotations bring the chair back; each one shows another hand at the bottom.
@@ -154,7 +154,7 @@ test('Space plays the game and pauses it after the move in progress; P shows the
   await pagina.keyboard.press('p');
   await pagina.evaluate(() => window.zarvo.position());
   assert.equal(await pagina.isVisible('#finestraPunteggio'), false);
-  const inizi = await pagina.$$eval('#tacche span[data-mossa]', (t) => t.map((x) => Number(x.dataset.mossa)));
+  const inizi = await pagina.$$eval('#tacche span.mano', (t) => t.map((x) => Number(x.dataset.mossa)));
   await salta(pagina, inizi[1] + 5);
   await pagina.keyboard.press('p');
   await pagina.waitForSelector('#finestraPunteggio[open]');
@@ -180,7 +180,7 @@ test('the score window appears once at the end of each hand played, never on a j
   await salta(pagina, moves);
   assert.equal((await stato(pagina)).scoreWindows, 0);
   // Play the last moves of each hand: the window waits for its OK.
-  const inizi = await pagina.$$eval('#tacche span[data-mossa]', (t) => t.map((s) => Number(s.dataset.mossa)));
+  const inizi = await pagina.$$eval('#tacche span.mano', (t) => t.map((s) => Number(s.dataset.mossa)));
   const fini = [...inizi.slice(1), moves];
   for (const [i, fine] of fini.entries()) {
     await salta(pagina, fine - 3);
