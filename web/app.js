@@ -10,7 +10,8 @@ const utente = parametri.get('user') ?? '';
 
 // ---- The workers: each answers one request at a time, in order, by
 // number. The game's own worker answers the table; a second one finds the
-// review's marks, a whole replay of its own that must not hold up the jumps.
+// review's marks and reads the statistics, whole replays of their own that
+// must not hold up the jumps.
 function canale(lavoratore, avanzamento) {
   const inAttesa = new Map();
   let ultimoId = 0;
@@ -31,7 +32,13 @@ function canale(lavoratore, avanzamento) {
 }
 const nuovoLavoratore = () => new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
 const chiedi = canale(window.avvioZarvo?.lavoratore ?? nuovoLavoratore(), (quota) => mostraAvanzamento(true, quota));
-let chiediRilievi = null;
+let inStatistiche = false;
+// Started once a game is shown, so that it takes nothing from the page's start.
+let secondo = null;
+const chiediSecondo = (...richiesta) => {
+  secondo ??= canale(nuovoLavoratore(), (quota) => inStatistiche && mostraAvanzamento(true, quota));
+  return secondo(...richiesta);
+};
 
 // ---- What the page shows now.
 const stato = {
@@ -114,10 +121,9 @@ async function apriContenuto(contenuto, nome) {
     preparaLinea(info);
     mostra(info.vista);
     if (info.segnalazioni.length) mostraAvviso(info.segnalazioni.join('\n\n'));
-    chiediRilievi ??= canale(nuovoLavoratore());
     const aperta = stato.partita;
-    chiediRilievi('apri', { contenuto: copia, nome, utente, comeLoVidi: false }, [copia])
-      .then(() => chiediRilievi('rilievi'))
+    chiediSecondo('apri', { contenuto: copia, nome, utente, comeLoVidi: false }, [copia])
+      .then(() => chiediSecondo('rilievi'))
       .then((r) => {
         if (stato.partita !== aperta) return;
         stato.rilievi = r.marks;
@@ -308,7 +314,7 @@ function finestraPunteggio(punteggio) {
   const finestra = $('#finestraPunteggio');
   stato.finestrePunteggio += 1;
   finestra.querySelector('h2').textContent = T.manoDi(punteggio.mano, punteggio.mani);
-  const righe = punteggio.righe.map((r) => [r.voce, r.noi, r.loro]);
+  const righe = punteggio.righe.map((r) => [T.voci[r.chiave] ?? r.voce, r.noi, r.loro]);
   if (punteggio.victory_points) righe.push([T.victoryPoint, punteggio.victory_points.noi, punteggio.victory_points.loro]);
   tabellaPunteggio(finestra.querySelector('table'), ['', T.gioco, T.avversari], righe);
   finestra.showModal();
@@ -460,7 +466,9 @@ async function mostraStatistiche() {
   $('#avanzamento span').textContent = T.lettura;
   mostraAvanzamento(true, 0);
   const copie = stato.file.map((f) => ({ nome: f.nome, contenuto: f.contenuto.slice(0) }));
-  const figure = await esegui(() => chiedi('statistiche', { files: copie, utente }, copie.map((c) => c.contenuto)));
+  inStatistiche = true;
+  const figure = await chiediSecondo('statistiche', { files: copie, utente }, copie.map((c) => c.contenuto))
+    .finally(() => { inStatistiche = false; });
   mostraAvanzamento(false);
   const finestra = $('#finestraStatistiche');
   finestra.querySelector('h2').textContent = T.statistiche;

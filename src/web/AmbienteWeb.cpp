@@ -11,6 +11,7 @@ namespace {
 
 struct Voce
 {
+    const char* chiave; // as the summary and the headless tool's JSON name it
     const char* nome;
     std::int32_t PunteggioSquadra::*campo;
     // The penalties show as the points they take away, as on the desktop.
@@ -18,13 +19,13 @@ struct Voce
 };
 
 constexpr std::array<Voce, 7> voci = {{
-    {"Carte scese", &PunteggioSquadra::CarteScese, 1},
-    {"Burrachi puliti", &PunteggioSquadra::BurrachiPuliti, 1},
-    {"Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi, 1},
-    {"Chiusura", &PunteggioSquadra::Chiusura, 1},
-    {"Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso, -1},
-    {"Carte rimaste in mano", &PunteggioSquadra::CarteRimaste, -1},
-    {"Totale Mano", &PunteggioSquadra::TotaleMano, 1},
+    {"CarteScese", "Carte scese", &PunteggioSquadra::CarteScese, 1},
+    {"BurrachiPuliti", "Burrachi puliti", &PunteggioSquadra::BurrachiPuliti, 1},
+    {"BurrachiSporchi", "Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi, 1},
+    {"Chiusura", "Chiusura", &PunteggioSquadra::Chiusura, 1},
+    {"PozzettoNonPreso", "Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso, -1},
+    {"CarteRimaste", "Carte rimaste in mano", &PunteggioSquadra::CarteRimaste, -1},
+    {"TotaleMano", "Totale Mano", &PunteggioSquadra::TotaleMano, 1},
 }};
 
 } // namespace
@@ -90,9 +91,11 @@ nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia,
     const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
     auto righe = nlohmann::json::array();
     for (const Voce& voce : voci)
-        righe.push_back({{"voce", voce.nome}, {"noi", voce.segno * (punteggio[0].*voce.campo)},
-            {"loro", voce.segno * (punteggio[1].*voce.campo)}});
-    righe.push_back({{"voce", "Totale Partita"}, {"noi", totale[0]}, {"loro", totale[1]}});
+        righe.push_back(
+            {{"chiave", voce.chiave}, {"voce", voce.nome}, {"noi", voce.segno * (punteggio[0].*voce.campo)},
+                {"loro", voce.segno * (punteggio[1].*voce.campo)}});
+    righe.push_back(
+        {{"chiave", "TotalePartita"}, {"voce", "Totale Partita"}, {"noi", totale[0]}, {"loro", totale[1]}});
     nlohmann::json json
         = {{"mano", mano.numero}, {"mani", Durata}, {"righe", righe}, {"victory_points", nullptr}};
     if (mano.victoryPoint) {
