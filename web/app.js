@@ -111,8 +111,10 @@ async function apriContenuto(contenuto, nome) {
     await mazzoPronto;
     if (!info.aperta) {
       mostraAvviso([info.avviso, ...info.segnalazioni].filter(Boolean).join('\n\n'));
+      await riapriPrecedente();
       return false;
     }
+    stato.aperta = { contenuto: copia.slice(0), nome };
     stato.partita = info;
     stato.rilievi = [];
     $('#invito').hidden = true;
@@ -137,6 +139,16 @@ async function apriContenuto(contenuto, nome) {
   } finally {
     mostraAvanzamento(false);
   }
+}
+
+// A file that does not open leaves the game shown where it was: the core
+// opens it again and goes back to the move on screen.
+async function riapriPrecedente() {
+  if (!stato.aperta || !stato.vista) return;
+  const { contenuto, nome } = stato.aperta;
+  const copia = contenuto.slice(0);
+  await chiedi('apri', { contenuto: copia, nome, utente, comeLoVidi: stato.comeLoVidi }, [copia]);
+  await vai(stato.vista.mossa);
 }
 
 async function apriIndirizzo(indirizzo, giaChiesta = null) {

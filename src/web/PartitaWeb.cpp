@@ -76,9 +76,7 @@ nlohmann::json giocatoriDaiLati(const Partita& partita, const StatoGioco& stato)
 
 } // namespace
 
-PartitaWeb::PartitaWeb()
-    : m_sessione(m_esterno.ambiente())
-{ }
+PartitaWeb::PartitaWeb() = default;
 
 std::string PartitaWeb::apri(
     const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi)
@@ -90,17 +88,19 @@ std::string PartitaWeb::apri(
     m_caricata = false;
     m_rilievi.reset();
 
+    // Every game starts from a session of its own, as if the page had just been opened.
+    m_sessione = std::make_unique<Sessione>(m_esterno.ambiente());
     const std::size_t prima = m_esterno.report().segnalazioni().size();
-    const EsitoApertura esito = m_sessione.Apri(m_percorso);
+    const EsitoApertura esito = m_sessione->Apri(m_percorso);
     nlohmann::json risposta = {
         {"aperta", esito == EsitoApertura::Accettato},
         {"avviso", Cp1252ToUtf8(AvvisoApertura(esito))},
     };
     if (esito == EsitoApertura::Accettato) {
-        m_sessione.Carica(m_utente);
+        m_sessione->Carica(m_utente);
         m_esterno.svuota();
         m_caricata = true;
-        const Partita& partita = m_sessione.partita();
+        const Partita& partita = m_sessione->partita();
         auto giocatori = nlohmann::json::array();
         for (const std::string& giocatore : partita.NomiGiocatori)
             giocatori.push_back(Cp1252ToUtf8(giocatore));
@@ -108,8 +108,8 @@ std::string PartitaWeb::apri(
         risposta["num_players"] = partita.NumGiocatori;
         risposta["durata"] = partita.Durata;
         risposta["num_moves"] = partita.NumMosse();
-        risposta["viewer_seat"] = m_sessione.stato().PosizioneMia;
-        risposta["inizi_mano"] = m_sessione.indice().iniziMano();
+        risposta["viewer_seat"] = m_sessione->stato().PosizioneMia;
+        risposta["inizi_mano"] = m_sessione->indice().iniziMano();
         // The table at the start comes with the opening: the page shows it at once.
         risposta["vista"] = tavolo(comeLoVidi, {{"fallite", 0}, {"segnalazioni", nlohmann::json::array()}});
     }
@@ -119,8 +119,10 @@ std::string PartitaWeb::apri(
 
 std::string PartitaWeb::eventi() const
 {
+    if (!m_caricata)
+        return "null";
     auto righe = nlohmann::json::array();
-    m_sessione.partita().lstEventi.perOgniTesto(
+    m_sessione->partita().lstEventi.perOgniTesto(
         [&](std::string_view riga) { righe.push_back(Cp1252ToUtf8(riga)); });
     return righe.dump();
 }
@@ -129,7 +131,7 @@ std::string PartitaWeb::vai(std::int32_t n, bool comeLoVidi)
 {
     if (!m_caricata)
         return "null";
-    const EsitoSalto esito = m_sessione.VaiAMossa(n);
+    const EsitoSalto esito = m_sessione->VaiAMossa(n);
     return tavolo(comeLoVidi,
         {{"fallite", esito.mosseFallite}, {"segnalazioni", testiSegnalazioni(esito.segnalazioni)}})
         .dump();
@@ -141,8 +143,8 @@ std::string PartitaWeb::avanti(bool comeLoVidi)
         return "null";
     const std::size_t prima = m_esterno.report().segnalazioni().size();
     m_esterno.svuota();
-    if (m_sessione.MossaCorrente() < m_sessione.partita().NumMosse())
-        m_sessione.tavolo().Step();
+    if (m_sessione->MossaCorrente() < m_sessione->partita().NumMosse())
+        m_sessione->tavolo().Step();
     return tavolo(comeLoVidi,
         {{"eventi", m_esterno.prendiEventi()},
             {"segnalazioni", testiSegnalazioni(m_esterno.report().segnalazioni(), prima)}})
@@ -153,7 +155,7 @@ std::string PartitaWeb::ruota(bool comeLoVidi)
 {
     if (!m_caricata)
         return "null";
-    m_sessione.Antiorario();
+    m_sessione->Antiorario();
     m_esterno.svuota();
     return tavolo(comeLoVidi).dump();
 }
@@ -162,15 +164,15 @@ std::string PartitaWeb::posizione() const
 {
     if (!m_caricata)
         return "null";
-    return Posizione(m_sessione.MossaCorrente(), m_sessione.stato()).dump();
+    return Posizione(m_sessione->MossaCorrente(), m_sessione->stato()).dump();
 }
 
 std::string PartitaWeb::destinazioni() const
 {
     if (!m_caricata)
         return "null";
-    const IndiceMosse& indice = m_sessione.indice();
-    const std::int32_t mossa = m_sessione.MossaCorrente();
+    const IndiceMosse& indice = m_sessione->indice();
+    const std::int32_t mossa = m_sessione->MossaCorrente();
     return nlohmann::json {
         {"turnoPrecedente", indice.TurnoPrecedente(mossa)},
         {"turnoSuccessivo", indice.TurnoSuccessivo(mossa)},
@@ -184,21 +186,21 @@ std::string PartitaWeb::riepilogo() const
 {
     if (!m_caricata)
         return "null";
-    const RiepilogoMani mani(m_sessione.ManiFinite());
-    const std::int32_t PosizioneMia = m_sessione.stato().PosizioneMia;
+    const RiepilogoMani mani(m_sessione->ManiFinite());
+    const std::int32_t PosizioneMia = m_sessione->stato().PosizioneMia;
     auto colonne = nlohmann::json::array();
     if (!mani.vuoto())
         for (const ColonnaRiepilogo& colonna : mani.colonne(PosizioneMia))
             colonne.push_back(colonnaJson(colonna));
     const auto vp = mani.victoryPoint(PosizioneMia);
-    const std::vector<ManoSegnata> finite = m_sessione.ManiFinite();
+    const std::vector<ManoSegnata> finite = m_sessione->ManiFinite();
     return nlohmann::json {
-        {"giocatori", giocatoriDaiLati(m_sessione.partita(), m_sessione.stato())},
+        {"giocatori", giocatoriDaiLati(m_sessione->partita(), m_sessione->stato())},
         {"colonne", colonne},
         {"victory_points", vp ? nlohmann::json {(*vp)[0], (*vp)[1]} : nlohmann::json(nullptr)},
         {"ultima_mano",
             finite.empty() ? nlohmann::json(nullptr)
-                           : PunteggioJson(finite.back(), PosizioneMia, m_sessione.partita().Durata)},
+                           : PunteggioJson(finite.back(), PosizioneMia, m_sessione->partita().Durata)},
     }
         .dump();
 }
@@ -237,9 +239,9 @@ std::string PartitaWeb::rilievi()
 
 nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
 {
-    const StatoGioco& stato = m_sessione.stato();
-    const Partita& partita = m_sessione.partita();
-    extra["mossa"] = m_sessione.MossaCorrente();
+    const StatoGioco& stato = m_sessione->stato();
+    const Partita& partita = m_sessione->partita();
+    extra["mossa"] = m_sessione->MossaCorrente();
     extra["mosse"] = partita.NumMosse();
     extra["mano"] = stato.ManoCorrente;
     extra["mani"] = partita.Durata;
@@ -248,8 +250,8 @@ nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     // viewer could not see at this move; the core's decision of which ones
     // goes here, between the session's model and its JSON.
     extra["come_lo_vidi"] = comeLoVidi;
-    extra["tavolo"] = TavoloJson(m_sessione.modello());
-    extra["mano_finita"] = m_sessione.indice().ManoFinita(m_sessione.MossaCorrente());
+    extra["tavolo"] = TavoloJson(m_sessione->modello());
+    extra["mano_finita"] = m_sessione->indice().ManoFinita(m_sessione->MossaCorrente());
     return extra;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Sessione.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,7 @@ private:
     nlohmann::json tavolo(bool comeLoVidi, nlohmann::json extra = nlohmann::json::object()) const;
 
     AmbienteWeb m_esterno;
-    Sessione m_sessione;
+    std::unique_ptr<Sessione> m_sessione;
     std::string m_percorso;
     std::string m_utente; // Windows-1252
     bool m_caricata = false;

@@ -202,6 +202,13 @@ test('a damaged file shows the program\'s message and the page goes on', async (
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
   assert.equal(await pagina.isHidden('#avviso'), true);
   assert.equal((await stato(pagina)).move, 0);
+
+  // Once a game is shown, a file that does not open leaves it where it was.
+  await salta(pagina, 25);
+  await pagina.evaluate(() => window.zarvo.open('/giochi/rotta.zrv'));
+  assert.equal(await pagina.textContent('#avviso'), 'Il file scelto è corrotto e non può essere aperto.');
+  assert.equal((await stato(pagina)).move, 25);
+  assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-2.zrv'), 25));
   assert.deepEqual(pagina.errori, []);
   await pagina.context().close();
 });
@@ -239,8 +246,10 @@ test('several files give a list to choose from and the statistics over all of th
   assert.equal(await pagina.textContent('#titolo'), 'sim-2.zrv');
   await pagina.selectOption('#elenco', '1');
   await pagina.waitForFunction(() => document.querySelector('#titolo').textContent === 'sim-4.zrv');
-  await pagina.evaluate(() => window.zarvo.position());
-  assert.equal((await stato(pagina)).move, 0);
+  // The game opened second shows nothing of the first.
+  assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 0));
+  await salta(pagina, 77);
+  assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 77));
   await contesto.close();
 });
 
