@@ -22,6 +22,7 @@ before(async () => {
   const rotta = readFileSync(join(giochi, 'sim-2.zrv'));
   rotta[0] = 0x00;
   writeFileSync(join(giochi, 'rotta.zrv'), rotta);
+  writeFileSync(join(giochi, 'vuota.zrv'), '');
   // A game whose moves are damaged in the middle: the replay reports them and goes on.
   const guasta = readFileSync(join(campioni, 'partita-2-giocatori.zrv'));
   for (let i = Math.floor((guasta.length * 2) / 5), fine = i + 200; i < fine; i += 7) guasta[i] = 0x41;
@@ -202,6 +203,11 @@ test('a damaged file shows the program\'s message and the page goes on', async (
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
   assert.equal(await pagina.isHidden('#avviso'), true);
   assert.equal((await stato(pagina)).move, 0);
+
+  // An empty file cannot be read: the error report, as the desktop's window gives it.
+  await pagina.evaluate(() => window.zarvo.open('/giochi/vuota.zrv'));
+  assert.match(await pagina.textContent('#avviso'), /Posizione: 5[^]*Numero: 63[^]*Numero di record non valido/);
+  await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
 
   // Once a game is shown, a file that does not open leaves it where it was.
   await salta(pagina, 25);
