@@ -3,8 +3,10 @@
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const radice = resolve(import.meta.dirname, '../..');
+// Debian 12's Node 18 has no import.meta.dirname.
+const radice = fileURLToPath(new URL('../..', import.meta.url));
 export const sito = process.env.ZARVO_WEB_SITE ?? resolve(radice, 'build-web/site');
 export const cli = process.env.ZARVO_CLI ?? resolve(radice, 'build/src/cli/zarvo-cli');
 export const sim = process.env.ZARVO_SIM ?? resolve(radice, 'build/tools/sim/zarvo-sim');
