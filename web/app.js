@@ -277,7 +277,9 @@ async function avanti() {
     switch (evento.tipo) {
       case 'volo': {
         if (stato.affretta) break;
-        const carta = risposta.tavolo.carte.find((c) => c.numero === evento.carta);
+        const posata = risposta.tavolo.carte.find((c) => c.numero === evento.carta);
+        // As the viewer saw it, a card leaving or joining a hidden place flies face down.
+        const carta = posata && stato.comeLoVidi && evento.dorso ? { ...posata, figura: 'dorso', indice: evento.dorso } : posata;
         await tavolo.volo(carta, evento.da, evento.a, evento.ms);
         break;
       }
@@ -533,6 +535,8 @@ window.zarvo = {
     playing: stato.gioca,
     marks: stato.rilievi.length,
   }),
+  // The table as drawn: the core's model, covered as the viewer saw it when the toggle is on.
+  table: () => stato.vista?.tavolo ?? null,
   ready: null,
 };
 const gioco = parametri.get('game');

@@ -1,6 +1,7 @@
 #include "AmbienteWeb.h"
 
 #include "base/Cp1252.h"
+#include "view/Copertura.h"
 
 #include <array>
 #include <utility>
@@ -70,6 +71,15 @@ void AmbienteWeb::MostraStato(std::string_view testo)
 void AmbienteWeb::InizioVolo(int carta, double left, double top)
 {
     m_volo = {{"tipo", "volo"}, {"carta", carta}, {"da", {left, top}}, {"a", {left, top}}, {"ms", 0}};
+    // As the viewer saw it, a card leaving or joining a hidden place flies face down.
+    // The back it shows is given to the page, which applies it only with the toggle on.
+    if (m_stato && m_modello && carta >= 1 && carta <= ModelloTavolo::numeroCarte) {
+        const Figura& figura = m_modello->imgC[static_cast<std::size_t>(carta)].figura;
+        const Figura inVolo
+            = Copertura::DallaSedia(*m_stato, *m_modello).figuraInVolo(*m_stato, carta, figura);
+        if (inVolo != figura)
+            m_volo["dorso"] = inVolo.indice;
+    }
 }
 
 void AmbienteWeb::Fotogramma(double left, double top)

@@ -2,6 +2,7 @@
 
 #include "engine/Ambiente.h"
 #include "scoring/ManoSegnata.h"
+#include "view/ModelloTavolo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,13 @@ public:
 
     // What the moves asked since the last call, and forget it.
     nlohmann::json prendiEventi();
+    // The table a flight starts from, to tell whether the card flies face
+    // down as the viewer saw it; the session owns both.
+    void osserva(const StatoGioco* stato, const ModelloTavolo* modello)
+    {
+        m_stato = stato;
+        m_modello = modello;
+    }
     // The moves taken silently by a jump ask nothing of the page.
     void svuota() { m_eventi = nlohmann::json::array(); }
 
@@ -40,6 +48,8 @@ private:
     Ambiente m_ambiente;
     nlohmann::json m_eventi = nlohmann::json::array();
     nlohmann::json m_volo;
+    const StatoGioco* m_stato = nullptr;
+    const ModelloTavolo* m_modello = nullptr;
 };
 
 // The score window's items of a scored hand seen from a seat: the hand, the

@@ -98,6 +98,7 @@ std::string PartitaWeb::apri(
     };
     if (esito == EsitoApertura::Accettato) {
         m_sessione->Carica(m_utente);
+        m_esterno.osserva(&m_sessione->stato(), &m_sessione->modello());
         m_esterno.svuota();
         m_caricata = true;
         const Partita& partita = m_sessione->partita();
@@ -246,11 +247,9 @@ nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     extra["mano"] = stato.ManoCorrente;
     extra["mani"] = partita.Durata;
     extra["viewer_seat"] = stato.PosizioneMia;
-    // "As I saw it" hides, in the table given to the page, the cards the
-    // viewer could not see at this move; the core's decision of which ones
-    // goes here, between the session's model and its JSON.
     extra["come_lo_vidi"] = comeLoVidi;
-    extra["tavolo"] = TavoloJson(m_sessione->modello());
+    const ModelloTavolo& modello = m_sessione->modello();
+    extra["tavolo"] = TavoloJson(modello, comeLoVidi ? Copertura::DallaSedia(stato, modello) : Copertura());
     extra["mano_finita"] = m_sessione->indice().ManoFinita(m_sessione->MossaCorrente());
     return extra;
 }

@@ -16,7 +16,7 @@ namespace zarvo {
 // "Come lo vidi" (as I saw it) is asked of every answer with a table, by
 // the page's V key and its checkbox: the cards the viewer could not see
 // then are the core's decision, applied where the table is turned into data
-// (tavolo()); for now the flag is only echoed back as "come_lo_vidi".
+// (tavolo()), and each flight says whether it flies face down.
 class PartitaWeb
 {
 public:

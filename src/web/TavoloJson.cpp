@@ -43,12 +43,18 @@ const char* nomeFigura(Figura::Elenco elenco)
     return "nessuna";
 }
 
+void aggiungiSprite(
+    nlohmann::json& elenco, const char* nome, int numero, const Sprite& sprite, const Figura& figura)
+{
+    if (!sprite.visibile || figura.elenco == Figura::Elenco::Nessuna)
+        return;
+    elenco.push_back({{"nome", nome}, {"numero", numero}, {"figura", nomeFigura(figura.elenco)},
+        {"indice", figura.indice}, {"posto", rettangolo(sprite.posto)}, {"livello", sprite.livello}});
+}
+
 void aggiungiSprite(nlohmann::json& elenco, const char* nome, int numero, const Sprite& sprite)
 {
-    if (!sprite.visibile || sprite.figura.elenco == Figura::Elenco::Nessuna)
-        return;
-    elenco.push_back({{"nome", nome}, {"numero", numero}, {"figura", nomeFigura(sprite.figura.elenco)},
-        {"indice", sprite.figura.indice}, {"posto", rettangolo(sprite.posto)}, {"livello", sprite.livello}});
+    aggiungiSprite(elenco, nome, numero, sprite, sprite.figura);
 }
 
 const char* nomeAllineamento(Allineamento allineamento)
@@ -64,11 +70,11 @@ const char* nomeAllineamento(Allineamento allineamento)
     return "sinistra";
 }
 
-nlohmann::json etichetta(const char* nome, const Etichetta& e)
+nlohmann::json etichetta(const char* nome, const Etichetta& e, const std::string& testo)
 {
     return {
         {"nome", nome},
-        {"testo", Cp1252ToUtf8(e.testo)},
+        {"testo", Cp1252ToUtf8(testo)},
         {"posto", rettangolo(e.posto)},
         {"autoDimensione", e.autoDimensione},
         {"testoIniziale", Cp1252ToUtf8(e.testoIniziale)},
@@ -86,11 +92,13 @@ nlohmann::json etichetta(const char* nome, const Etichetta& e)
 
 } // namespace
 
-nlohmann::json TavoloJson(const ModelloTavolo& m)
+nlohmann::json TavoloJson(const ModelloTavolo& m, const Copertura& copertura)
 {
     auto carte = nlohmann::json::array();
-    for (int k = 1; k <= ModelloTavolo::numeroCarte; ++k)
-        aggiungiSprite(carte, "carta", k, m.imgC[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= ModelloTavolo::numeroCarte; ++k) {
+        const Sprite& sprite = m.imgC[static_cast<std::size_t>(k)];
+        aggiungiSprite(carte, "carta", k, sprite, copertura.figura(k, sprite.figura));
+    }
 
     auto segni = nlohmann::json::array();
     aggiungiSprite(segni, "imgMano", 0, m.imgMano);
@@ -145,7 +153,7 @@ nlohmann::json TavoloJson(const ModelloTavolo& m)
     auto etichette = nlohmann::json::array();
     for (const auto& [nome, e] : tutte)
         if (e->visibile)
-            etichette.push_back(etichetta(nome, *e));
+            etichette.push_back(etichetta(nome, *e, copertura.testo(m, *e)));
 
     auto righe = nlohmann::json::array();
     const std::size_t primaRiga = m.righeLog.size() - std::min(m.righeLog.size(), righeLogMostrate);

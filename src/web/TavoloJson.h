@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/Copertura.h"
 #include "view/ModelloTavolo.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,6 @@ namespace zarvo {
 // place, size, stacking level and face or back; the markers; every visible
 // label with its text (UTF-8), box, font, colours and alignment; the
 // players' frame, the stock bar and the move grid's last lines.
-nlohmann::json TavoloJson(const ModelloTavolo& modello);
+nlohmann::json TavoloJson(const ModelloTavolo& modello, const Copertura& copertura = {});
 
 } // namespace zarvo

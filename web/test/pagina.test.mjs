@@ -127,12 +127,25 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
   assert.notDeepEqual(seggi[0], prima.viewerSeat);
   assert.deepEqual(await posizione(pagina), prima);
 
-  // V turns "as I saw it" on and off for the table the core answers.
+  // V turns "as I saw it" on and off: some faces turn to backs, none
+  // appears, and V again gives the same table back.
+  const tavolo = async () => {
+    await pagina.evaluate(() => window.zarvo.position());
+    return pagina.evaluate(() => window.zarvo.table());
+  };
+  const facce = (t) => new Set(t.carte.filter((c) => c.figura === 'faccia').map((c) => `${c.numero}@${c.posto}`));
+  await salta(pagina, 50);
+  const scoperto = await tavolo();
   await pagina.keyboard.press('v');
-  await pagina.evaluate(() => window.zarvo.position());
+  const coperto = await tavolo();
   assert.equal((await stato(pagina)).asISawIt, true);
+  const facceScoperte = facce(scoperto);
+  const facceCoperte = facce(coperto);
+  assert.ok(facceCoperte.size < facceScoperte.size);
+  for (const faccia of facceCoperte) assert.ok(facceScoperte.has(faccia), faccia);
+  assert.equal(coperto.carte.length, scoperto.carte.length);
   await pagina.keyboard.press('v');
-  await pagina.evaluate(() => window.zarvo.position());
+  assert.deepEqual(await tavolo(), scoperto);
   assert.equal((await stato(pagina)).asISawIt, false);
   await pagina.context().close();
 });
