@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AperturaInPosto.h"
 #include "AtteseQt.h"
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
@@ -17,7 +18,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -62,7 +62,7 @@ public:
     // game now is over, the replay stopping after the move in progress, its
     // windows close and the new game is shown. A file that cannot be opened
     // leaves the game open where it was. Before any game, as apriFile.
-    void apriInPosto(const QString& percorso);
+    void apriInPosto(const QString& percorso) { m_apertura->apri(percorso); }
 
     // Opens the statistics window, or brings it to the front; with a folder
     // it reads that one, otherwise the first time the open game's, or with
@@ -102,13 +102,8 @@ private:
     // The game's windows close: the table with its strip, the summary, the event list.
     void chiudiPartita();
     void MostraPartita();
-    // Ctrl+O: the open button while it is offered, otherwise its dialog for a game in place.
-    void apriAltra();
-    void apriOra(const QString& percorso);
-    // Alt+Page Down / Alt+Page Up: the next or previous game of the open one's folder.
-    void apriVicina(int verso);
-    // Ctrl+O and the neighbouring games' keys, on the panel and on the table.
-    void creaTastiPartite(QWidget* finestra);
+    // Another game opened in place of the one shown takes its place.
+    void sostituisciPartita(std::unique_ptr<Sessione> sessione);
 
     void cmdStep_Click();
     void cmdStepGiocatore_Click();
@@ -154,7 +149,7 @@ private:
     SceltaFile m_sceltaFile;
     // How many commands that may wait are running, one inside another.
     int m_inEsecuzione = 0;
-    std::optional<QString> m_aperturaInAttesa;
+    std::unique_ptr<AperturaInPosto> m_apertura;
     // The navigation keys on the panel, made with the first game shown.
     bool m_tastiSulPannello = false;
     QPixmap m_sfumatura;
