@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace zarvo {
 
+class FinestraArchivio;
 class FinestraLista;
 class FinestraStatistiche;
 class FinestraTavolo;
@@ -42,6 +43,8 @@ public:
     // Opens the statistics window from any window of the program; a function
     // key types no text, so it never counts in the hidden sequence.
     static constexpr int tastoStatistiche = Qt::Key_F3;
+    // Opens the library's window, as F3 the statistics.
+    static constexpr int tastoArchivio = Qt::Key_F4;
 
     explicit PannelloControllo(Uscita& uscita);
     ~PannelloControllo() override;
@@ -69,6 +72,12 @@ public:
     // none the open dialog's.
     void mostraStatistiche(const QString& cartella = {});
 
+    // Opens the library's window, or brings it to the front; with a folder
+    // it adds that one to the library, otherwise the first time it reads
+    // the library's folders again, or gives an empty library the open
+    // game's folder, or "Le mie partite" in the home folder.
+    void mostraArchivio(const QString& cartella = {});
+
     const Partita& partita() const { return m_sessione->partita(); }
     const Sessione& sessione() const { return *m_sessione; }
     SegnalazioneErrori& segnalazione() { return m_segnalazione; }
@@ -77,6 +86,7 @@ public:
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     OffertaRiepilogo& riepilogo() { return m_riepilogo; }
     FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
+    FinestraArchivio* archivio() const { return m_archivio.get(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
     int totaleTasti() const { return m_sequenza.totale(); }
@@ -90,6 +100,8 @@ protected:
 
 private:
     void creaControlli();
+    // Makes the statistics window the first time; true when it did.
+    bool creaStatistiche();
     QString cartellaDellaPartita() const;
     bool fileOfferto() const;
 
@@ -155,6 +167,7 @@ private:
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
     std::unique_ptr<FinestraStatistiche> m_statistiche;
+    std::unique_ptr<FinestraArchivio> m_archivio;
 
     // Form_Load has placed the panel: from then on its place is the user's.
     bool m_collocato = false;

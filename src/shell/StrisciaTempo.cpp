@@ -192,6 +192,9 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
                 QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
         &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
+    connect(
+        pulsante("cmdArchivio", tr("Archivio"), tr("Tutte le partite salvate, da scegliere e aprire (F4)")),
+        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Archivio); });
     QToolButton* partite = pulsante("cmdPartite", QStringLiteral("Partite"),
         QStringLiteral("Apri un'altra partita o una delle partite recenti"));
     partite->setPopupMode(QToolButton::InstantPopup);

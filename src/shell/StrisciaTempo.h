@@ -27,6 +27,7 @@ enum class ComandoNavigazione
     Punteggio,
     Riepilogo,
     Statistiche,
+    Archivio,
 };
 
 // What the buttons that show finished hands have to show where the replay stands.
