@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
+#include <utility>
 
 namespace zarvo {
 
@@ -138,6 +139,7 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     m_tabella->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabella->setTabKeyNavigation(false);
+    m_tabella->setWordWrap(false);
     m_tabella->verticalHeader()->hide();
     m_tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_tabella->horizontalHeader()->setStretchLastSection(true);
@@ -161,7 +163,7 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     comandi->addWidget(m_aggiungi);
     auto* statistiche = new QPushButton(tr("Statistiche"), this);
     statistiche->setObjectName(QStringLiteral("cmdStatisticheArchivio"));
-    statistiche->setToolTip(tr("Le statistiche delle partite dell'elenco (F3)"));
+    statistiche->setToolTip(tr("Le statistiche delle partite dell'elenco, con i suoi filtri"));
     comandi->addWidget(statistiche);
     colonna->addLayout(comandi);
 
@@ -333,6 +335,11 @@ void FinestraArchivio::interroga()
         riga = 0;
     if (riga >= 0)
         m_tabella->selectRow(riga);
+    // The columns fit the first games shown; after that their widths are the user's.
+    if (!m_colonneAdattate && elenco.size() > 0) {
+        m_colonneAdattate = true;
+        m_tabella->resizeColumnsToContents();
+    }
     m_stato->setText(m_esito + tr("Partite nell'elenco: %1.").arg(static_cast<qsizetype>(elenco.size())));
     emit elencoAggiornato();
 }

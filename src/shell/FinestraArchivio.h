@@ -91,6 +91,7 @@ private:
     QTimer m_filtroInAttesa;
     std::string m_evidenziata;
     bool m_ricostruzioneDetta = false;
+    bool m_colonneAdattate = false;
     QString m_esito;
 
     QLineEdit* m_giocatore;
