@@ -271,10 +271,19 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
         m_stato->setText(tr("L'archivio non si pu\u00f2 usare: %1").arg(esito.errore));
         return;
     }
+    const EsitoScansione& scansione = esito.scansione;
+    QStringList cartelle;
+    for (const std::string& cartella : esito.cartelle)
+        cartelle << QFile::decodeName(cartella.c_str());
+    m_sorveglianza.sorveglia(cartelle);
+    // A look that found nothing new leaves the list as the user has it, scrolled and chosen.
+    const bool cambiato = !m_archivio || esito.ricostruito || scansione.aggiunte || scansione.aggiornate
+        || scansione.rimosse || scansione.annullata;
+    if (!cambiato)
+        return mostraStato();
     QString stato;
     if (esito.ricostruito && !std::exchange(m_ricostruzioneDetta, true))
         stato = testo(testoArchivioRicostruito) + QLatin1Char(' ');
-    const EsitoScansione& scansione = esito.scansione;
     if (scansione.annullata)
         stato += tr("Lettura annullata: le partite lette restano nell'archivio. ");
     if (scansione.aggiunte || scansione.aggiornate || scansione.rimosse)
@@ -284,10 +293,6 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
                      .arg(scansione.rimosse);
     m_esito = stato;
     mostraNonLetti(scansione.nonLetti);
-    QStringList cartelle;
-    for (const std::string& cartella : esito.cartelle)
-        cartelle << QFile::decodeName(cartella.c_str());
-    m_sorveglianza.sorveglia(cartelle);
     try {
         if (!m_archivio)
             m_archivio = std::make_unique<Archivio>(m_database);
@@ -340,8 +345,13 @@ void FinestraArchivio::interroga()
         m_colonneAdattate = true;
         m_tabella->resizeColumnsToContents();
     }
-    m_stato->setText(m_esito + tr("Partite nell'elenco: %1.").arg(static_cast<qsizetype>(elenco.size())));
+    mostraStato();
     emit elencoAggiornato();
+}
+
+void FinestraArchivio::mostraStato()
+{
+    m_stato->setText(m_esito + tr("Partite nell'elenco: %1.").arg(m_modello->rowCount()));
 }
 
 void FinestraArchivio::apriScelta()

@@ -79,6 +79,8 @@ private:
     void interroga();
     void apriScelta();
     void mostraNonLetti(const std::vector<FileNonLetto>& nonLetti);
+    // What the last reading did, and how many games the list shows.
+    void mostraStato();
 
     std::string m_utente;
     std::filesystem::path m_database;

@@ -8,8 +8,9 @@
 
 namespace zarvo {
 
-SorveglianzaCartelle::SorveglianzaCartelle(QObject* genitore)
+SorveglianzaCartelle::SorveglianzaCartelle(QObject* genitore, int massimi)
     : QObject(genitore)
+    , m_massimi(massimi)
 {
     m_quiete.setSingleShot(true);
     m_quiete.setInterval(attesaQuiete);
@@ -50,7 +51,7 @@ void SorveglianzaCartelle::aggiungi(const QString& cartella)
         if (voce.isDir() || voce.suffix().compare(QStringLiteral("zrv"), Qt::CaseInsensitive) == 0)
             nuovo(voce.filePath());
     }
-    const qsizetype posto = pathMassimi - m_sorvegliati.size();
+    const qsizetype posto = m_massimi - m_sorvegliati.size();
     if (percorsi.size() > posto) {
         // The folders first: they tell of new files; the files of the ones rewritten in place.
         std::stable_partition(

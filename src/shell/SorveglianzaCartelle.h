@@ -24,7 +24,7 @@ public:
     // Watches this many paths at most, far below the usual limit of the system.
     static constexpr int pathMassimi = 8000;
 
-    explicit SorveglianzaCartelle(QObject* genitore = nullptr);
+    explicit SorveglianzaCartelle(QObject* genitore = nullptr, int massimi = pathMassimi);
 
     // Watches these folders, and no others; the same ones again change nothing.
     void sorveglia(const QStringList& cartelle);
@@ -42,6 +42,7 @@ private:
     QFileSystemWatcher m_sorvegliante;
     QTimer m_quiete;
     QTimer m_ripasso;
+    int m_massimi;
     QStringList m_cartelle;
     QSet<QString> m_sorvegliati;
     // What changed since the last quiet.

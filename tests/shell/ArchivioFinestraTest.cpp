@@ -5,6 +5,7 @@
 #include "archivio/ElencoPartite.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraArchivio.h"
+#include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
 #include "shell/ModelloArchivio.h"
 #include "shell/PannelloControllo.h"
@@ -17,6 +18,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -103,6 +105,9 @@ private slots:
     void elencoOrdinatoEFiltrato();
     void invioApreLaPartitaAlPostoDellAperta();
     void partitaCopiataCompareDaSola();
+    void quelloCheNonSiSorvegliaSiRiguarda();
+    void archivioDanneggiatoRicostruitoEDettoUnaVolta();
+    void statisticheDellePartiteDellElenco();
 };
 
 void ArchivioFinestraTest::elencoOrdinatoEFiltrato()
@@ -233,6 +238,82 @@ void ArchivioFinestraTest::partitaCopiataCompareDaSola()
     // Gone from the folder, gone from the list.
     fs::remove(cartella / "copiata.zrv");
     QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 2, 2000);
+}
+
+void ArchivioFinestraTest::quelloCheNonSiSorvegliaSiRiguarda()
+{
+    TempDir dir;
+    fs::create_directories(dir / "partite");
+    for (const char* nome : {"a.zrv", "b.zrv", "c.zrv"})
+        ScriviFile(dir / "partite" / nome, "x");
+    SorveglianzaCartelle tutto;
+    tutto.sorveglia({qt(dir / "partite")});
+    QVERIFY(tutto.tuttoSorvegliato());
+
+    // Past the limit of the paths watched, and a folder still to be made:
+    // both are looked at again at a steady pace, with nothing changed.
+    SorveglianzaCartelle limitata(nullptr, 2);
+    QSignalSpy guarda(&limitata, &SorveglianzaCartelle::cambiate);
+    limitata.sorveglia({qt(dir / "partite")});
+    QVERIFY(!limitata.tuttoSorvegliato());
+    QTRY_VERIFY_WITH_TIMEOUT(!guarda.isEmpty(), 2000);
+    SorveglianzaCartelle futura;
+    QSignalSpy arriva(&futura, &SorveglianzaCartelle::cambiate);
+    futura.sorveglia({qt(dir / "future")});
+    QVERIFY(!futura.tuttoSorvegliato());
+    fs::create_directories(dir / "future");
+    QTRY_VERIFY_WITH_TIMEOUT(!arriva.isEmpty(), 2000);
+}
+
+void ArchivioFinestraTest::archivioDanneggiatoRicostruitoEDettoUnaVolta()
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    scriviDiMinutiFa(cartella / "prima.zrv", partitaDiTurni(3), 10);
+    ScriviFile(dir / "archivio.sqlite", "non un archivio, ma abbastanza lungo da sembrarlo a prima vista");
+    FinestraArchivio finestra("", dir / "archivio.sqlite");
+    finestra.importa(qt(cartella));
+    QVERIFY(elencoPronto(finestra));
+    const auto* stato = controllo<QLabel>(finestra, "lblStato");
+    QVERIFY2(stato->text().startsWith(QStringLiteral("L'archivio è danneggiato e verrà ricostruito.")),
+        qPrintable(stato->text()));
+    QVERIFY(fs::exists(dir / "archivio.sqlite.bak"));
+    QCOMPARE(file(finestra.modello()), QStringList({"prima.zrv"}));
+    ScriviFile(cartella / "seconda.zrv", partitaDiTurni(5));
+    QVERIFY(elencoPronto(finestra));
+    QCOMPARE(finestra.modello().rowCount(), 2);
+    QVERIFY2(!stato->text().contains(QStringLiteral("danneggiato")), qPrintable(stato->text()));
+}
+
+void ArchivioFinestraTest::statisticheDellePartiteDellElenco()
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    fs::create_directories(cartella);
+    for (int seme : {41, 42, 43, 44})
+        simula("--players 4 --hands 2 --seed " + std::to_string(seme),
+            cartella / ("partita-" + std::to_string(seme) + ".zrv"), seme);
+    Uscita uscita;
+    PannelloControllo pannello(uscita);
+    pannello.mostraArchivio(qt(cartella));
+    FinestraArchivio& archivio = *pannello.archivio();
+    QVERIFY(elencoPronto(archivio));
+    const QString giocatore
+        = colonna(archivio.modello(), ColonnaElenco::Giocatori).at(0).split(QStringLiteral(" e ")).at(0);
+    QTest::keyClicks(controllo<QLineEdit>(archivio, "txtGiocatore"), giocatore);
+    QVERIFY(elencoPronto(archivio));
+    const int elencate = archivio.modello().rowCount();
+    QVERIFY(elencate >= 1);
+
+    controllo<QPushButton>(archivio, "cmdStatisticheArchivio")->click();
+    FinestraStatistiche* statistiche = pannello.statistiche();
+    QVERIFY(statistiche && statistiche->isVisible());
+    QSignalSpy fine(statistiche, &FinestraStatistiche::letturaFinita);
+    QVERIFY(statistiche->inCorso() ? fine.wait(60000) : true);
+    QCOMPARE(controllo<QLineEdit>(*statistiche, "txtCartella")->text(),
+        QStringLiteral("Archivio partite, con i filtri dell'elenco"));
+    QCOMPARE(controllo<QLabel>(*statistiche, "lblStato")->text(),
+        QStringLiteral("Partite lette: %1. File non letti: 0.").arg(elencate));
 }
 
 int main(int argc, char** argv)
