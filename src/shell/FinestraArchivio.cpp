@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -195,7 +196,7 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
         connect(campo, &QDateEdit::dateChanged, &m_filtroInAttesa, qOverload<>(&QTimer::start));
     connect(m_tabella, &QTableView::doubleClicked, this, &FinestraArchivio::apriScelta);
     connect(m_aggiungi, &QPushButton::clicked, this, [this] {
-        const QString scelta = m_sceltaCartella(this, QString());
+        const QString scelta = m_sceltaCartella(this, QDir::homePath());
         if (!scelta.isEmpty())
             importa(scelta);
     });

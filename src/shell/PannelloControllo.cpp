@@ -3,9 +3,7 @@
 #include "Avvio.h"
 #include "Caratteri.h"
 #include "FileTrascinato.h"
-#include "FinestraArchivio.h"
 #include "FinestraLista.h"
-#include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
 #include "ImpostazioniZarvo.h"
@@ -13,14 +11,12 @@
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
-#include "archivio/Archivio.h"
 #include "base/Cp1252.h"
 #include "log/Apertura.h"
 #include "stats/LetturaPartita.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -144,6 +140,11 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
                 },
         });
     m_apertura->creaTasti(this);
+    m_raccolta = std::make_unique<FinestreRaccolta>(
+        *m_apertura, [this] { return m_nomeUtente; },
+        [this] {
+            return m_tavoloCaricato ? QFile::decodeName(m_sessione->partita().NomeFile.c_str()) : QString();
+        });
     // The open button's menu, where the button is offered.
     QMenu* menu = MenuPartite(
         cmdFile, [this] { m_apertura->apriAltra(); },
@@ -221,74 +222,6 @@ void PannelloControllo::Form_Load()
         PostoPannello::Ripristina(*this);
         m_collocato = true;
     });
-}
-
-bool PannelloControllo::creaStatistiche()
-{
-    if (m_statistiche)
-        return false;
-    // The library's games when it holds the folder: no file is replayed twice.
-    m_statistiche = std::make_unique<FinestraStatistiche>(m_nomeUtente,
-        [database = Archivio::PercorsoPredefinito()](const std::vector<std::string>& percorsi,
-            const Avanzamento& avanzamento, const std::atomic<bool>* annulla) {
-            return LeggiPartiteConArchivio(database, percorsi, avanzamento, annulla);
-        });
-    return true;
-}
-
-void PannelloControllo::mostraStatistiche(const QString& cartella)
-{
-    const bool nuova = creaStatistiche();
-    if (!cartella.isEmpty())
-        m_statistiche->leggi(cartella);
-    else if (nuova)
-        m_statistiche->leggi(m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
-    m_statistiche->show();
-    m_statistiche->raise();
-    m_statistiche->activateWindow();
-}
-
-void PannelloControllo::mostraArchivio(const QString& cartella)
-{
-    const bool nuova = !m_archivio;
-    if (nuova) {
-        m_archivio = std::make_unique<FinestraArchivio>(m_nomeUtente, Archivio::PercorsoPredefinito());
-        connect(m_archivio.get(), &FinestraArchivio::partitaScelta, this, [this](const QString& percorso) {
-            // From the game opened there the neighbouring games are the list's, as sorted and filtered then.
-            m_apertura->apri(percorso,
-                [archivio = QPointer<FinestraArchivio>(m_archivio.get())](const QString& mostrata,
-                    int verso) { return archivio ? archivio->vicina(mostrata, verso) : QString(); });
-        });
-        connect(m_archivio.get(), &FinestraArchivio::statisticheRichieste, this, [this] {
-            creaStatistiche();
-            m_statistiche->leggiCon(
-                [database = m_archivio->database(), filtro = m_archivio->filtro()](
-                    const std::vector<std::string>&, const Avanzamento&, const std::atomic<bool>*) {
-                    return Archivio(database).RaccoltaFiltrata(filtro);
-                },
-                tr("Archivio partite, con i filtri dell'elenco"));
-            mostraStatistiche();
-        });
-    }
-    if (!cartella.isEmpty()) {
-        m_archivio->importa(cartella);
-    } else if (nuova) {
-        const QString mie = QDir::home().filePath(QStringLiteral("Le mie partite"));
-        m_archivio->aggiorna(m_tavoloCaricato ? cartellaDellaPartita()
-                : QFileInfo(mie).isDir()      ? mie
-                                              : QString());
-    }
-    if (m_tavoloCaricato)
-        m_archivio->evidenzia(QFile::decodeName(m_sessione->partita().NomeFile.c_str()));
-    m_archivio->show();
-    m_archivio->raise();
-    m_archivio->activateWindow();
-    m_archivio->setFocus();
-}
-
-QString PannelloControllo::cartellaDellaPartita() const
-{
-    return QFileInfo(QFile::decodeName(m_sessione->partita().NomeFile.c_str())).absolutePath();
 }
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)

@@ -4,6 +4,7 @@
 #include "AtteseQt.h"
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
+#include "FinestreRaccolta.h"
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "PosizioneMostrata.h"
@@ -25,9 +26,7 @@ class QToolButton;
 
 namespace zarvo {
 
-class FinestraArchivio;
 class FinestraLista;
-class FinestraStatistiche;
 class FinestraTavolo;
 class Uscita;
 
@@ -67,16 +66,9 @@ public:
     // leaves the game open where it was. Before any game, as apriFile.
     void apriInPosto(const QString& percorso) { m_apertura->apri(percorso); }
 
-    // Opens the statistics window, or brings it to the front; with a folder
-    // it reads that one, otherwise the first time the open game's, or with
-    // none the open dialog's.
-    void mostraStatistiche(const QString& cartella = {});
-
-    // Opens the library's window, or brings it to the front; with a folder
-    // it adds that one to the library, otherwise the first time it reads
-    // the library's folders again, or gives an empty library the open
-    // game's folder, or "Le mie partite" in the home folder.
-    void mostraArchivio(const QString& cartella = {});
+    // The statistics window and the library's (see FinestreRaccolta).
+    void mostraStatistiche(const QString& cartella = {}) { m_raccolta->mostraStatistiche(cartella); }
+    void mostraArchivio(const QString& cartella = {}) { m_raccolta->mostraArchivio(cartella); }
 
     const Partita& partita() const { return m_sessione->partita(); }
     const Sessione& sessione() const { return *m_sessione; }
@@ -85,8 +77,8 @@ public:
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     OffertaRiepilogo& riepilogo() { return m_riepilogo; }
-    FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
-    FinestraArchivio* archivio() const { return m_archivio.get(); }
+    FinestraStatistiche* statistiche() const { return m_raccolta->statistiche(); }
+    FinestraArchivio* archivio() const { return m_raccolta->archivio(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
     int totaleTasti() const { return m_sequenza.totale(); }
@@ -100,9 +92,6 @@ protected:
 
 private:
     void creaControlli();
-    // Makes the statistics window the first time; true when it did.
-    bool creaStatistiche();
-    QString cartellaDellaPartita() const;
     bool fileOfferto() const;
 
     void cmdFile_Click();
@@ -166,8 +155,7 @@ private:
     bool m_tastiSulPannello = false;
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
-    std::unique_ptr<FinestraStatistiche> m_statistiche;
-    std::unique_ptr<FinestraArchivio> m_archivio;
+    std::unique_ptr<FinestreRaccolta> m_raccolta;
 
     // Form_Load has placed the panel: from then on its place is the user's.
     bool m_collocato = false;
