@@ -5,9 +5,9 @@
 # A's row to B's, the older one, and Enter opens B in place. The table
 # window's title and the panel's status line must then show B, with no error
 # report, and the exit button must end the program with status 0.
-#   zarvo-xvfb-archivio.sh ZARVO GAME-A.zrv GAME-B.zrv ARTIFACTS
+#   zarvo-xvfb-archivio.sh ZARVO ZARVO-CLI GAME-A.zrv GAME-B.zrv ARTIFACTS
 set -euo pipefail
-zarvo=$1 primo=$2 secondo=$3 artifacts=$4
+zarvo=$1 cli=$2 primo=$3 secondo=$4 artifacts=$5
 nome=archivio
 limit=$((SECONDS + 300))
 source "$(dirname "$0")/xvfb-comune.sh"
@@ -38,9 +38,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n "$archivio" ]] || fail "F4 did not open the library's window"
-[[ -s "$XDG_DATA_HOME/Zarvo/archivio.sqlite" ]] || fail "no library was made in the run's data folder"
-# The list is read in the background: a moment for it.
-sleep 2
+# The folder is read in the background: both games in the library, then a moment for the list to show them.
+for _ in $(seq 200); do
+    check_alive
+    [[ -s "$XDG_DATA_HOME/Zarvo/archivio.sqlite" ]] \
+        && [[ $("$cli" library games 2>/dev/null | grep -c '\.zrv') == 2 ]] && break
+    sleep 0.1
+done
+[[ $("$cli" library games 2>/dev/null | grep -c '\.zrv') == 2 ]] || fail "the library did not get both games"
+sleep 0.5
 timeout 5 xdotool windowfocus --sync "$archivio"
 timeout 5 xdotool key --window "$archivio" Down
 timeout 5 xdotool key --window "$archivio" Return
