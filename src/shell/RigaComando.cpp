@@ -17,7 +17,10 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         QStringLiteral("stats"), QStringLiteral("Open the statistics of the saved games in FOLDER too."));
     parser.addOption(aiuto);
     parser.addOption(versione);
+    const QCommandLineOption archivio(QStringLiteral("library"),
+        QStringLiteral("Open the game library too, adding the saved games in FOLDER to it."));
     parser.addOption(statistiche);
+    parser.addOption(archivio);
 
     RigaComando riga;
     const auto errore = [&](const QString& testo) {
@@ -33,17 +36,21 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         riga.uscita
             = QStringLiteral("Usage: zarvo [FILE.zrv]\n"
                              "       zarvo --stats [FOLDER]\n"
+                             "       zarvo --library [FOLDER]\n"
                              "Replays a saved game of Burraco from its .zrv file.\n"
                              "With FILE the game opens at once; otherwise the open button chooses it.\n"
                              "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
                              "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
                              "default: \"Le mie partite\" beside the program, as for the open button);\n"
                              "F3 on the panel opens it later.\n"
+                             "With --library the window \"Archivio partite\" opens too, listing every game\n"
+                             "of the library's folders, FOLDER added to them; F4 opens it later.\n"
                              "\n"
                              "Options:\n"
                              "  -h, --help     Show this help and exit.\n"
                              "  -v, --version  Show the version and exit.\n"
-                             "  --stats        Open the statistics of the saved games in FOLDER too.\n");
+                             "  --stats        Open the statistics of the saved games in FOLDER too.\n"
+                             "  --library      Open the game library too, adding the games in FOLDER.\n");
         return riga;
     }
     if (parser.isSet(versione)) {
@@ -52,6 +59,15 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         return riga;
     }
     const QStringList file = parser.positionalArguments();
+    if (parser.isSet(statistiche) && parser.isSet(archivio))
+        return errore(QStringLiteral("--stats and --library cannot go together"));
+    if (parser.isSet(archivio)) {
+        if (file.size() > 1)
+            return errore(QStringLiteral("--library takes one folder, got %1").arg(file.size()));
+        riga.archivio = true;
+        riga.cartellaArchivio = file.value(0);
+        return riga;
+    }
     if (parser.isSet(statistiche)) {
         if (file.size() > 1)
             return errore(QStringLiteral("--stats takes one folder, got %1").arg(file.size()));

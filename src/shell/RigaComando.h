@@ -15,13 +15,16 @@ struct RigaComando
     // empty, on the one the open dialog starts in.
     bool statistiche = false;
     QString cartellaStatistiche;
+    // --library: the library's window opens too, adding this folder first when given.
+    bool archivio = false;
+    QString cartellaArchivio;
     int stato = 0;
     QString uscita; // for stdout
     QString errore; // for stderr
 };
 
-// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER]]". It needs no application
-// object, so that --help works without a display.
+// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER] | --library [FOLDER]]". It needs no
+// application object, so that --help works without a display.
 RigaComando LeggiRigaComando(const QStringList& argomenti);
 
 } // namespace zarvo
