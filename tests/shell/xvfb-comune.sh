@@ -162,3 +162,29 @@ press_fast_mode() {
     look
     [[ "$(rows 8 26)" != "$before" ]] || fail "the fast-mode toggle did not go down"
 }
+
+# The table area on the screen, into a picture; the caller names what it is at in $what.
+grab() {
+    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage -depth 8 "$1" \
+        || fail "no screenshot at $what"
+}
+# Prints how many pixels differ between two pictures, and fails as a command when any do.
+differing() {
+    local count
+    count=$(compare -metric AE "$@" 2>&1 >/dev/null) && return 0
+    echo "$count"
+    return 1
+}
+# The table once it has stopped changing, into the artifacts folder: the
+# panel may show the end of a command a moment before the table is repainted.
+shoot_settled() {
+    local file=$artifacts/zarvo-$nome-$1.png
+    grab "$scratch/before.png"
+    for _ in $(seq 100); do
+        sleep 0.2
+        grab "$file"
+        differing "$file" "$scratch/before.png" null: >/dev/null && return
+        mv "$file" "$scratch/before.png"
+    done
+    fail "the table kept changing at $what"
+}

@@ -25,28 +25,6 @@ mapfile -t marks < <("$cli" review --json "$game" | grep -o '"move": *[0-9]*' | 
 start_viewer
 place_windows
 
-grab() {
-    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage -depth 8 "$1" \
-        || fail "no screenshot at $what"
-}
-differing() {
-    local count
-    count=$(compare -metric AE "$@" 2>&1 >/dev/null) && return 0
-    echo "$count"
-    return 1
-}
-# The table once it has stopped changing.
-shoot() {
-    local file=$artifacts/zarvo-$nome-$1.png
-    grab "$scratch/before.png"
-    for _ in $(seq 100); do
-        sleep 0.2
-        grab "$file"
-        differing "$file" "$scratch/before.png" null: >/dev/null && return
-        mv "$file" "$scratch/before.png"
-    done
-    fail "the table kept changing at $what"
-}
 # A part of a picture: WxH+X+Y.
 part() { convert "$1" -crop "$2" +repage "$3"; }
 press() {
@@ -81,12 +59,12 @@ named() {
 }
 
 what="the load"
-shoot load
+shoot_settled load
 for i in 0 1 2; do
     what="N to move ${marks[$i]}"
     press n
     named || fail "the status line does not name the mark at $what"
-    shoot "n-${marks[$i]}"
+    shoot_settled "n-${marks[$i]}"
     if ((i > 0)); then
         differing "$artifacts/zarvo-$nome-n-${marks[$i]}.png" "$artifacts/zarvo-$nome-n-${marks[$((i - 1))]}.png" null: \
             >/dev/null && fail "the table did not change at $what"
@@ -95,7 +73,7 @@ done
 what="Shift+N back to move ${marks[1]}"
 press shift+n
 named || fail "the status line does not name the mark at $what"
-shoot "shift-n-${marks[1]}"
+shoot_settled "shift-n-${marks[1]}"
 count=$(differing "$artifacts/zarvo-$nome-n-${marks[1]}.png" "$artifacts/zarvo-$nome-shift-n-${marks[1]}.png" null:) \
     || fail "$what: $count pixels differ from N to the same mark"
 what="Left to move $((marks[1] - 1))"
@@ -103,11 +81,11 @@ press Left
 named && fail "the status line names a mark after a plain jump"
 
 what="V at move $((marks[1] - 1))"
-shoot scoperto
+shoot_settled scoperto
 timeout 5 xdotool windowfocus --sync "$table"
 timeout 5 xdotool key --window "$table" v
 sleep 0.5
-shoot coperto
+shoot_settled coperto
 hand=800x120+152+552
 # The viewer's hand keeps every pixel; the stock and the three other hands change.
 covers() {
@@ -127,7 +105,7 @@ covers scoperto coperto
 timeout 5 xdotool key --window "$table" v
 sleep 0.5
 what="V again"
-shoot scoperto-di-nuovo
+shoot_settled scoperto-di-nuovo
 count=$(differing "$artifacts/zarvo-$nome-scoperto.png" "$artifacts/zarvo-$nome-scoperto-di-nuovo.png" null:) \
     || fail "$count pixels differ once the toggle is off again"
 
@@ -139,17 +117,17 @@ until look && step_button_shown; do
     check_alive
     sleep 0.1
 done
-shoot avanti
+shoot_settled avanti
 what="the rotation"
 click 180 21
-shoot ruotato-scoperto
+shoot_settled ruotato-scoperto
 differing "$artifacts/zarvo-$nome-avanti.png" "$artifacts/zarvo-$nome-ruotato-scoperto.png" null: >/dev/null \
     && fail "the table did not turn"
 what="V after the rotation"
 timeout 5 xdotool windowfocus --sync "$table"
 timeout 5 xdotool key --window "$table" v
 sleep 0.5
-shoot ruotato-coperto
+shoot_settled ruotato-coperto
 covers ruotato-scoperto ruotato-coperto
 
 exit_viewer

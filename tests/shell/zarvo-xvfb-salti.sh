@@ -76,30 +76,6 @@ wait_idle() {
         sleep 0.1
     done
 }
-grab() {
-    timeout 20 import -window root -crop "${table_WIDTH}x${table_HEIGHT}+$table_X+$table_Y" +repage -depth 8 "$1" \
-        || fail "no screenshot at $what"
-}
-# Prints how many pixels differ between two pictures, and fails as a command when any do.
-differing() {
-    local count
-    count=$(compare -metric AE "$@" 2>&1 >/dev/null) && return 0
-    echo "$count"
-    return 1
-}
-# The table once it has stopped changing, into the artifacts folder: the
-# panel may show the end of a command a moment before the table is repainted.
-shoot() {
-    local file=$artifacts/zarvo-$nome-$1.png
-    grab "$scratch/before.png"
-    for _ in $(seq 100); do
-        sleep 0.2
-        grab "$file"
-        differing "$file" "$scratch/before.png" null: >/dev/null && return
-        mv "$file" "$scratch/before.png"
-    done
-    fail "the table kept changing at $what"
-}
 
 # Forward play, by the panel's buttons in fast mode.
 closed=" "
@@ -116,7 +92,7 @@ step() {
 }
 reference() {
     what="move $done_moves played forward"
-    shoot "avanti-$done_moves"
+    shoot_settled "avanti-$done_moves"
 }
 
 what="the load"
@@ -156,7 +132,7 @@ press() {
     wait_idle "$before" "$scores"
     [[ "$scores" == no ]] || (($(closed_count) == 1)) \
         || fail "$key to move $target closed $(closed_count) score windows, not 1"
-    shoot "$key-$target"
+    shoot_settled "$key-$target"
     local picture=$artifacts/zarvo-$nome-$key-$target count
     if ! count=$(differing "$artifacts/zarvo-$nome-avanti-$target.png" "$picture.png" "$picture-diff.png"); then
         fail "$key to move $target: $count pixels differ from forward play (see $(basename "$picture")-diff.png)"
