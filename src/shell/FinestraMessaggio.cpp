@@ -78,8 +78,7 @@ FinestraMessaggio::FinestraMessaggio(const RichiestaMessaggio& richiesta, const 
     const int larghezza = 2 * margine + lblMess->width();
     setFixedSize(larghezza, altezza + 2 * bordo);
 
-    lblClick
-        = etichetta(this, QStringLiteral("Un click per continuare"), Font("Comic Sans MS", 8.25), Qt::black);
+    lblClick = etichetta(this, tr("Un click per continuare"), Font("Comic Sans MS", 8.25), Qt::black);
     lblClick->setObjectName(QStringLiteral("lblClick"));
     lblClick->move(larghezza - 3 - lblClick->width(), bordo + 37);
 

@@ -32,6 +32,7 @@ private slots:
     void rigaComando();
     void rigaComandoArchivio_data();
     void rigaComandoArchivio();
+    void rigaComandoLingua();
 };
 
 void AvvioTest::secondaCopiaRifiutata()
@@ -242,6 +243,32 @@ int main(int argc, char** argv)
     QCoreApplication applicazione(argc, argv);
     AvvioTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void AvvioTest::rigaComandoLingua()
+{
+    struct Caso
+    {
+        QStringList argomenti;
+        std::optional<Lingua> lingua;
+        int stato;
+        QString file;
+    };
+    const Caso casi[] = {
+        {{"zarvo"}, std::nullopt, 0, ""},
+        {{"zarvo", "--lang", "en", "a.zrv"}, Lingua::Inglese, 0, "a.zrv"},
+        {{"zarvo", "a.zrv", "--lang=it"}, Lingua::Italiano, 0, "a.zrv"},
+        {{"zarvo", "--lang", "fr"}, std::nullopt, 2, ""},
+        {{"zarvo", "--lang"}, std::nullopt, 2, ""},
+    };
+    for (const Caso& caso : casi) {
+        const RigaComando riga = LeggiRigaComando(caso.argomenti);
+        const QByteArray nome = caso.argomenti.join(' ').toUtf8();
+        QVERIFY2(riga.lingua == caso.lingua, nome.constData());
+        QVERIFY2(riga.stato == caso.stato, nome.constData());
+        QVERIFY2(riga.file == caso.file, nome.constData());
+        QVERIFY2(riga.avvia == (caso.stato == 0), nome.constData());
+    }
 }
 
 #include "AvvioTest.moc"
