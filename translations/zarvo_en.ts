@@ -196,6 +196,81 @@
     </message>
 </context>
 <context>
+    <name>ElencoPartite</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Quando il file della partita è stato scritto</source>
+        <translation>When the game file was written</translation>
+    </message>
+    <message>
+        <source>Giocatori</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Il lato dell&apos;utente, se ha giocato, altrimenti quello del primo posto</source>
+        <translation>Your side if you played, else the first seat&apos;s</translation>
+    </message>
+    <message>
+        <source>Avversari</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>L&apos;altro lato</source>
+        <translation>The other side</translation>
+    </message>
+    <message>
+        <source>Mani</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>Le mani giocate</source>
+        <translation>The hands played</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>I punti del primo lato</source>
+        <translation>The first side&apos;s points</translation>
+    </message>
+    <message>
+        <source>Totale avv.</source>
+        <translation>Opp. total</translation>
+    </message>
+    <message>
+        <source>I punti degli avversari</source>
+        <translation>The opponents&apos; points</translation>
+    </message>
+    <message>
+        <source>VP</source>
+        <translation>VP</translation>
+    </message>
+    <message>
+        <source>I victory point del primo lato</source>
+        <translation>The first side&apos;s victory points</translation>
+    </message>
+    <message>
+        <source>VP avv.</source>
+        <translation>Opp. VP</translation>
+    </message>
+    <message>
+        <source>I victory point degli avversari</source>
+        <translation>The opponents&apos; victory points</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Come è finita per il primo lato</source>
+        <translation>How it ended for the first side</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Archivio partite...	F4</source>

@@ -251,11 +251,12 @@ int main(int argc, char** argv)
     app.set_help_flag("-h,--help", t("Mostra questo aiuto ed esce", "Print this help message and exit"));
     app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION,
         t("Mostra la versione del programma ed esce", "Display program version information and exit"));
+    using Parole = std::pair<const char*, const char*>;
     if (LinguaParole() == Lingua::Italiano)
-        for (const auto& [chiave, parola] :
-            {std::pair {"Usage", "Uso"}, {"OPTIONS", "OPZIONI"}, {"SUBCOMMAND", "SOTTOCOMANDO"},
-                {"SUBCOMMANDS", "SOTTOCOMANDI"}, {"Positionals", "Posizionali"}, {"REQUIRED", "OBBLIGATORIO"},
-                {"Excludes", "Esclude"}, {"Needs", "Richiede"}})
+        for (const auto& [chiave, parola] : {Parole {"Usage", "Uso"}, Parole {"OPTIONS", "OPZIONI"},
+                 Parole {"SUBCOMMAND", "SOTTOCOMANDO"}, Parole {"SUBCOMMANDS", "SOTTOCOMANDI"},
+                 Parole {"Positionals", "Posizionali"}, Parole {"REQUIRED", "OBBLIGATORIO"},
+                 Parole {"Excludes", "Esclude"}, Parole {"Needs", "Richiede"}})
             app.get_formatter()->label(chiave, parola);
     app.require_subcommand(1);
     app.footer(t(

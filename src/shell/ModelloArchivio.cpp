@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace zarvo {
@@ -51,10 +52,11 @@ QVariant ModelloArchivio::headerData(int sezione, Qt::Orientation verso, int ruo
     if (verso != Qt::Horizontal || sezione < 0 || sezione >= colonneElenco)
         return {};
     const auto colonna = static_cast<ColonnaElenco>(sezione);
+    // The core's texts end where their views do: each is a whole literal.
     if (ruolo == Qt::DisplayRole)
-        return QString::fromUtf8(TitoloColonna(colonna));
+        return QCoreApplication::translate("ElencoPartite", TitoloColonna(colonna).data());
     if (ruolo == Qt::ToolTipRole)
-        return QString::fromUtf8(DescrizioneColonna(colonna));
+        return QCoreApplication::translate("ElencoPartite", DescrizioneColonna(colonna).data());
     return {};
 }
 

@@ -99,15 +99,13 @@ QSet<QString> sorgentiTradotte()
     QSet<QString> sorgenti;
     QXmlStreamReader xml(&file);
     QString sorgente;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source"))
             sorgente = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            if (const QString traduzione = xml.readElementText(); traduzione != sorgente)
-                sorgenti.insert(sorgente);
-        }
+        else if (xml.name() == QLatin1String("translation") && xml.readElementText() != sorgente)
+            sorgenti.insert(sorgente);
     }
     return sorgenti;
 }
