@@ -2,7 +2,9 @@
 #include "shell/Avvio.h"
 
 #include "base/Impostazioni.h"
+#include "shell/ImpostazioniZarvo.h"
 #include "shell/RigaComando.h"
+#include "shell/Traduzioni.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@ private slots:
     void rigaComandoArchivio_data();
     void rigaComandoArchivio();
     void rigaComandoLingua();
+    void sceltaLinguaComeLaLeggeLoStrumento();
 };
 
 void AvvioTest::secondaCopiaRifiutata()
@@ -233,6 +236,20 @@ void AvvioTest::rigaComandoArchivio()
         errore.isEmpty() ? riga.errore.isEmpty() : riga.errore.startsWith(errore), qPrintable(riga.errore));
     QVERIFY(riga.file.isEmpty());
     QVERIFY(!riga.statistiche);
+}
+
+void AvvioTest::sceltaLinguaComeLaLeggeLoStrumento()
+{
+    for (const SceltaLingua scelta :
+        {SceltaLingua::Inglese, SceltaLingua::Italiano, SceltaLingua::Automatica}) {
+        SalvaSceltaLingua(scelta);
+        QCOMPARE(SceltaLinguaSalvata(), scelta);
+        QCOMPARE(LeggiSceltaLingua(PercorsoImpostazioniZarvo()), scelta);
+    }
+    SalvaSceltaLingua(SceltaLingua::Inglese);
+    QCOMPARE(LinguaAvvio(std::nullopt), Lingua::Inglese);
+    QCOMPARE(LinguaAvvio(Lingua::Italiano), Lingua::Italiano);
+    SalvaSceltaLingua(SceltaLingua::Automatica);
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -120,9 +121,9 @@ StatoGioco statoDiProva()
 }
 
 // Every window the walk covers, freshly made in the language installed.
-struct Finestre
+struct FinestreDiProva
 {
-    Finestre()
+    FinestreDiProva()
         : pannello(uscita)
         , punteggio(statoDiProva(), 4)
         , messaggio({"Nuova mano...", 64, 1000}, {0, 0, 1024, 768})
@@ -148,7 +149,7 @@ struct Finestre
     FinestraRevisione revisione;
 };
 
-QStringList tuttiITesti(const Finestre& finestre)
+QStringList tuttiITesti(const FinestreDiProva& finestre)
 {
     QStringList testi;
     for (const QWidget* finestra : finestre.tutte())
@@ -172,7 +173,7 @@ private slots:
 
 void LinguaFinestreTest::inItalianoITestiDiOggi()
 {
-    const Finestre finestre;
+    const FinestreDiProva finestre;
     const QStringList testi = tuttiITesti(finestre);
     for (const char* atteso :
         {"Singola mossa", "Esci dal programma", "Riepilogo Punteggi", "Mano 2 di 4", "Carte scese",
@@ -188,7 +189,7 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     QVERIFY(InstallaTraduzioni(*QCoreApplication::instance(), Lingua::Inglese));
     const QSet<QString> italiani = sorgentiTradotte();
     QVERIFY(italiani.contains(QStringLiteral("Singola mossa")));
-    const Finestre finestre;
+    const FinestreDiProva finestre;
     QStringList rimasti;
     for (const QWidget* finestra : finestre.tutte())
         for (const TestoVisto& visto : testiDi(*finestra))
@@ -204,5 +205,14 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(LinguaFinestreTest)
+int main(int argc, char** argv)
+{
+    // The windows may keep settings: in a folder of the test's own, set before Qt reads it.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configurazione.path() + QStringLiteral("/data")));
+    QApplication applicazione(argc, argv);
+    LinguaFinestreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "LinguaFinestreTest.moc"
