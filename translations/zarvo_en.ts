@@ -468,6 +468,18 @@
         <source>Un click per continuare</source>
         <translation>Click to continue</translation>
     </message>
+    <message>
+        <source>La mano è terminata !</source>
+        <translation>The hand is over!</translation>
+    </message>
+    <message>
+        <source>La partita è terminata !</source>
+        <translation>The match is over!</translation>
+    </message>
+    <message>
+        <source>Inizia a giocare %1</source>
+        <translation>%1 starts to play</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::FinestraPunteggio</name>

@@ -201,6 +201,15 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
              "Opponents", "Match summary", "Click to continue", "An error occurred", "Statistics", "Reload",
              "Game library", "Add folder…", "Review"})
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    // The replay's announcements, as the core words them.
+    const std::pair<const char*, const char*> annunci[] = {{"La mano \xE8 terminata !", "The hand is over!"},
+        {"La partita \xE8 terminata !", "The match is over!"},
+        {"Inizia a giocare Nicol\xF2", "Nicolò starts to play"}};
+    for (const auto& [italiano, inglese] : annunci) {
+        const FinestraMessaggio messaggio({italiano, 64, 1000}, {0, 0, 1024, 768});
+        QCOMPARE(messaggio.findChild<QLabel*>(QStringLiteral("lblMess"))->text(), QString::fromUtf8(inglese));
+        QVERIFY2(tagliati(messaggio).isEmpty(), inglese);
+    }
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
 }
