@@ -269,6 +269,22 @@
         <source>Come è finita per il primo lato</source>
         <translation>How it ended for the first side</translation>
     </message>
+    <message>
+        <source>Persa</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Non finita</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Vinta</source>
+        <translation>Won</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -129,7 +129,9 @@ std::string ElencoPartite::testo(std::size_t indice, ColonnaElenco colonna) cons
     case ColonnaElenco::VictoryPointAvversari:
         return numero(riga.victoryPoint[loro]);
     case ColonnaElenco::Risultato: {
-        constexpr std::array<std::string_view, 4> esiti {"Persa", "Non finita", "Pari", "Vinta"};
+        constexpr std::array<std::string_view, 4> esiti {ZARVO_DA_TRADURRE("ElencoPartite", "Persa"),
+            ZARVO_DA_TRADURRE("ElencoPartite", "Non finita"), ZARVO_DA_TRADURRE("ElencoPartite", "Pari"),
+            ZARVO_DA_TRADURRE("ElencoPartite", "Vinta")};
         return std::string(esiti[static_cast<std::size_t>(esito(riga, lato))]);
     }
     }

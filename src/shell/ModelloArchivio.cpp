@@ -37,6 +37,9 @@ QVariant ModelloArchivio::data(const QModelIndex& indice, int ruolo) const
     const auto colonna = static_cast<ColonnaElenco>(indice.column());
     switch (ruolo) {
     case Qt::DisplayRole:
+        // The result is one of the core's words; the other columns are names, dates and numbers.
+        if (colonna == ColonnaElenco::Risultato)
+            return QCoreApplication::translate("ElencoPartite", m_elenco.testo(riga, colonna).c_str());
         return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna)));
     case Qt::ToolTipRole:
         return QFile::decodeName(m_elenco.riga(riga).file.c_str());
