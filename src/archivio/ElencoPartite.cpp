@@ -2,6 +2,7 @@
 
 #include "CondizioneFiltro.h"
 #include "base/Cp1252.h"
+#include "base/DaTradurre.h"
 
 #include <algorithm>
 #include <array>
@@ -20,15 +21,23 @@ struct Descrizione
 };
 
 constexpr std::array<Descrizione, colonneElenco> descrizioni {{
-    {"Data", "Quando il file della partita \xC3\xA8 stato scritto"},
-    {"Giocatori", "Il lato dell'utente, se ha giocato, altrimenti quello del primo posto"},
-    {"Avversari", "L'altro lato"},
-    {"Mani", "Le mani giocate"},
-    {"Totale", "I punti del primo lato"},
-    {"Totale avv.", "I punti degli avversari"},
-    {"VP", "I victory point del primo lato"},
-    {"VP avv.", "I victory point degli avversari"},
-    {"Risultato", "Come \xC3\xA8 finita per il primo lato"},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Data"),
+        ZARVO_DA_TRADURRE("ElencoPartite", "Quando il file della partita \xC3\xA8 stato scritto")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Giocatori"),
+        ZARVO_DA_TRADURRE(
+            "ElencoPartite", "Il lato dell'utente, se ha giocato, altrimenti quello del primo posto")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Avversari"), ZARVO_DA_TRADURRE("ElencoPartite", "L'altro lato")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Mani"), ZARVO_DA_TRADURRE("ElencoPartite", "Le mani giocate")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Totale"),
+        ZARVO_DA_TRADURRE("ElencoPartite", "I punti del primo lato")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Totale avv."),
+        ZARVO_DA_TRADURRE("ElencoPartite", "I punti degli avversari")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "VP"),
+        ZARVO_DA_TRADURRE("ElencoPartite", "I victory point del primo lato")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "VP avv."),
+        ZARVO_DA_TRADURRE("ElencoPartite", "I victory point degli avversari")},
+    {ZARVO_DA_TRADURRE("ElencoPartite", "Risultato"),
+        ZARVO_DA_TRADURRE("ElencoPartite", "Come \xC3\xA8 finita per il primo lato")},
 }};
 
 std::string nomiDelLato(const RigaArchivio& riga, int lato)
@@ -120,7 +129,9 @@ std::string ElencoPartite::testo(std::size_t indice, ColonnaElenco colonna) cons
     case ColonnaElenco::VictoryPointAvversari:
         return numero(riga.victoryPoint[loro]);
     case ColonnaElenco::Risultato: {
-        constexpr std::array<std::string_view, 4> esiti {"Persa", "Non finita", "Pari", "Vinta"};
+        constexpr std::array<std::string_view, 4> esiti {ZARVO_DA_TRADURRE("ElencoPartite", "Persa"),
+            ZARVO_DA_TRADURRE("ElencoPartite", "Non finita"), ZARVO_DA_TRADURRE("ElencoPartite", "Pari"),
+            ZARVO_DA_TRADURRE("ElencoPartite", "Vinta")};
         return std::string(esiti[static_cast<std::size_t>(esito(riga, lato))]);
     }
     }

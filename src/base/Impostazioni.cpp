@@ -68,34 +68,50 @@ std::string valoreUtf8(std::string_view valore)
     return uscita;
 }
 
+std::filesystem::path cartellaConfigurazione()
+{
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return config;
+    if (const char* casa = std::getenv("HOME"); casa && *casa)
+        return std::filesystem::path(casa) / ".config";
+    return {};
+}
+
 } // namespace
 
 std::filesystem::path PercorsoImpostazioni()
 {
-    std::filesystem::path cartella;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-        cartella = config;
-    else if (const char* casa = std::getenv("HOME"); casa && *casa)
-        cartella = std::filesystem::path(casa) / ".config";
-    return cartella / "Ombrelio2013.conf";
+    return cartellaConfigurazione() / "Ombrelio2013.conf";
+}
+
+std::filesystem::path PercorsoImpostazioniZarvo()
+{
+    return cartellaConfigurazione() / "Zarvo" / "Zarvo.conf";
+}
+
+std::string LeggiValore(
+    const std::filesystem::path& impostazioni, std::string_view sezione, std::string_view chiave)
+{
+    std::ifstream file(impostazioni);
+    std::string riga;
+    bool dentro = false;
+    while (std::getline(file, riga)) {
+        const std::string_view testo = senzaSpazi(riga);
+        if (testo.starts_with('[')) {
+            dentro = testo.size() == sezione.size() + 2 && testo.substr(1, sezione.size()) == sezione
+                && testo.ends_with(']');
+            continue;
+        }
+        const auto uguale = testo.find('=');
+        if (dentro && uguale != std::string_view::npos && senzaSpazi(testo.substr(0, uguale)) == chiave)
+            return valoreUtf8(senzaSpazi(testo.substr(uguale + 1)));
+    }
+    return {};
 }
 
 std::string LeggiNomeUtente(const std::filesystem::path& impostazioni)
 {
-    std::ifstream file(impostazioni);
-    std::string riga;
-    bool sezione = false;
-    while (std::getline(file, riga)) {
-        const std::string_view testo = senzaSpazi(riga);
-        if (testo.starts_with('[')) {
-            sezione = testo == "[Installazione]";
-            continue;
-        }
-        const auto uguale = testo.find('=');
-        if (sezione && uguale != std::string_view::npos && senzaSpazi(testo.substr(0, uguale)) == "Utente")
-            return Utf8ToCp1252(valoreUtf8(senzaSpazi(testo.substr(uguale + 1))));
-    }
-    return {};
+    return Utf8ToCp1252(LeggiValore(impostazioni, "Installazione", "Utente"));
 }
 
 std::string NomeUtente()

@@ -1,5 +1,6 @@
 #include "ComandiArchivio.h"
 
+#include "Parole.h"
 #include "RigaAvanzamento.h"
 #include "Statistiche.h"
 #include "archivio/Archivio.h"
@@ -80,8 +81,10 @@ int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<st
         const EsitoScansione esito
             = percorsi.empty() ? archivio->Aggiorna(avanzamento) : archivio->Aggiungi(percorsi, avanzamento);
         progresso.chiudi();
-        std::cout << "Partite aggiunte: " << esito.aggiunte << ". Aggiornate: " << esito.aggiornate
-                  << ". Rimosse: " << esito.rimosse << ". File non letti: " << esito.nonLetti.size() << ".\n";
+        std::cout << Parola("Partite aggiunte: ", "Games added: ") << esito.aggiunte
+                  << Parola(". Aggiornate: ", ". Updated: ") << esito.aggiornate
+                  << Parola(". Rimosse: ", ". Removed: ") << esito.rimosse
+                  << Parola(". File non letti: ", ". Files not read: ") << esito.nonLetti.size() << ".\n";
         for (const FileNonLetto& file : esito.nonLetti)
             std::cout << file.file << ": " << Cp1252ToUtf8(file.errore) << '\n';
         return esitoFatto;

@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include "Parole.h"
 #include "base/Cp1252.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
@@ -15,22 +16,23 @@ namespace zarvo {
 namespace {
 
 // The score items in the order the score window lists them: the JSON name,
-// the window's caption, the field.
+// the window's caption, in English, the field.
 struct Voce
 {
     const char* nome;
     const char* didascalia;
+    const char* didascaliaInglese;
     std::int32_t PunteggioSquadra::*campo;
 };
 
 constexpr std::array<Voce, 7> voci = {{
-    {"CarteScese", "Carte scese", &PunteggioSquadra::CarteScese},
-    {"BurrachiPuliti", "Burrachi puliti", &PunteggioSquadra::BurrachiPuliti},
-    {"BurrachiSporchi", "Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi},
-    {"Chiusura", "Chiusura", &PunteggioSquadra::Chiusura},
-    {"PozzettoNonPreso", "Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso},
-    {"CarteRimaste", "Carte rimaste in mano", &PunteggioSquadra::CarteRimaste},
-    {"TotaleMano", "Totale Mano", &PunteggioSquadra::TotaleMano},
+    {"CarteScese", "Carte scese", "Cards melded", &PunteggioSquadra::CarteScese},
+    {"BurrachiPuliti", "Burrachi puliti", "Clean burracos", &PunteggioSquadra::BurrachiPuliti},
+    {"BurrachiSporchi", "Burrachi sporchi", "Dirty burracos", &PunteggioSquadra::BurrachiSporchi},
+    {"Chiusura", "Chiusura", "Going out", &PunteggioSquadra::Chiusura},
+    {"PozzettoNonPreso", "Pozzetto non preso", "Pozzetto not taken", &PunteggioSquadra::PozzettoNonPreso},
+    {"CarteRimaste", "Carte rimaste in mano", "Cards left in hand", &PunteggioSquadra::CarteRimaste},
+    {"TotaleMano", "Totale Mano", "Hand total", &PunteggioSquadra::TotaleMano},
 }};
 
 nlohmann::json punteggio(const PunteggioSquadra& squadra)
@@ -91,20 +93,22 @@ std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const E
     std::string testo;
     char riga[128];
     for (const FineManoRegistrata& fine : esito.fini) {
-        std::snprintf(riga, sizeof riga, "Mano %d di %d\n%-24s %10s %10s\n", fine.mano, partita.Durata, "",
-            "Gioco", "Avversari");
+        std::snprintf(riga, sizeof riga,
+            Parola("Mano %d di %d\n%-24s %10s %10s\n", "Hand %d of %d\n%-24s %10s %10s\n"), fine.mano,
+            partita.Durata, "", Parola("Gioco", "Us"), Parola("Avversari", "Opponents"));
         testo += riga;
         for (const Voce& voce : voci) {
             // The penalties are shown as the points they take away, as the score window does.
             const bool penalita = voce.campo == &PunteggioSquadra::PozzettoNonPreso
                 || voce.campo == &PunteggioSquadra::CarteRimaste;
             const int segno = penalita ? -1 : 1;
-            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", voce.didascalia,
-                segno * (fine.punteggio[0].*voce.campo), segno * (fine.punteggio[1].*voce.campo));
+            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n",
+                Parola(voce.didascalia, voce.didascaliaInglese), segno * (fine.punteggio[0].*voce.campo),
+                segno * (fine.punteggio[1].*voce.campo));
             testo += riga;
         }
-        std::snprintf(
-            riga, sizeof riga, "%-24s %10d %10d\n\n", "Totale Partita", fine.totaleNoi, fine.totaleLoro);
+        std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n\n", Parola("Totale Partita", "Match total"),
+            fine.totaleNoi, fine.totaleLoro);
         testo += riga;
     }
     if (esito.ultimaManoFinita) {
@@ -113,18 +117,21 @@ std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const E
         testo += riga;
     }
     if (esito.sospeso)
-        testo += "Rilevata una sospensione del gioco.\n";
+        testo += Parola("Rilevata una sospensione del gioco.\n", "The game was suspended.\n");
     return testo;
 }
 
 std::string PosizioneInTabella(const Partita& partita, std::int32_t mossa, const StatoGioco& stato)
 {
     char riga[128];
-    std::snprintf(riga, sizeof riga, "Mano %d di %d \x97 Mossa %d di %d\n%-24s %10s %10s\n",
-        stato.ManoCorrente, partita.Durata, mossa, partita.NumMosse(), "", "Gioco", "Avversari");
+    std::snprintf(riga, sizeof riga,
+        Parola("Mano %d di %d \x97 Mossa %d di %d\n%-24s %10s %10s\n",
+            "Hand %d of %d \x97 Move %d of %d\n%-24s %10s %10s\n"),
+        stato.ManoCorrente, partita.Durata, mossa, partita.NumMosse(), "", Parola("Gioco", "Us"),
+        Parola("Avversari", "Opponents"));
     std::string testo = riga;
-    std::snprintf(
-        riga, sizeof riga, "%-24s %10d %10d\n", "Totale Partita", stato.TotaleNoi, stato.TotaleLoro);
+    std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", Parola("Totale Partita", "Match total"),
+        stato.TotaleNoi, stato.TotaleLoro);
     return testo + riga;
 }
 

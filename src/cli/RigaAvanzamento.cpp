@@ -1,5 +1,7 @@
 #include "RigaAvanzamento.h"
 
+#include "Parole.h"
+
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
@@ -13,7 +15,8 @@ Avanzamento RigaAvanzamento::avanzamento()
     return [this, inizio = std::chrono::steady_clock::now()](std::size_t fatti, std::size_t totale) {
         if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
             return;
-        std::fprintf(stderr, "\rPartite lette: %zu di %zu", fatti, totale);
+        std::fprintf(
+            stderr, Parola("\rPartite lette: %zu di %zu", "\rGames read: %zu of %zu"), fatti, totale);
         m_scritta = true;
     };
 }

@@ -1,5 +1,6 @@
 #include "Rilievi.h"
 
+#include "Parole.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
 
@@ -56,43 +57,46 @@ std::string RevisioneTesto(const Revisione& revisione)
     for (const Rilievo& rilievo : revisione.rilievi) {
         if (rilievo.mano != mano) {
             mano = rilievo.mano;
-            testo += (testo.empty() ? "Mano " : "\nMano ") + std::to_string(mano) + '\n';
+            testo += (testo.empty() ? "" : "\n") + std::string(Parola("Mano ", "Hand "))
+                + std::to_string(mano) + '\n';
         }
         testo += Cp1252ToUtf8(TestoRilievo(rilievo)) + '\n';
     }
     if (revisione.rilievi.empty())
-        testo += "Nessuna segnalazione.\n";
+        testo += Parola("Nessuna segnalazione.\n", "Nothing to report.\n");
 
     struct Colonna
     {
         const char* titolo;
+        const char* titoloInglese;
         int ConteggioRilievi::*campo;
     };
     static constexpr std::array<Colonna, 7> colonne = {{
-        {"Scarti", &ConteggioRilievi::scarti},
-        {"Regalati", &ConteggioRilievi::scartiRegalati},
-        {"Carte regalate", &ConteggioRilievi::carteRegalate},
-        {"Usati", &ConteggioRilievi::scartiUsati},
-        {"Matte", &ConteggioRilievi::matteScartate},
-        {"Chiusi in mano", &ConteggioRilievi::chiusoConCarte},
-        {"Punti in mano", &ConteggioRilievi::puntiInMano},
+        {"Scarti", "Discards", &ConteggioRilievi::scarti},
+        {"Regalati", "Given", &ConteggioRilievi::scartiRegalati},
+        {"Carte regalate", "Cards given", &ConteggioRilievi::carteRegalate},
+        {"Usati", "Used", &ConteggioRilievi::scartiUsati},
+        {"Matte", "Wilds", &ConteggioRilievi::matteScartate},
+        {"Chiusi in mano", "Caught", &ConteggioRilievi::chiusoConCarte},
+        {"Punti in mano", "Points caught", &ConteggioRilievi::puntiInMano},
     }};
     const std::vector<ConteggioGiocatore> conteggi = revisione.Conteggi();
-    std::size_t larghezza = std::string_view("Giocatore").size();
+    const std::string giocatoreTitolo = Parola("Giocatore", "Player");
+    std::size_t larghezza = giocatoreTitolo.size();
     for (const ConteggioGiocatore& giocatore : conteggi)
         larghezza = std::max(larghezza, caratteri(Cp1252ToUtf8(giocatore.nome)));
     const auto aSinistra
         = [&](const std::string& parola) { return parola + std::string(larghezza - caratteri(parola), ' '); };
-    testo += '\n' + aSinistra("Giocatore");
+    testo += '\n' + aSinistra(giocatoreTitolo);
     for (const Colonna& colonna : colonne)
-        testo += std::string("  ") + colonna.titolo;
+        testo += std::string("  ") + Parola(colonna.titolo, colonna.titoloInglese);
     testo += '\n';
     for (const ConteggioGiocatore& giocatore : conteggi) {
         testo += aSinistra(Cp1252ToUtf8(giocatore.nome));
         for (const Colonna& colonna : colonne) {
             char cella[32];
             std::snprintf(cella, sizeof cella, "  %*d",
-                static_cast<int>(std::string_view(colonna.titolo).size()),
+                static_cast<int>(std::string_view(Parola(colonna.titolo, colonna.titoloInglese)).size()),
                 giocatore.conteggio.*colonna.campo);
             testo += cella;
         }

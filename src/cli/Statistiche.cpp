@@ -1,5 +1,6 @@
 #include "Statistiche.h"
 
+#include "Parole.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
@@ -67,7 +68,7 @@ std::string vincitore(const RiassuntoPartita& partita)
 {
     if (const auto lato = partita.vincitore())
         return std::to_string(*lato + 1);
-    return partita.lati[0].victoryPoint ? "pari" : "-";
+    return partita.lati[0].victoryPoint ? Parola("pari", "draw") : "-";
 }
 
 // Widths are in characters, not bytes: names carry accents.
@@ -86,16 +87,22 @@ std::string colonna(const std::string& testo, std::size_t larghezza, bool destra
     return destra ? spazi + testo : testo + spazi;
 }
 
+// A column's title in the table's language.
+const char* titoloColonna(const ColonnaFigure& c)
+{
+    return Parola(c.titolo, c.titoloInglese);
+}
+
 std::string tabellaFigure(const char* titolo, const std::vector<FigureGiocatore>& elenco)
 {
     std::size_t larghezzaNome = std::string_view(titolo).size();
     for (const FigureGiocatore& figure : elenco)
         larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(figure.nome)));
     const auto larghezza
-        = [](const ColonnaFigure& c) { return std::max<std::size_t>(8, caratteri(c.titolo)); };
+        = [](const ColonnaFigure& c) { return std::max<std::size_t>(8, caratteri(titoloColonna(c))); };
     std::string testo = colonna(titolo, larghezzaNome);
     for (const ColonnaFigure& c : ColonneFigure())
-        testo += "  " + colonna(c.titolo, larghezza(c), true);
+        testo += "  " + colonna(titoloColonna(c), larghezza(c), true);
     testo += '\n';
     for (const FigureGiocatore& figure : elenco) {
         testo += colonna(Cp1252ToUtf8(figure.nome), larghezzaNome);
@@ -143,12 +150,14 @@ nlohmann::json PartitaJson(const RiassuntoPartita& partita)
 
 std::string RigaPartita(const RiassuntoPartita& partita)
 {
-    return partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ") + "  mani "
-        + std::to_string(partita.mani()) + "  totale " + std::to_string(partita.lati[0].totale) + " a "
-        + std::to_string(partita.lati[1].totale) + "  victory point "
-        + numeroOTrattino(partita.lati[0].victoryPoint) + " a "
-        + numeroOTrattino(partita.lati[1].victoryPoint) + "  vince " + vincitore(partita) + "  errori "
-        + std::to_string(partita.errori) + '\n';
+    const std::string a = Parola(" a ", " to ");
+    return partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ") + "  "
+        + Parola("mani", "hands") + " " + std::to_string(partita.mani()) + "  " + Parola("totale", "total")
+        + " " + std::to_string(partita.lati[0].totale) + a + std::to_string(partita.lati[1].totale)
+        + "  victory point " + numeroOTrattino(partita.lati[0].victoryPoint) + a
+        + numeroOTrattino(partita.lati[1].victoryPoint) + "  " + Parola("vince", "winner") + " "
+        + vincitore(partita) + "  " + Parola("errori", "errors") + " " + std::to_string(partita.errori)
+        + '\n';
 }
 
 nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure)
@@ -169,17 +178,18 @@ nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure)
 
 std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite)
 {
-    std::string testo = tabellaFigure("Giocatore", figure.giocatori);
+    std::string testo = tabellaFigure(Parola("Giocatore", "Player"), figure.giocatori);
     if (!figure.coppie.empty())
-        testo += '\n' + tabellaFigure("Coppia", figure.coppie);
+        testo += '\n' + tabellaFigure(Parola("Coppia", "Partnership"), figure.coppie);
     if (partite) {
-        testo += "\nPartite\n";
+        testo += '\n' + std::string(Parola("Partite", "Games")) + '\n';
         for (const RiassuntoPartita& partita : raccolta.partite) {
             testo += RigaPartita(partita);
         }
     }
-    testo += "\nPartite lette: " + std::to_string(raccolta.partite.size())
-        + ". File non letti: " + std::to_string(raccolta.nonLetti.size()) + ".\n";
+    testo += std::string(Parola("\nPartite lette: ", "\nGames read: "))
+        + std::to_string(raccolta.partite.size()) + Parola(". File non letti: ", ". Files not read: ")
+        + std::to_string(raccolta.nonLetti.size()) + ".\n";
     for (const FileNonLetto& file : raccolta.nonLetti)
         testo += file.file + ": " + Cp1252ToUtf8(file.errore) + '\n';
     return testo;

@@ -1,4 +1,5 @@
 #include "ComandiArchivio.h"
+#include "Parole.h"
 #include "Replay.h"
 #include "RigaAvanzamento.h"
 #include "Rilievi.h"
@@ -6,6 +7,7 @@
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
 #include "base/Impostazioni.h"
+#include "base/Lingua.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -44,7 +47,8 @@ bool apriEAnalizza(const std::string& percorso, Sessione& sessione)
 {
     switch (sessione.Apri(percorso)) {
     case EsitoApertura::FileAssente:
-        std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
+        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("il file non esiste", "no such file")
+                  << '\n';
         return false;
     case EsitoApertura::Errore:
         return false;
@@ -98,7 +102,9 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
         return esitoFileNonApribile;
 
     if (finoA && (*finoA < 0 || *finoA > partita.NumMosse())) {
-        std::cerr << "zarvo-cli: --to " << *finoA << ": the game has moves 0.." << partita.NumMosse() << '\n';
+        std::cerr << "zarvo-cli: --to " << *finoA << ": "
+                  << Parola("le mosse della partita vanno da 0 a ", "the game has moves 0..")
+                  << partita.NumMosse() << '\n';
         return esitoUso;
     }
 
@@ -149,7 +155,8 @@ int ripara(const std::string& percorso)
     partita.NomeFile = percorso;
     CollectingErrorReport report(stampaSuStderr());
     if (!EsisteFile(percorso)) {
-        std::cerr << "zarvo-cli: " << percorso << ": no such file\n";
+        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("il file non esiste", "no such file")
+                  << '\n';
         return esitoFileNonApribile;
     }
     const EsitoRiparazione esito = RiparaPartita(partita, report);
@@ -196,64 +203,148 @@ int statistiche(const std::vector<std::string>& percorsi, const std::optional<st
     return raccolta.partite.empty() ? esitoFileNonApribile : esitoFatto;
 }
 
+// The --lang option, read before the help texts are written in its language;
+// the parser checks it again with the others.
+std::optional<Lingua> linguaRichiesta(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argomento = argv[i];
+        if (argomento == "--lang" && i + 1 < argc)
+            return LinguaDaOpzione(argv[i + 1]);
+        if (argomento.starts_with("--lang="))
+            return LinguaDaOpzione(argomento.substr(7));
+    }
+    return std::nullopt;
+}
+
+// CLI11 writes its own words in English; in Italian the help says them in
+// Italian too, on every subcommand.
+void aiutoInItaliano(CLI::App& comando)
+{
+    for (CLI::Option* opzione : comando.get_options())
+        if (opzione->get_group() == "Options")
+            opzione->group("Opzioni");
+    for (CLI::App* sotto : comando.get_subcommands({})) {
+        if (sotto->get_group() == "Subcommands")
+            sotto->group("Sottocomandi");
+        aiutoInItaliano(*sotto);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app {"Reads saved Burraco games (.zrv) without a window.", "zarvo-cli"};
-    app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION);
+    ImpostaLinguaParole(ScegliLingua(
+        linguaRichiesta(argc, argv), LeggiSceltaLingua(PercorsoImpostazioniZarvo()), LingueAmbiente()));
+    const auto t = Parola;
+    CLI::App app {t("Legge le partite di Burraco salvate (.zrv) senza finestre.",
+                      "Reads saved Burraco games (.zrv) without a window."),
+        "zarvo-cli"};
+    // --lang, the help and the version are taken after a subcommand too.
+    app.fallthrough();
+    std::string lingua;
+    app.add_option("--lang", lingua,
+           t("la lingua dei testi: it o en (predefinita: le impostazioni di Zarvo, poi il locale)",
+               "the language of the texts: it or en (default: Zarvo's settings, then the locale)"))
+        ->check(CLI::IsMember({"it", "en"}));
+    app.set_help_flag("-h,--help", t("Mostra questo aiuto ed esce", "Print this help message and exit"));
+    app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION,
+        t("Mostra la versione del programma ed esce", "Display program version information and exit"));
+    using Parole = std::pair<const char*, const char*>;
+    if (LinguaParole() == Lingua::Italiano)
+        for (const auto& [chiave, parola] : {Parole {"Usage", "Uso"}, Parole {"OPTIONS", "OPZIONI"},
+                 Parole {"SUBCOMMAND", "SOTTOCOMANDO"}, Parole {"SUBCOMMANDS", "SOTTOCOMANDI"},
+                 Parole {"Positionals", "Posizionali"}, Parole {"REQUIRED", "OBBLIGATORIO"},
+                 Parole {"Excludes", "Esclude"}, Parole {"Needs", "Richiede"}})
+            app.get_formatter()->label(chiave, parola);
     app.require_subcommand(1);
-    app.footer(
-        "Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error.");
+    app.footer(t(
+        "Stato d'uscita: 0 fatto, 1 file assente, illeggibile o corrotto (stats: nessuna partita letta), 2 "
+        "errore d'uso.",
+        "Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error."));
 
     std::string percorso;
     int esito = esitoFatto;
 
-    auto* list = app.add_subcommand("list", "Print the event list of a game, one line per entry.");
-    list->add_option("FILE", percorso, "the saved game")->required();
+    auto* list = app.add_subcommand("list",
+        t("Stampa la lista degli eventi di una partita, una riga per voce.",
+            "Print the event list of a game, one line per entry."));
+    list->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
     list->callback([&] { esito = elenca(percorso); });
 
-    auto* exportCmd = app.add_subcommand(
-        "export", "Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt).");
-    exportCmd->add_option("FILE", percorso, "the saved game")->required();
+    auto* exportCmd = app.add_subcommand("export",
+        t("Scrive la lista degli eventi (FILE senza estensione + .txt) e i talloni (+ _Talloni.txt).",
+            "Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt)."));
+    exportCmd->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
     exportCmd->callback([&] { esito = esporta(percorso); });
 
     std::optional<std::string> utente;
     std::optional<int> finoA;
     bool json = false;
-    auto* replay
-        = app.add_subcommand("replay", "Replay every move with no window and print each hand's score.");
-    replay->add_option("FILE", percorso, "the saved game")->required();
+    auto* replay = app.add_subcommand("replay",
+        t("Riproduce ogni mossa senza finestre e stampa il punteggio di ogni mano.",
+            "Replay every move with no window and print each hand's score."));
+    replay->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
     replay->add_option("--user", utente,
-        "your name on the service, which chooses the chair the game is seen from "
-        "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)");
+        t("il tuo nome sul servizio, che sceglie da quale sedia si vede la partita "
+          "(predefinito: Utente nella sezione Installazione di ~/.config/Ombrelio2013.conf)",
+            "your name on the service, which chooses the chair the game is seen from "
+            "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)"));
     replay->add_option("--to", finoA,
-        "stop after move N (0..the number of moves) and print where the game stands there: the hand, the "
-        "move and "
-        "the match totals; with --json, also the table after it, as \"position\"");
-    replay->add_flag("--json", json, "print the replay as a JSON document");
+        t("si ferma dopo la mossa N (da 0 al numero delle mosse) e stampa a che punto è la partita: la mano, "
+          "la "
+          "mossa e i totali; con --json, anche il tavolo dopo di essa, come \"position\"",
+            "stop after move N (0..the number of moves) and print where the game stands there: the hand, the "
+            "move and the match totals; with --json, also the table after it, as \"position\""));
+    replay->add_flag("--json", json,
+        t("stampa la riproduzione come documento JSON", "print the replay as a JSON document"));
     replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
 
     auto* review = app.add_subcommand("review",
-        "Replay every move with no window and list the marks worth a second look: discards that gave the "
-        "pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; then "
-        "each player's tally.");
-    review->add_option("FILE", percorso, "the saved game")->required();
-    review->add_option("--user", utente, "your name on the service (default: as for replay)");
-    review->add_flag("--json", json, "print the marks and the tallies as a JSON document");
+        t("Riproduce ogni mossa senza finestre ed elenca i punti da rivedere: scarti che hanno regalato la "
+          "pila o che chi l'ha raccolta ha calato, jolly e 2 scartati, mani chiuse con carte ancora in mano; "
+          "poi "
+          "il conto di ogni giocatore.",
+            "Replay every move with no window and list the marks worth a second look: discards that gave the "
+            "pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; "
+            "then "
+            "each player's tally."));
+    review->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
+    review->add_option("--user", utente,
+        t("il tuo nome sul servizio (predefinito: come per replay)",
+            "your name on the service (default: as for replay)"));
+    review->add_flag("--json", json,
+        t("stampa i punti e i conti come documento JSON",
+            "print the marks and the tallies as a JSON document"));
     review->callback([&] { esito = rivedi(percorso, utente, json); });
 
     std::vector<std::string> percorsi;
     bool csv = false;
     bool partite = false;
     auto* stats = app.add_subcommand("stats",
-        "Replay every game under the paths and print each player's figures; exits 1 when no game could be "
-        "read.");
-    stats->add_option("PATH", percorsi, "a saved game, or a folder searched for *.zrv")->required();
-    stats->add_option("--user", utente, "your name on the service, listed first (default: as for replay)");
-    auto* statsJson = stats->add_flag("--json", json, "print the figures and every game as a JSON document");
-    stats->add_flag("--csv", csv, "print the figures as comma-separated values")->excludes(statsJson);
-    stats->add_flag("--games", partite, "add one row per game");
+        t("Riproduce ogni partita nei percorsi e stampa le cifre di ogni giocatore; esce con 1 quando non ha "
+          "potuto leggere nessuna partita.",
+            "Replay every game under the paths and print each player's figures; exits 1 when no game could "
+            "be "
+            "read."));
+    stats
+        ->add_option("PATH", percorsi,
+            t("una partita salvata, o una cartella in cui cercare i *.zrv",
+                "a saved game, or a folder searched for *.zrv"))
+        ->required();
+    stats->add_option("--user", utente,
+        t("il tuo nome sul servizio, in cima all'elenco (predefinito: come per replay)",
+            "your name on the service, listed first (default: as for replay)"));
+    auto* statsJson = stats->add_flag("--json", json,
+        t("stampa le cifre e ogni partita come documento JSON",
+            "print the figures and every game as a JSON document"));
+    stats
+        ->add_flag("--csv", csv,
+            t("stampa le cifre come valori separati da virgole",
+                "print the figures as comma-separated values"))
+        ->excludes(statsJson);
+    stats->add_flag("--games", partite, t("aggiunge una riga per partita", "add one row per game"));
     stats->callback([&] {
         esito = statistiche(percorsi, utente,
             json      ? Formato::Json
@@ -264,43 +355,68 @@ int main(int argc, char** argv)
 
     std::optional<std::string> db;
     auto* library = app.add_subcommand("library",
-        "Keep every game under your folders in a database and list or count them without replaying.");
-    library->add_option("--db", db, "the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)");
+        t("Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.",
+            "Keep every game under your folders in a database and list or count them without replaying."));
+    library->add_option("--db", db,
+        t("il database (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite)",
+            "the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)"));
     library->require_subcommand(1);
-    auto* scan = library->add_subcommand(
-        "scan", "Add the paths to the library's folders and read their new and changed games.");
-    scan->add_option(
-        "PATH", percorsi, "a folder searched for *.zrv, or a saved game (default: every folder)");
+    auto* scan = library->add_subcommand("scan",
+        t("Aggiunge i percorsi alle cartelle dell'archivio e legge le loro partite nuove e cambiate.",
+            "Add the paths to the library's folders and read their new and changed games."));
+    scan->add_option("PATH", percorsi,
+        t("una cartella in cui cercare i *.zrv, o una partita salvata (predefinito: ogni cartella)",
+            "a folder searched for *.zrv, or a saved game (default: every folder)"));
     scan->callback([&] { esito = ArchivioScansiona(db, percorsi); });
     FiltroRiga filtro;
     const auto filtri = [&](CLI::App* comando) {
         const CLI::Validator giorno(ControllaGiorno, "YYYY-MM-DD");
-        comando->add_option("--player", filtro.giocatore, "only the games this player played");
+        comando->add_option("--player", filtro.giocatore,
+            t("solo le partite giocate da questo giocatore", "only the games this player played"));
         comando->add_option("--partner", filtro.compagno,
-            "only the games where this player sat beside the --player (default: beside you)");
+            t("solo le partite in cui questo giocatore era compagno del --player (predefinito: tuo compagno)",
+                "only the games where this player sat beside the --player (default: beside you)"));
         comando->add_option("--opponent", filtro.avversario,
-            "only the games where this player sat against the --player (default: against you)");
-        comando->add_option("--since", filtro.dal, "only the games saved on this day or after")
+            t("solo le partite in cui questo giocatore era avversario del --player (predefinito: tuo "
+              "avversario)",
+                "only the games where this player sat against the --player (default: against you)"));
+        comando
+            ->add_option("--since", filtro.dal,
+                t("solo le partite salvate in questo giorno o dopo",
+                    "only the games saved on this day or after"))
             ->check(giorno);
-        comando->add_option("--until", filtro.al, "only the games saved on this day or before")
+        comando
+            ->add_option("--until", filtro.al,
+                t("solo le partite salvate in questo giorno o prima",
+                    "only the games saved on this day or before"))
             ->check(giorno);
-        comando->add_option("--user", filtro.utente, "your name on the service (default: as for replay)");
-        comando->add_flag("--json", filtro.json, "print a JSON document");
+        comando->add_option("--user", filtro.utente,
+            t("il tuo nome sul servizio (predefinito: come per replay)",
+                "your name on the service (default: as for replay)"));
+        comando->add_flag("--json", filtro.json, t("stampa un documento JSON", "print a JSON document"));
     };
-    auto* games = library->add_subcommand("games", "List the library's games, newest first.");
+    auto* games = library->add_subcommand("games",
+        t("Elenca le partite dell'archivio, dalla più recente.", "List the library's games, newest first."));
     filtri(games);
     games->callback([&] { esito = ArchivioPartite(db, filtro); });
-    auto* libraryStats = library->add_subcommand(
-        "stats", "Print each player's figures over the library's games, as stats does.");
+    auto* libraryStats = library->add_subcommand("stats",
+        t("Stampa le cifre di ogni giocatore sulle partite dell'archivio, come stats.",
+            "Print each player's figures over the library's games, as stats does."));
     filtri(libraryStats);
     libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
 
     auto* repair = app.add_subcommand("repair",
-        "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when "
-        "that cannot make it pass the signature test, leaving it as it was.");
-    repair->add_option("FILE", percorso, "the saved game")->required();
+        t("Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la fine; "
+          "esce con "
+          "1 quando così non supererebbe il controllo della firma, e lo lascia com'era.",
+            "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 "
+            "when "
+            "that cannot make it pass the signature test, leaving it as it was."));
+    repair->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
     repair->callback([&] { esito = ripara(percorso); });
 
+    if (LinguaParole() == Lingua::Italiano)
+        aiutoInItaliano(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& errore) {

@@ -117,9 +117,10 @@ std::string LeggiNomeUtenteImpostazioni()
 QString RifiutoAvvio(const BloccoIstanza& blocco, const std::vector<std::string>& processi)
 {
     if (!blocco.acquisito())
-        return QStringLiteral("Applicazione già in esecuzione");
+        return QCoreApplication::translate("Avvio", "Applicazione già in esecuzione");
     if (ProcessoAttivo(clientDiGioco, processi))
-        return QStringLiteral("Zarvo non può essere eseguito mentre è in corso una partita.");
+        return QCoreApplication::translate(
+            "Avvio", "Zarvo non può essere eseguito mentre è in corso una partita.");
     return {};
 }
 

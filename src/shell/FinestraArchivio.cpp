@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,10 @@ std::string byte(const QString& percorso)
 
 QString dialogoCartella(QWidget* finestra, const QString& cartella)
 {
-    return QFileDialog::getExistingDirectory(
-        finestra, QStringLiteral("Aggiungi una cartella di partite all'archivio"), cartella);
+    return QFileDialog::getExistingDirectory(finestra,
+        QCoreApplication::translate(
+            "zarvo::FinestraArchivio", "Aggiungi una cartella di partite all'archivio"),
+        cartella);
 }
 
 QLineEdit* campoNome(QWidget* padre, const char* nome, const QString& suggerimento, QStringListModel* nomi)

@@ -39,14 +39,13 @@ FinestraErrore::FinestraErrore()
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Si è verificato un errore"));
+    setWindowTitle(tr("Si è verificato un errore"));
     setAutoFillBackground(true);
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, QColor(0x60, 0x00, 0x00));
     setPalette(sfondo);
 
-    const QLabel* invia
-        = etichetta(this, 8, 6, 288, QStringLiteral("Invia un'email allo STAFF con i seguenti dati:"));
+    const QLabel* invia = etichetta(this, 8, 6, 288, tr("Invia un'email allo STAFF con i seguenti dati:"));
     txtErrore = new QPlainTextEdit(this);
     txtErrore->setObjectName(QStringLiteral("txtErrore"));
     txtErrore->setGeometry(7, std::max(32, invia->geometry().bottom() + 3), 377, 209);

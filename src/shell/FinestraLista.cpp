@@ -36,7 +36,7 @@ FinestraLista::FinestraLista(const ListaEventi& righe)
     : QWidget(nullptr, Qt::Window)
     , m_modello(righe)
 {
-    setWindowTitle(QStringLiteral("ListaEventi"));
+    setWindowTitle(tr("ListaEventi"));
     setFixedSize(826, 413);
     m_lista = new QListView(this);
     m_lista->setObjectName(QStringLiteral("lstEventi"));

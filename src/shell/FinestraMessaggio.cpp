@@ -20,6 +20,24 @@ struct Aspetto
     QColor testo;
 };
 
+// The replay's announcements come as the core's Italian; they are put in the
+// language of the run here, where they are shown. One the table does not know
+// is shown as it came.
+QString testoMessaggio(const QString& testo)
+{
+    static const char* const fissi[] = {
+        QT_TRANSLATE_NOOP("zarvo::FinestraMessaggio", "La mano è terminata !"),
+        QT_TRANSLATE_NOOP("zarvo::FinestraMessaggio", "La partita è terminata !"),
+    };
+    for (const char* fisso : fissi)
+        if (testo == QString::fromUtf8(fisso))
+            return FinestraMessaggio::tr(fisso);
+    const QString inizia = QStringLiteral("Inizia a giocare ");
+    if (testo.startsWith(inizia))
+        return FinestraMessaggio::tr("Inizia a giocare %1").arg(testo.mid(inizia.size()));
+    return testo;
+}
+
 // Kinds outside the table keep the look of the error kind, which is the design look.
 Aspetto aspettoDi(int tipo)
 {
@@ -70,7 +88,7 @@ FinestraMessaggio::FinestraMessaggio(const RichiestaMessaggio& richiesta, const 
     imgType->setPixmap(IconaMessaggio(aspetto.tipo));
     imgType->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblMess = etichetta(this, QString::fromStdString(Cp1252ToUtf8(richiesta.MessTesto)),
+    lblMess = etichetta(this, testoMessaggio(QString::fromStdString(Cp1252ToUtf8(richiesta.MessTesto))),
         Font("Comic Sans MS", 15.75), aspetto.testo);
     lblMess->setObjectName(QStringLiteral("lblMess"));
     lblMess->move(bordo + margine, bordo + 13);
@@ -78,8 +96,7 @@ FinestraMessaggio::FinestraMessaggio(const RichiestaMessaggio& richiesta, const 
     const int larghezza = 2 * margine + lblMess->width();
     setFixedSize(larghezza, altezza + 2 * bordo);
 
-    lblClick
-        = etichetta(this, QStringLiteral("Un click per continuare"), Font("Comic Sans MS", 8.25), Qt::black);
+    lblClick = etichetta(this, tr("Un click per continuare"), Font("Comic Sans MS", 8.25), Qt::black);
     lblClick->setObjectName(QStringLiteral("lblClick"));
     lblClick->move(larghezza - 3 - lblClick->width(), bordo + 37);
 

@@ -54,7 +54,7 @@ private:
 FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Score"));
+    setWindowTitle(tr("Score"));
     setFixedSize(580, 517);
     setModal(true);
     QPalette colori = palette();
@@ -63,7 +63,7 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
     setAutoFillBackground(true);
 
     CostruttorePunteggio crea(this);
-    const QString titolo = QStringLiteral("Riepilogo Punteggi");
+    const QString titolo = tr("Riepilogo Punteggi");
     const QFont grande = FontPunteggio(24, true);
     // The shadow first, so the title lies on top of it.
     for (const bool ombra : {true, false}) {
@@ -78,13 +78,12 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
     const QColor oliva(0xC0, 0xC0, 0x00);
     QString fase;
     if (stato.ManoCorrente < Durata)
-        fase = QStringLiteral("Mano %1 di %2").arg(stato.ManoCorrente).arg(Durata);
+        fase = tr("Mano %1 di %2").arg(stato.ManoCorrente).arg(Durata);
     else if (stato.ManoCorrente == Durata)
-        fase = QStringLiteral("Punteggio finale.");
+        fase = tr("Punteggio finale.");
     crea.etichetta(QStringLiteral("lblFase"), fase, 56, 80, intestazione, oliva);
-    crea.centrata(QStringLiteral("lblGioco"), QStringLiteral("Gioco"), xGioco, 80, intestazione, oliva);
-    crea.centrata(
-        QStringLiteral("lblAvversari"), QStringLiteral("Avversari"), xAvversari, 80, intestazione, oliva);
+    crea.centrata(QStringLiteral("lblGioco"), tr("Gioco"), xGioco, 80, intestazione, oliva);
+    crea.centrata(QStringLiteral("lblAvversari"), tr("Avversari"), xAvversari, 80, intestazione, oliva);
 
     const auto& righe = RighePunteggio();
     auto valori = [&](int lato) {
@@ -95,8 +94,8 @@ FinestraPunteggio::FinestraPunteggio(const StatoGioco& stato, int Durata, QWidge
 
     for (int indice = 1; indice <= 9; ++indice) {
         const RigaPunteggio& riga = righe[static_cast<std::size_t>(indice - 1)];
-        crea.etichetta(QStringLiteral("lblRiepilogo%1").arg(indice), QString::fromUtf8(riga.didascalia),
-            xDidascalie, riga.top, FontPunteggio(15.75, riga.grassetto), riga.colore);
+        crea.etichetta(QStringLiteral("lblRiepilogo%1").arg(indice), Didascalia(riga), xDidascalie, riga.top,
+            FontPunteggio(15.75, riga.grassetto), riga.colore);
     }
     for (int lato = 0; lato < 2; ++lato) {
         const auto numeri = valori(lato);

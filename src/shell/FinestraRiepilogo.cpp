@@ -31,14 +31,14 @@ FinestraRiepilogo::FinestraRiepilogo(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmRiepilogo"));
-    setWindowTitle(QStringLiteral("Riepilogo partita"));
+    setWindowTitle(tr("Riepilogo partita"));
     QPalette colori = palette();
     colori.setColor(QPalette::Window, cremaPunteggio);
     setPalette(colori);
     setAutoFillBackground(true);
 
     auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(etichetta(this, QStringLiteral("lblRiepilogo"), QStringLiteral("Riepilogo partita"),
+    colonna->addWidget(etichetta(this, QStringLiteral("lblRiepilogo"), tr("Riepilogo partita"),
         FontPunteggio(24, true), QColor(0x80, 0x80, 0x00), Qt::AlignHCenter));
     m_contenuto = new QGridLayout;
     colonna->addLayout(m_contenuto);
@@ -61,9 +61,9 @@ void FinestraRiepilogo::aggiorna(
     const QFont intestazione = FontPunteggio(12, true);
     const auto& righe = RighePunteggio();
     for (std::size_t r = 0; r < righe.size(); ++r) {
-        griglia->addWidget(etichetta(tabella, QStringLiteral("lblRiepilogo%1").arg(r + 1),
-                               QString::fromUtf8(righe[r].didascalia), FontPunteggio(12, righe[r].grassetto),
-                               righe[r].colore, Qt::AlignLeft),
+        griglia->addWidget(
+            etichetta(tabella, QStringLiteral("lblRiepilogo%1").arg(r + 1), Didascalia(righe[r]),
+                FontPunteggio(12, righe[r].grassetto), righe[r].colore, Qt::AlignLeft),
             static_cast<int>(r) + 2, 0);
     }
 
@@ -76,15 +76,13 @@ void FinestraRiepilogo::aggiorna(
         const bool partita = colonna.mano == 0;
         const QString chiave = partita ? QStringLiteral("partita") : QString::number(colonna.mano);
         const int x = 1 + 2 * static_cast<int>(c);
-        griglia->addWidget(
-            etichetta(tabella, QStringLiteral("lblMano_%1").arg(chiave),
-                partita ? QStringLiteral("Partita") : QStringLiteral("Mano %1").arg(colonna.mano),
-                intestazione, oliva, Qt::AlignHCenter),
+        griglia->addWidget(etichetta(tabella, QStringLiteral("lblMano_%1").arg(chiave),
+                               partita ? tr("Partita") : tr("Mano %1").arg(colonna.mano), intestazione, oliva,
+                               Qt::AlignHCenter),
             0, x, 1, 2);
         for (std::size_t lato = 0; lato < 2; ++lato) {
             griglia->addWidget(etichetta(tabella, QStringLiteral("lblLato_%1_%2").arg(chiave).arg(lato),
-                                   lato == 0 ? QStringLiteral("Gioco") : QStringLiteral("Avversari"),
-                                   FontPunteggio(9, true), oliva),
+                                   lato == 0 ? tr("Gioco") : tr("Avversari"), FontPunteggio(9, true), oliva),
                 1, x + static_cast<int>(lato));
             const bool conVictoryPoint = partita && victoryPoint;
             const auto valori = ValoriPunteggio(
@@ -135,8 +133,8 @@ void FinestraRiepilogo::aggiorna(
         }
     }
     m_grafico->imposta(punti,
-        {{QStringLiteral("Gioco"), QColor(0x00, 0x00, 0xC0), totali[0]},
-            {QStringLiteral("Avversari"), QColor(0xC0, 0x00, 0x00), totali[1]}});
+        {{tr("Gioco"), QColor(0x00, 0x00, 0xC0), totali[0]},
+            {tr("Avversari"), QColor(0xC0, 0x00, 0x00), totali[1]}});
     adjustSize();
 }
 

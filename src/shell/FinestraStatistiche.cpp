@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -43,8 +44,9 @@ QString testo(const std::string& cp1252)
 
 QString dialogoCartella(QWidget* finestra, const QString& cartella)
 {
-    return QFileDialog::getExistingDirectory(
-        finestra, QStringLiteral("Scegli la cartella delle partite"), cartella);
+    return QFileDialog::getExistingDirectory(finestra,
+        QCoreApplication::translate("zarvo::FinestraStatistiche", "Scegli la cartella delle partite"),
+        cartella);
 }
 
 QTableWidget* tabella(QWidget* padre, const char* nome, const QStringList& titoli)
@@ -64,12 +66,13 @@ QTableWidget* tabellaFigure(
 {
     QStringList titoli {primo};
     for (const ColonnaFigure& colonna : ColonneFigure())
-        titoli << QString::fromUtf8(colonna.titolo);
+        titoli << QCoreApplication::translate("ColonneFigure", colonna.titolo);
     QTableWidget* t = tabella(padre, nome, titoli);
     t->horizontalHeaderItem(0)->setToolTip(suggerimento);
     int c = 1;
     for (const ColonnaFigure& colonna : ColonneFigure())
-        t->horizontalHeaderItem(c++)->setToolTip(QString::fromUtf8(colonna.descrizione));
+        t->horizontalHeaderItem(c++)->setToolTip(
+            QCoreApplication::translate("ColonneFigure", colonna.descrizione));
     return t;
 }
 
@@ -118,34 +121,34 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     , m_sceltaCartella(dialogoCartella)
 {
     setObjectName(QStringLiteral("frmStatistiche"));
-    setWindowTitle(QStringLiteral("Statistiche"));
+    setWindowTitle(tr("Statistiche"));
 
     auto* colonna = new QVBoxLayout(this);
     auto* riga = new QHBoxLayout;
-    riga->addWidget(new QLabel(QStringLiteral("Cartella:"), this));
+    riga->addWidget(new QLabel(tr("Cartella:"), this));
     m_percorso = new QLineEdit(this);
     m_percorso->setObjectName(QStringLiteral("txtCartella"));
     m_percorso->setToolTip(QStringLiteral(
         "Le partite salvate in questa cartella e nelle sue sottocartelle; Invio legge la cartella scritta"));
     riga->addWidget(m_percorso, 1);
-    m_scegli = new QPushButton(QStringLiteral("Scegli..."), this);
+    m_scegli = new QPushButton(tr("Scegli..."), this);
     m_scegli->setObjectName(QStringLiteral("cmdScegli"));
-    m_scegli->setToolTip(QStringLiteral("Scegli un'altra cartella di partite salvate"));
+    m_scegli->setToolTip(tr("Scegli un'altra cartella di partite salvate"));
     riga->addWidget(m_scegli);
-    m_rileggi = new QPushButton(QStringLiteral("Rileggi"), this);
+    m_rileggi = new QPushButton(tr("Rileggi"), this);
     m_rileggi->setObjectName(QStringLiteral("cmdRileggi"));
-    m_rileggi->setToolTip(QStringLiteral("Rilegge le partite della cartella"));
+    m_rileggi->setToolTip(tr("Rilegge le partite della cartella"));
     riga->addWidget(m_rileggi);
     colonna->addLayout(riga);
 
     auto* avanzamento = new QHBoxLayout;
     m_barra = new QProgressBar(this);
     m_barra->setObjectName(QStringLiteral("barAvanzamento"));
-    m_barra->setToolTip(QStringLiteral("Partite lette finora"));
+    m_barra->setToolTip(tr("Partite lette finora"));
     avanzamento->addWidget(m_barra, 1);
-    m_annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    m_annulla = new QPushButton(tr("Annulla"), this);
     m_annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    m_annulla->setToolTip(QStringLiteral("Ferma la lettura delle partite"));
+    m_annulla->setToolTip(tr("Ferma la lettura delle partite"));
     avanzamento->addWidget(m_annulla);
     colonna->addLayout(avanzamento);
 
@@ -154,14 +157,13 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     m_stato->setWordWrap(true);
     colonna->addWidget(m_stato);
 
-    m_giocatori = tabellaFigure(this, "tabGiocatori", QStringLiteral("Giocatore"),
-        QStringLiteral("Prima l'utente, poi chi ha giocato più partite"));
+    m_giocatori = tabellaFigure(
+        this, "tabGiocatori", tr("Giocatore"), tr("Prima l'utente, poi chi ha giocato più partite"));
     colonna->addWidget(m_giocatori, 2);
-    m_coppie = tabellaFigure(
-        this, "tabCoppie", QStringLiteral("Coppia"), QStringLiteral("Le coppie delle partite a quattro"));
+    m_coppie = tabellaFigure(this, "tabCoppie", tr("Coppia"), tr("Le coppie delle partite a quattro"));
     colonna->addWidget(m_coppie, 1);
-    m_nonLetti = tabella(this, "tabNonLetti", {QStringLiteral("File non letto"), QStringLiteral("Motivo")});
-    m_nonLetti->setToolTip(QStringLiteral("I file che non si possono leggere come partite"));
+    m_nonLetti = tabella(this, "tabNonLetti", {tr("File non letto"), tr("Motivo")});
+    m_nonLetti->setToolTip(tr("I file che non si possono leggere come partite"));
     colonna->addWidget(m_nonLetti, 1);
 
     auto* sceltaGrafico = new QHBoxLayout;
@@ -227,7 +229,7 @@ void FinestraStatistiche::leggi(const QString& scelta)
     m_rilettura = [this] { leggi(m_cartella); };
     m_percorso->setText(QDir::toNativeSeparators(cartella));
     if (!QDir(cartella).exists()) {
-        mostraFigure(QStringLiteral("La cartella non esiste."), {}, {});
+        mostraFigure(tr("La cartella non esiste."), {}, {});
         emit letturaFinita();
         return;
     }
@@ -245,7 +247,7 @@ void FinestraStatistiche::leggiCon(Lettore lettore, const QString& descrizione)
 
 void FinestraStatistiche::avvia(const std::vector<std::string>& percorsi, const Lettore& lettoreScelto)
 {
-    mostraFigure(QStringLiteral("Lettura delle partite..."), {}, {});
+    mostraFigure(tr("Lettura delle partite..."), {}, {});
     m_barra->setRange(0, 0);
     m_barra->show();
     m_annulla->setEnabled(true);
@@ -279,7 +281,7 @@ void FinestraStatistiche::annulla()
     if (!m_thread)
         return;
     ferma();
-    mostraFigure(QStringLiteral("Lettura annullata: nessuna figura. \"Rileggi\" la ricomincia."), {}, {});
+    mostraFigure(tr("Lettura annullata: nessuna figura. \"Rileggi\" la ricomincia."), {}, {});
     emit letturaFinita();
 }
 
@@ -315,11 +317,11 @@ void FinestraStatistiche::fine(const std::shared_ptr<Lavoro>& lavoro)
     const auto nonLetti = static_cast<int>(raccolta.nonLetti.size());
     QString stato;
     if (raccolta.partite.empty() && nonLetti == 0)
-        stato = QStringLiteral("Nessuna partita salvata in questa cartella.");
+        stato = tr("Nessuna partita salvata in questa cartella.");
     else if (raccolta.partite.empty())
-        stato = QStringLiteral("Nessuna partita letta: %1 file non si possono leggere.").arg(nonLetti);
+        stato = tr("Nessuna partita letta: %1 file non si possono leggere.").arg(nonLetti);
     else
-        stato = QStringLiteral("Partite lette: %1. File non letti: %2.")
+        stato = tr("Partite lette: %1. File non letti: %2.")
                     .arg(static_cast<int>(raccolta.partite.size()))
                     .arg(nonLetti);
     mostraFigure(stato, raccolta, lavoro->figure);
@@ -386,7 +388,7 @@ void FinestraStatistiche::mostraGrafico()
     }
     m_grafico->imposta(punti,
         {{testo(giocatore), QColor(0x00, 0x00, 0xC0), suoi},
-            {QStringLiteral("Avversari"), QColor(0xC0, 0x00, 0x00), avversari}});
+            {tr("Avversari"), QColor(0xC0, 0x00, 0x00), avversari}});
 }
 
 void FinestraStatistiche::closeEvent(QCloseEvent* evento)

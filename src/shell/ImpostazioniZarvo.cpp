@@ -13,6 +13,10 @@ namespace {
 const QString chiaveVelocita = QStringLiteral("Riproduzione/Velocita");
 const QString chiaveRecenti = QStringLiteral("Partite/Recenti");
 const QString chiaveComeLaVidi = QStringLiteral("Riproduzione/ComeLaVidi");
+const QString chiaveLinguaScelta
+    = QString::fromLatin1(sezioneLingua.data(), static_cast<qsizetype>(sezioneLingua.size()))
+    + QLatin1Char('/')
+    + QString::fromLatin1(chiaveLingua.data(), static_cast<qsizetype>(chiaveLingua.size()));
 
 } // namespace
 
@@ -59,6 +63,18 @@ void RicordaPartita(const QString& percorso)
     recenti.removeAll(assoluto);
     recenti.prepend(assoluto);
     ImpostazioniZarvo().setValue(chiaveRecenti, recenti.mid(0, partiteRecentiMassime));
+}
+
+SceltaLingua SceltaLinguaSalvata()
+{
+    return SceltaLinguaDaValore(ImpostazioniZarvo().value(chiaveLinguaScelta).toString().toStdString());
+}
+
+void SalvaSceltaLingua(SceltaLingua scelta)
+{
+    const std::string_view valore = ValoreSceltaLingua(scelta);
+    ImpostazioniZarvo().setValue(
+        chiaveLinguaScelta, QString::fromLatin1(valore.data(), static_cast<qsizetype>(valore.size())));
 }
 
 } // namespace zarvo

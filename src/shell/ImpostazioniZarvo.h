@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lingua.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -21,5 +23,9 @@ constexpr int partiteRecentiMassime = 10;
 QStringList PartiteRecenti();
 // A file opened: first in the list, once, the oldest past the limit dropped.
 void RicordaPartita(const QString& percorso);
+
+// "Lingua / Language": the same key the headless tool reads; it applies at the next start.
+SceltaLingua SceltaLinguaSalvata();
+void SalvaSceltaLingua(SceltaLingua scelta);
 
 } // namespace zarvo

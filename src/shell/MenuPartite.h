@@ -20,7 +20,8 @@ struct VociPartite
 
 // The menu that opens another game: the open dialog, the library and the
 // statistics, then the games opened last ("Partite recenti"), read afresh
-// each time it is shown.
+// each time it is shown, and last "Lingua / Language", Zarvo's language from
+// its next start.
 QMenu* MenuPartite(QWidget* genitore, VociPartite voci);
 
 } // namespace zarvo

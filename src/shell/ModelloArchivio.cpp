@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace zarvo {
@@ -36,6 +37,9 @@ QVariant ModelloArchivio::data(const QModelIndex& indice, int ruolo) const
     const auto colonna = static_cast<ColonnaElenco>(indice.column());
     switch (ruolo) {
     case Qt::DisplayRole:
+        // The result is one of the core's words; the other columns are names, dates and numbers.
+        if (colonna == ColonnaElenco::Risultato)
+            return QCoreApplication::translate("ElencoPartite", m_elenco.testo(riga, colonna).c_str());
         return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna)));
     case Qt::ToolTipRole:
         return QFile::decodeName(m_elenco.riga(riga).file.c_str());
@@ -51,10 +55,11 @@ QVariant ModelloArchivio::headerData(int sezione, Qt::Orientation verso, int ruo
     if (verso != Qt::Horizontal || sezione < 0 || sezione >= colonneElenco)
         return {};
     const auto colonna = static_cast<ColonnaElenco>(sezione);
+    // The core's texts end where their views do: each is a whole literal.
     if (ruolo == Qt::DisplayRole)
-        return QString::fromUtf8(TitoloColonna(colonna));
+        return QCoreApplication::translate("ElencoPartite", TitoloColonna(colonna).data());
     if (ruolo == Qt::ToolTipRole)
-        return QString::fromUtf8(DescrizioneColonna(colonna));
+        return QCoreApplication::translate("ElencoPartite", DescrizioneColonna(colonna).data());
     return {};
 }
 

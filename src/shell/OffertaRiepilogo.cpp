@@ -19,7 +19,7 @@ OffertaRiepilogo::OffertaRiepilogo(QWidget* pannello, std::function<std::int32_t
     // focus the jump keys need from the table or the panel.
     m_barra->setAttribute(Qt::WA_ShowWithoutActivating);
     m_barra->setWindowTitle(QStringLiteral("Zarvo"));
-    m_pulsante = new QPushButton(QStringLiteral("Riepilogo partita (F2)"), m_barra.get());
+    m_pulsante = new QPushButton(tr("Riepilogo partita (F2)"), m_barra.get());
     m_pulsante->setObjectName(QStringLiteral("cmdRiepilogo"));
     m_pulsante->setFont(Font("MS Sans Serif", 8.25));
     auto* disposizione = new QHBoxLayout(m_barra.get());

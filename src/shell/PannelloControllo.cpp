@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -53,8 +54,9 @@ constexpr int cornicePredefinita = 29;
 
 QString dialogoFile(QWidget* pannello, const QString& cartella)
 {
-    return QFileDialog::getOpenFileName(pannello, QStringLiteral("Apri una partita salvata"), cartella,
-        QStringLiteral("Partite salvate (*.zrv)"));
+    return QFileDialog::getOpenFileName(pannello,
+        QCoreApplication::translate("zarvo::PannelloControllo", "Apri una partita salvata"), cartella,
+        QCoreApplication::translate("zarvo::PannelloControllo", "Partite salvate (*.zrv)"));
 }
 
 QToolButton* pulsanteIcona(QWidget* pannello, const char* nome, IconaPannello icona, QRect posto,
@@ -173,22 +175,21 @@ PannelloControllo::~PannelloControllo()
 void PannelloControllo::creaControlli()
 {
     cmdFile = pulsanteIcona(this, "cmdFile", IconaPannello::Apri, {8, 8, 26, 26},
-        QStringLiteral("Apri un file di una partita salvata"), true);
-    cmdStep = pulsanteIcona(
-        this, "cmdStep", IconaPannello::Mossa, {40, 10, 26, 21}, QStringLiteral("Singola mossa"), false);
+        tr("Apri un file di una partita salvata"), true);
+    cmdStep
+        = pulsanteIcona(this, "cmdStep", IconaPannello::Mossa, {40, 10, 26, 21}, tr("Singola mossa"), false);
     cmdStepGiocatore = pulsanteIcona(this, "cmdStepGiocatore", IconaPannello::Turno, {72, 10, 26, 21},
-        QStringLiteral("Tutto il turno di un giocatore"), false);
-    cmdStepEnd = pulsanteIcona(this, "cmdStepEnd", IconaPannello::Partita, {104, 10, 26, 21},
-        QStringLiteral("Tutta la partita"), false);
-    cmdStop = pulsanteIcona(
-        this, "cmdStop", IconaPannello::Pausa, {136, 10, 25, 21}, QStringLiteral("Pausa"), false);
+        tr("Tutto il turno di un giocatore"), false);
+    cmdStepEnd = pulsanteIcona(
+        this, "cmdStepEnd", IconaPannello::Partita, {104, 10, 26, 21}, tr("Tutta la partita"), false);
+    cmdStop = pulsanteIcona(this, "cmdStop", IconaPannello::Pausa, {136, 10, 25, 21}, tr("Pausa"), false);
     cmdAntiorario = pulsanteIcona(this, "cmdAntiorario", IconaPannello::Antiorario, {167, 8, 26, 26},
-        QStringLiteral("Ruota i giocatori in senso antiorario"), false);
-    chkFast = pulsanteIcona(
-        this, "chkFast", IconaPannello::Veloce, {197, 8, 23, 26}, QStringLiteral("Mosse veloci"), false);
+        tr("Ruota i giocatori in senso antiorario"), false);
+    chkFast
+        = pulsanteIcona(this, "chkFast", IconaPannello::Veloce, {197, 8, 23, 26}, tr("Mosse veloci"), false);
     chkFast->setCheckable(true);
     cmdFine = pulsanteIcona(
-        this, "cmdFine", IconaPannello::Esci, {224, 8, 26, 26}, QStringLiteral("Esci dal programma"), true);
+        this, "cmdFine", IconaPannello::Esci, {224, 8, 26, 26}, tr("Esci dal programma"), true);
 
     lblEventi = new QLabel(this);
     lblEventi->setObjectName(QStringLiteral("lblEventi"));
@@ -346,7 +347,7 @@ void PannelloControllo::apriFile(const QString& percorso)
 
 void PannelloControllo::apriScelto(const QString& percorso)
 {
-    m_posizione->avviso(QStringLiteral("Caricamento..."));
+    m_posizione->avviso(tr("Caricamento..."));
     cmdFile->hide();
     repaint();
     comando(posizioneApriPartita, [&] { ApriPartita(QFile::encodeName(percorso).toStdString()); });
@@ -410,7 +411,7 @@ void PannelloControllo::MostraPartita()
         Partita& partita = m_sessione->partita();
         m_lista->ricarica();
         if (partita.NumMosse() < 1) {
-            m_posizione->avviso(QStringLiteral("Nessuna mossa trovata nel file selezionato"));
+            m_posizione->avviso(tr("Nessuna mossa trovata nel file selezionato"));
             return;
         }
         m_finestraTavolo = std::make_unique<FinestraTavolo>(m_sessione->modello());
@@ -454,7 +455,7 @@ void PannelloControllo::MostraPartita()
         m_finestraTavolo->show();
         // Stacked above the table even where no window manager honours the stay-on-top hint.
         raise();
-        m_posizione->mostra(QStringLiteral(" Mossa 0 di %1").arg(partita.NumMosse()));
+        m_posizione->mostra(tr(" Mossa 0 di %1").arg(partita.NumMosse()));
         cmdStep->show();
         cmdStepGiocatore->show();
         cmdStepEnd->show();

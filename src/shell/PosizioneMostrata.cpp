@@ -3,6 +3,7 @@
 #include "StrisciaTempo.h"
 #include "base/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -31,15 +32,17 @@ void PosizioneMostrata::mostra(const QString& testo)
 
 void PosizioneMostrata::mostraSalto(std::int32_t mossa, std::int32_t NumMosse, const EsitoSalto& esito)
 {
-    QString stato = QStringLiteral(" Mossa %1 di %2").arg(mossa).arg(NumMosse);
+    QString stato
+        = QCoreApplication::translate("zarvo::PosizioneMostrata", " Mossa %1 di %2").arg(mossa).arg(NumMosse);
     if (esito.mosseFallite == 1)
-        stato += QStringLiteral(" \u2014 1 mossa non riuscita");
+        stato += QCoreApplication::translate("zarvo::PosizioneMostrata", " — 1 mossa non riuscita");
     else if (esito.mosseFallite > 1)
-        stato += QStringLiteral(" \u2014 %1 mosse non riuscite").arg(esito.mosseFallite);
+        stato += QCoreApplication::translate("zarvo::PosizioneMostrata", " — %1 mosse non riuscite")
+                     .arg(esito.mosseFallite);
     mostra(stato);
     QStringList righe;
     for (const Segnalazione& segnalazione : esito.segnalazioni)
-        righe << QStringLiteral("Posizione %1: %2 %3")
+        righe << QCoreApplication::translate("zarvo::PosizioneMostrata", "Posizione %1: %2 %3")
                      .arg(segnalazione.posizione)
                      .arg(QString::fromStdString(Cp1252ToUtf8(segnalazione.descrizione)),
                          QString::fromStdString(Cp1252ToUtf8(segnalazione.parametro)));
@@ -49,7 +52,7 @@ void PosizioneMostrata::mostraSalto(std::int32_t mossa, std::int32_t NumMosse, c
 void PosizioneMostrata::mostraRilievi(std::int32_t mossa, const QString& breve, const QString& righe)
 {
     // Without the count of the moves: the line is centred in the panel's width.
-    mostra(QStringLiteral(" Mossa %1 \u2014 %2").arg(mossa).arg(breve));
+    mostra(QCoreApplication::translate("zarvo::PosizioneMostrata", " Mossa %1 — %2").arg(mossa).arg(breve));
     const QString prima = m_stato.toolTip();
     m_stato.setToolTip(prima.isEmpty() ? righe : prima + QLatin1Char('\n') + righe);
 }

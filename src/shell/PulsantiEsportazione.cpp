@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "export/Esportazioni.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -25,11 +26,12 @@ QPushButton* pulsanteTesto(QWidget& pannello, const char* nome, int top, const Q
 
 PulsantiEsportazione::PulsantiEsportazione(
     QWidget& pannello, std::function<const Partita&()> partita, ErrorReport& report, QLabel& stato)
-    : cmdWrite(pulsanteTesto(pannello, "cmdWrite", 64, QStringLiteral("Salva la partita in chiaro")))
-    , cmdSalvaTalloni(
-          pulsanteTesto(pannello, "cmdSalvaTalloni", 96, QStringLiteral("Salva i talloni della partita")))
-    , cmdRipara(
-          pulsanteTesto(pannello, "cmdRipara", 128, QStringLiteral("Ripara un file di partita corrotto")))
+    : cmdWrite(pulsanteTesto(pannello, "cmdWrite", 64,
+        QCoreApplication::translate("zarvo::PulsantiEsportazione", "Salva la partita in chiaro")))
+    , cmdSalvaTalloni(pulsanteTesto(pannello, "cmdSalvaTalloni", 96,
+          QCoreApplication::translate("zarvo::PulsantiEsportazione", "Salva i talloni della partita")))
+    , cmdRipara(pulsanteTesto(pannello, "cmdRipara", 128,
+          QCoreApplication::translate("zarvo::PulsantiEsportazione", "Ripara un file di partita corrotto")))
     , m_partita(std::move(partita))
     , m_report(report)
     , m_stato(stato)

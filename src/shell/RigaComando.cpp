@@ -1,6 +1,7 @@
 #include "RigaComando.h"
 
 #include <QCommandLineParser>
+#include <string>
 
 namespace zarvo {
 
@@ -21,6 +22,9 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         QStringLiteral("Open the game library too, adding the saved games in FOLDER to it."));
     parser.addOption(statistiche);
     parser.addOption(archivio);
+    const QCommandLineOption lingua(
+        QStringLiteral("lang"), QStringLiteral("Speak LANG: it or en."), QStringLiteral("LANG"));
+    parser.addOption(lingua);
 
     RigaComando riga;
     const auto errore = [&](const QString& testo) {
@@ -33,30 +37,36 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         return errore(parser.errorText());
     if (parser.isSet(aiuto)) {
         riga.avvia = false;
-        riga.uscita
-            = QStringLiteral("Usage: zarvo [FILE.zrv]\n"
-                             "       zarvo --stats [FOLDER]\n"
-                             "       zarvo --library [FOLDER]\n"
-                             "Replays a saved game of Burraco from its .zrv file.\n"
-                             "With FILE the game opens at once; otherwise the open button chooses it.\n"
-                             "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
-                             "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
-                             "default: \"Le mie partite\" beside the program, as for the open button);\n"
-                             "F3 on the panel opens it later.\n"
-                             "With --library the window \"Archivio partite\" opens too, listing every game\n"
-                             "of the library's folders, FOLDER added to them; F4 opens it later.\n"
-                             "\n"
-                             "Options:\n"
-                             "  -h, --help     Show this help and exit.\n"
-                             "  -v, --version  Show the version and exit.\n"
-                             "  --stats        Open the statistics of the saved games in FOLDER too.\n"
-                             "  --library      Open the game library too, adding the games in FOLDER.\n");
+        riga.uscita = QStringLiteral(
+            "Usage: zarvo [FILE.zrv]\n"
+            "       zarvo --stats [FOLDER]\n"
+            "       zarvo --library [FOLDER]\n"
+            "Replays a saved game of Burraco from its .zrv file.\n"
+            "With FILE the game opens at once; otherwise the open button chooses it.\n"
+            "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
+            "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
+            "default: \"Le mie partite\" beside the program, as for the open button);\n"
+            "F3 on the panel opens it later.\n"
+            "With --library the window \"Archivio partite\" opens too, listing every game\n"
+            "of the library's folders, FOLDER added to them; F4 opens it later.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     Show this help and exit.\n"
+            "  -v, --version  Show the version and exit.\n"
+            "  --stats        Open the statistics of the saved games in FOLDER too.\n"
+            "  --library      Open the game library too, adding the games in FOLDER.\n"
+            "  --lang it|en   Speak Italian or English, whatever the settings and the locale.\n");
         return riga;
     }
     if (parser.isSet(versione)) {
         riga.avvia = false;
         riga.uscita = programma + QStringLiteral(" " ZARVO_VERSION "\n");
         return riga;
+    }
+    if (parser.isSet(lingua)) {
+        riga.lingua = LinguaDaOpzione(parser.value(lingua).toStdString());
+        if (!riga.lingua)
+            return errore(QStringLiteral("--lang takes it or en, got %1").arg(parser.value(lingua)));
     }
     const QStringList file = parser.positionalArguments();
     if (parser.isSet(statistiche) && parser.isSet(archivio))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lingua.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +20,15 @@ struct RigaComando
     // --library: the library's window opens too, adding this folder first when given.
     bool archivio = false;
     QString cartellaArchivio;
+    // --lang: the language asked for, over the settings and the locale.
+    std::optional<Lingua> lingua;
     int stato = 0;
     QString uscita; // for stdout
     QString errore; // for stderr
 };
 
-// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER] | --library [FOLDER]]". It needs no
-// application object, so that --help works without a display.
+// Reads "zarvo [--help] [--version] [--lang it|en] [FILE.zrv | --stats [FOLDER] | --library [FOLDER]]". It
+// needs no application object, so that --help works without a display.
 RigaComando LeggiRigaComando(const QStringList& argomenti);
 
 } // namespace zarvo

@@ -1,5 +1,7 @@
 #include "StilePunteggio.h"
 
+#include <QCoreApplication>
+
 namespace zarvo {
 
 QFont FontPunteggio(double punti, bool grassetto)
@@ -10,6 +12,11 @@ QFont FontPunteggio(double punti, bool grassetto)
     return carattere;
 }
 
+QString Didascalia(const RigaPunteggio& riga)
+{
+    return QCoreApplication::translate("zarvo::StilePunteggio", riga.didascalia);
+}
+
 const std::array<RigaPunteggio, 9>& RighePunteggio()
 {
     static const QColor verde(0x00, 0x80, 0x00);
@@ -18,15 +25,21 @@ const std::array<RigaPunteggio, 9>& RighePunteggio()
     static const QColor viola(0x80, 0x00, 0x80);
     static const QColor magenta(0xC0, 0x00, 0xC0);
     static const std::array<RigaPunteggio, 9> righe {{
-        {"Carte scese", 137, verde, verde, false, "lblCarteGiocate"},
-        {"Burrachi puliti", 160, verde, verde, false, "lblBurrachiPuliti"},
-        {"Burrachi sporchi", 183, verde, verde, false, "lblBurrachiSporchi"},
-        {"Chiusura", 206, verde, verde, false, "lblChiusura"},
-        {"Pozzetto non preso", 252, rosso, rosso, false, "lblNoPozzetto"},
-        {"Carte rimaste in mano", 275, rosso, rosso, false, "lblCarteNonGiocate"},
-        {"Totale Mano", 320, blu, blu, true, "lblTotaleMano"},
-        {"Totale Partita", 366, viola, magenta, true, "lblTotale"},
-        {"Victory Point", 412, viola, magenta, true, "lblVP"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Carte scese"), 137, verde, verde, false,
+            "lblCarteGiocate"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Burrachi puliti"), 160, verde, verde, false,
+            "lblBurrachiPuliti"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Burrachi sporchi"), 183, verde, verde, false,
+            "lblBurrachiSporchi"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Chiusura"), 206, verde, verde, false, "lblChiusura"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Pozzetto non preso"), 252, rosso, rosso, false,
+            "lblNoPozzetto"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Carte rimaste in mano"), 275, rosso, rosso, false,
+            "lblCarteNonGiocate"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Totale Mano"), 320, blu, blu, true, "lblTotaleMano"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Totale Partita"), 366, viola, magenta, true,
+            "lblTotale"},
+        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Victory Point"), 412, viola, magenta, true, "lblVP"},
     }};
     return righe;
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <array>
 
 namespace zarvo {
@@ -27,6 +28,9 @@ struct RigaPunteggio
 
 // The nine rows of the score window, from "Carte scese" to "Victory Point".
 const std::array<RigaPunteggio, 9>& RighePunteggio();
+
+// The row's caption in the language of the run.
+QString Didascalia(const RigaPunteggio& riga);
 
 // One side's values in row order; the penalties are shown as the points they take away.
 std::array<std::int32_t, 9> ValoriPunteggio(

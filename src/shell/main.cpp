@@ -2,9 +2,11 @@
 #include "Caratteri.h"
 #include "PannelloControllo.h"
 #include "RigaComando.h"
+#include "Traduzioni.h"
 #include "Uscita.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -25,10 +27,11 @@ int main(int argc, char** argv)
     // The panel ends the program through its exit button only.
     QApplication::setQuitOnLastWindowClosed(false);
     zarvo::SostituisciCaratteriMancanti();
+    zarvo::InstallaTraduzioni(applicazione, zarvo::LinguaAvvio(riga.lingua));
 
     const zarvo::BloccoIstanza blocco(zarvo::PercorsoBlocco());
     if (const QString rifiuto = zarvo::RifiutoAvvio(blocco, zarvo::ElencoProcessi()); !rifiuto.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Attenzione"), rifiuto);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Avvio", "Attenzione"), rifiuto);
         return 1;
     }
 

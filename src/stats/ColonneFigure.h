@@ -19,6 +19,7 @@ struct ColonnaFigure
 {
     const char* chiave; // the JSON member and the CSV header
     const char* titolo;
+    const char* titoloInglese; // for the headless tool's table in English
     const char* descrizione; // Italian, for a tooltip
     std::string (*valore)(const FigureGiocatore&);
 };

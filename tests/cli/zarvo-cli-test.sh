@@ -7,6 +7,10 @@ sample=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The words follow the locale and Zarvo's settings: these checks read the
+# Italian ones, whatever the machine's user chose.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C XDG_CONFIG_HOME=$work/config
 
 check() { # description, then a command that must succeed
     local description=$1
@@ -337,6 +341,67 @@ for usage in "library" "library frobnicate" "library games --since 2026-13-01" "
     status=$(status_of "$cli" $usage)
     check "'$usage' is a usage error" test "$status" = 2
 done
+
+# Languages: the words for people follow --lang, then Zarvo's settings, then
+# the locale; the data never does.
+in_language() { # LANG value, then the command; stdout to $work/out, stderr to $work/err
+    local lang=$1
+    shift
+    LANG=$lang "$@" >"$work/out" 2>"$work/err"
+}
+in_language C "$cli" --help
+check "the help is Italian under the C locale" grep -q 'Stampa la lista degli eventi' "$work/out"
+in_language it_IT.UTF-8 "$cli" stats "$work/storia"
+check "the stats table is Italian under it_IT" grep -q '^Giocatore .*Partite' "$work/out"
+in_language en_US.UTF-8 "$cli" --help
+check "the help is English under en_US" grep -q 'Print the event list of a game' "$work/out"
+in_language en_US.UTF-8 "$cli" stats "$work/storia"
+check "the stats table is English under en_US" grep -q '^Player .*Games' "$work/out"
+in_language en_GB.UTF-8 "$cli" list "$work/assente.zrv"
+check "a message is English under en_GB" grep -q 'no such file' "$work/err"
+mkdir -p "$work/config/Zarvo"
+printf '[Aspetto]\nLingua=it\n' >"$work/config/Zarvo/Zarvo.conf"
+in_language en_US.UTF-8 "$cli" --help
+check "Zarvo's settings win over the locale" grep -q 'Stampa la lista degli eventi' "$work/out"
+in_language en_US.UTF-8 "$cli" --lang en --help
+check "--lang wins over the settings" grep -q 'Print the event list of a game' "$work/out"
+in_language C "$cli" stats --lang=en "$work/storia"
+check "--lang is taken after the subcommand too" grep -q '^Player .*Games' "$work/out"
+status=$(status_of "$cli" --lang fr --help)
+check "--lang takes only it and en" test "$status" = 2
+rm "$work/config/Zarvo/Zarvo.conf"
+
+# The same data in every language: the event list, the exports, every JSON.
+cp "$sample" "$work/lingue.zrv"
+"$cli" library --db "$work/lingue.sqlite" scan "$work/storia" >/dev/null 2>&1
+data_commands=(
+    "list $work/lingue.zrv"
+    "replay --json --user anna $work/lingue.zrv"
+    "replay --json --to 40 $work/lingue.zrv"
+    "review --json $work/lingue.zrv"
+    "stats --json $work/storia"
+    "stats --csv --games $work/storia"
+    "library --db $work/lingue.sqlite games --json"
+    "library --db $work/lingue.sqlite stats --json"
+)
+for language in C it_IT.UTF-8 en_US.UTF-8 "en_US.UTF-8 --lang en"; do
+    read -r lang option <<<"$language"
+    folder=$work/dati-${lang}${option:+-en}
+    mkdir -p "$folder"
+    for i in "${!data_commands[@]}"; do
+        # shellcheck disable=SC2086
+        LANG=$lang "$cli" $option ${data_commands[$i]} >"$folder/$i" 2>/dev/null
+    done
+    # shellcheck disable=SC2086
+    LANG=$lang "$cli" $option export "$work/lingue.zrv" 2>/dev/null
+    cp "$work/lingue.txt" "$folder/export.txt"
+    cp "$work/lingue_Talloni.txt" "$folder/export_Talloni.txt"
+done
+for folder in "$work"/dati-it_IT.UTF-8 "$work"/dati-en_US.UTF-8 "$work"/dati-en_US.UTF-8-en; do
+    check "the data under $(basename "$folder") is byte for byte that under LANG=C" \
+        diff -r "$work/dati-C" "$folder"
+done
+check "the data compared is not empty" test -s "$work/dati-C/0" -a -s "$work/dati-C/6" -a -s "$work/dati-C/export.txt"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -16,6 +16,7 @@ programs=(
     rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
     em++ emcmake node npm chromium gzip /usr/bin/python3
+    /usr/lib/qt6/bin/lupdate
 )
 # What the viewer reads at run time: the card deck and the fonts that stand
 # in for the Windows ones.
@@ -29,6 +30,8 @@ data=(
     /usr/share/doc/kdegames-card-data-kf5/copyright
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    # Qt's own texts in English, for its dialogs.
+    /usr/share/qt6/translations/qtbase_en.qm
 )
 
 problems=()

@@ -2,7 +2,9 @@
 #include "shell/Avvio.h"
 
 #include "base/Impostazioni.h"
+#include "shell/ImpostazioniZarvo.h"
 #include "shell/RigaComando.h"
+#include "shell/Traduzioni.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,8 @@ private slots:
     void rigaComando();
     void rigaComandoArchivio_data();
     void rigaComandoArchivio();
+    void rigaComandoLingua();
+    void sceltaLinguaComeLaLeggeLoStrumento();
 };
 
 void AvvioTest::secondaCopiaRifiutata()
@@ -234,6 +238,20 @@ void AvvioTest::rigaComandoArchivio()
     QVERIFY(!riga.statistiche);
 }
 
+void AvvioTest::sceltaLinguaComeLaLeggeLoStrumento()
+{
+    for (const SceltaLingua scelta :
+        {SceltaLingua::Inglese, SceltaLingua::Italiano, SceltaLingua::Automatica}) {
+        SalvaSceltaLingua(scelta);
+        QCOMPARE(SceltaLinguaSalvata(), scelta);
+        QCOMPARE(LeggiSceltaLingua(PercorsoImpostazioniZarvo()), scelta);
+    }
+    SalvaSceltaLingua(SceltaLingua::Inglese);
+    QCOMPARE(LinguaAvvio(std::nullopt), Lingua::Inglese);
+    QCOMPARE(LinguaAvvio(Lingua::Italiano), Lingua::Italiano);
+    SalvaSceltaLingua(SceltaLingua::Automatica);
+}
+
 int main(int argc, char** argv)
 {
     // Both readers find the settings through XDG_CONFIG_HOME; Qt reads it once, so it is set first.
@@ -242,6 +260,32 @@ int main(int argc, char** argv)
     QCoreApplication applicazione(argc, argv);
     AvvioTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void AvvioTest::rigaComandoLingua()
+{
+    struct Caso
+    {
+        QStringList argomenti;
+        std::optional<Lingua> lingua;
+        int stato;
+        QString file;
+    };
+    const Caso casi[] = {
+        {{"zarvo"}, std::nullopt, 0, ""},
+        {{"zarvo", "--lang", "en", "a.zrv"}, Lingua::Inglese, 0, "a.zrv"},
+        {{"zarvo", "a.zrv", "--lang=it"}, Lingua::Italiano, 0, "a.zrv"},
+        {{"zarvo", "--lang", "fr"}, std::nullopt, 2, ""},
+        {{"zarvo", "--lang"}, std::nullopt, 2, ""},
+    };
+    for (const Caso& caso : casi) {
+        const RigaComando riga = LeggiRigaComando(caso.argomenti);
+        const QByteArray nome = caso.argomenti.join(' ').toUtf8();
+        QVERIFY2(riga.lingua == caso.lingua, nome.constData());
+        QVERIFY2(riga.stato == caso.stato, nome.constData());
+        QVERIFY2(riga.file == caso.file, nome.constData());
+        QVERIFY2(riga.avvia == (caso.stato == 0), nome.constData());
+    }
 }
 
 #include "AvvioTest.moc"

@@ -1,0 +1,227 @@
+#include "game/StatoGioco.h"
+#include "shell/Caratteri.h"
+#include "shell/FinestraArchivio.h"
+#include "shell/FinestraErrore.h"
+#include "shell/FinestraMessaggio.h"
+#include "shell/FinestraPunteggio.h"
+#include "shell/FinestraRevisione.h"
+#include "shell/FinestraRiepilogo.h"
+#include "shell/FinestraStatistiche.h"
+#include "shell/PannelloControllo.h"
+#include "shell/Traduzioni.h"
+#include "shell/Uscita.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <functional>
+#include <memory>
+
+using namespace zarvo;
+
+namespace {
+
+// What a user reads on one widget: its title, tooltip, text and headers.
+struct TestoVisto
+{
+    QString dove;
+    QString testo;
+};
+
+void aggiungi(QList<TestoVisto>& testi, const QWidget& widget, const QString& testo)
+{
+    if (!testo.isEmpty())
+        testi.append({widget.metaObject()->className() + QStringLiteral(" ") + widget.objectName(), testo});
+}
+
+QList<TestoVisto> testiDi(const QWidget& finestra)
+{
+    QList<TestoVisto> testi;
+    QList<const QWidget*> widget {&finestra};
+    for (const QWidget* figlio : finestra.findChildren<QWidget*>())
+        widget.append(figlio);
+    for (const QWidget* w : widget) {
+        aggiungi(testi, *w, w->isWindow() ? w->windowTitle() : QString());
+        aggiungi(testi, *w, w->toolTip());
+        if (const auto* etichetta = qobject_cast<const QLabel*>(w))
+            aggiungi(testi, *w, etichetta->text());
+        if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w))
+            aggiungi(testi, *w, pulsante->text());
+        if (const auto* scelta = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < scelta->count(); ++i)
+                aggiungi(testi, *w, scelta->itemText(i));
+        if (const auto* vista = qobject_cast<const QAbstractItemView*>(w); vista && vista->model()) {
+            const QAbstractItemModel& modello = *vista->model();
+            for (int c = 0; c < modello.columnCount(); ++c) {
+                aggiungi(testi, *w, modello.headerData(c, Qt::Horizontal).toString());
+                aggiungi(testi, *w, modello.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+            }
+        }
+    }
+    return testi;
+}
+
+// The texts of widgets laid out by hand at a fixed size that do not fit
+// their width; a label that wraps, or a widget a layout sizes, grows instead.
+QStringList tagliati(const QWidget& finestra)
+{
+    QStringList tagliati;
+    for (const QWidget* w : finestra.findChildren<QWidget*>()) {
+        QString testo;
+        int spazio = w->width();
+        if (const auto* etichetta = qobject_cast<const QLabel*>(w); etichetta && !etichetta->wordWrap())
+            testo = etichetta->text();
+        else if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w))
+            testo = pulsante->text();
+        const bool fisso = w->minimumSize() == w->maximumSize() || !w->parentWidget()->layout();
+        if (testo.isEmpty() || !fisso || Qt::mightBeRichText(testo))
+            continue;
+        for (const QString& riga : testo.split(QLatin1Char('\n')))
+            if (w->fontMetrics().horizontalAdvance(riga) > spazio)
+                tagliati << w->objectName() + QStringLiteral(": ") + riga;
+    }
+    return tagliati;
+}
+
+// The Italian sources the catalogue gives another English text for.
+QSet<QString> sorgentiTradotte()
+{
+    QFile file(QStringLiteral(ZARVO_CATALOGO_EN));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> sorgenti;
+    QXmlStreamReader xml(&file);
+    QString sorgente;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            sorgente = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && xml.readElementText() != sorgente)
+            sorgenti.insert(sorgente);
+    }
+    return sorgenti;
+}
+
+StatoGioco statoDiProva()
+{
+    StatoGioco stato;
+    stato.ManoCorrente = 2;
+    stato.TotaleNoi = 1230;
+    stato.TotaleLoro = 310;
+    return stato;
+}
+
+// Every window the walk covers, freshly made in the language installed.
+struct FinestreDiProva
+{
+    FinestreDiProva()
+        : pannello(uscita)
+        , punteggio(statoDiProva(), 4)
+        , messaggio({"Nuova mano...", 64, 1000}, {0, 0, 1024, 768})
+        , statistiche("")
+        , archivio("", (cartella.path() + QStringLiteral("/archivio.sqlite")).toStdString())
+    {
+        pannello.show();
+    }
+    QList<const QWidget*> tutte() const
+    {
+        return {&pannello, &punteggio, &riepilogo, &messaggio, &errore, &statistiche, &archivio, &revisione};
+    }
+
+    QTemporaryDir cartella;
+    Uscita uscita;
+    PannelloControllo pannello;
+    FinestraPunteggio punteggio;
+    FinestraRiepilogo riepilogo;
+    FinestraMessaggio messaggio;
+    FinestraErrore errore;
+    FinestraStatistiche statistiche;
+    FinestraArchivio archivio;
+    FinestraRevisione revisione;
+};
+
+QStringList tuttiITesti(const FinestreDiProva& finestre)
+{
+    QStringList testi;
+    for (const QWidget* finestra : finestre.tutte())
+        for (const TestoVisto& visto : testiDi(*finestra))
+            testi << visto.testo;
+    return testi;
+}
+
+} // namespace
+
+class LinguaFinestreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SostituisciCaratteriMancanti(); }
+    // In this order: the catalogue, once installed, stays for the rest of the run.
+    void inItalianoITestiDiOggi();
+    void inIngleseNessunTestoItalianoNeTagliato();
+};
+
+void LinguaFinestreTest::inItalianoITestiDiOggi()
+{
+    const FinestreDiProva finestre;
+    const QStringList testi = tuttiITesti(finestre);
+    for (const char* atteso :
+        {"Singola mossa", "Esci dal programma", "Riepilogo Punteggi", "Mano 2 di 4", "Carte scese",
+            "Avversari", "Riepilogo partita", "Un click per continuare", "Si è verificato un errore",
+            "Statistiche", "Rileggi", "Archivio partite", "Aggiungi cartella…", "Revisione"})
+        QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    for (const QWidget* finestra : finestre.tutte())
+        QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
+}
+
+void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
+{
+    QVERIFY(InstallaTraduzioni(*QCoreApplication::instance(), Lingua::Inglese));
+    const QSet<QString> italiani = sorgentiTradotte();
+    QVERIFY(italiani.contains(QStringLiteral("Singola mossa")));
+    const FinestreDiProva finestre;
+    QStringList rimasti;
+    for (const QWidget* finestra : finestre.tutte())
+        for (const TestoVisto& visto : testiDi(*finestra))
+            if (italiani.contains(visto.testo))
+                rimasti << visto.dove + QStringLiteral(": ") + visto.testo;
+    QVERIFY2(rimasti.isEmpty(), qPrintable(rimasti.join(QLatin1Char('\n'))));
+    const QStringList testi = tuttiITesti(finestre);
+    for (const char* atteso : {"Single move", "Quit", "Score Summary", "Hand 2 of 4", "Cards melded",
+             "Opponents", "Match summary", "Click to continue", "An error occurred", "Statistics", "Reload",
+             "Game library", "Add folder…", "Review"})
+        QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    // The replay's announcements, as the core words them.
+    const std::pair<const char*, const char*> annunci[] = {{"La mano \xE8 terminata !", "The hand is over!"},
+        {"La partita \xE8 terminata !", "The match is over!"},
+        {"Inizia a giocare Nicol\xF2", "Nicolò starts to play"}};
+    for (const auto& [italiano, inglese] : annunci) {
+        const FinestraMessaggio messaggio({italiano, 64, 1000}, {0, 0, 1024, 768});
+        QCOMPARE(messaggio.findChild<QLabel*>(QStringLiteral("lblMess"))->text(), QString::fromUtf8(inglese));
+        QVERIFY2(tagliati(messaggio).isEmpty(), inglese);
+    }
+    for (const QWidget* finestra : finestre.tutte())
+        QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char** argv)
+{
+    // The windows may keep settings: in a folder of the test's own, set before Qt reads it.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configurazione.path() + QStringLiteral("/data")));
+    QApplication applicazione(argc, argv);
+    LinguaFinestreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "LinguaFinestreTest.moc"

@@ -1,0 +1,869 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Avvio</name>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Applicazione già in esecuzione</source>
+        <translation>Zarvo is already running</translation>
+    </message>
+    <message>
+        <source>Zarvo non può essere eseguito mentre è in corso una partita.</source>
+        <translation>Zarvo cannot run while a game is being played.</translation>
+    </message>
+</context>
+<context>
+    <name>ColonneFigure</name>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Partite giocate</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Mani</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>Mani giocate</source>
+        <translation>Hands played</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Partite vinte ai victory point</source>
+        <translation>Games won on victory points</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Partite finite pari ai victory point</source>
+        <translation>Games drawn on victory points</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Partite perse ai victory point</source>
+        <translation>Games lost on victory points</translation>
+    </message>
+    <message>
+        <source>Non finite</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Partite non finite, senza victory point: vinte, pari e perse non le contano</source>
+        <translation>Games not finished, with no victory points: won, drawn and lost leave them out</translation>
+    </message>
+    <message>
+        <source>VP fatti</source>
+        <translation>VP for</translation>
+    </message>
+    <message>
+        <source>Victory point fatti nelle partite finite</source>
+        <translation>Victory points won in the finished games</translation>
+    </message>
+    <message>
+        <source>VP subiti</source>
+        <translation>VP against</translation>
+    </message>
+    <message>
+        <source>Victory point degli avversari nelle partite finite</source>
+        <translation>The opponents&apos; victory points in the finished games</translation>
+    </message>
+    <message>
+        <source>Media mano</source>
+        <translation>Avg hand</translation>
+    </message>
+    <message>
+        <source>Totale medio di una mano</source>
+        <translation>Average hand total</translation>
+    </message>
+    <message>
+        <source>Puliti</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Burrachi puliti fatti</source>
+        <translation>Clean burracos made</translation>
+    </message>
+    <message>
+        <source>per mano</source>
+        <translation>per hand</translation>
+    </message>
+    <message>
+        <source>Burrachi puliti per mano</source>
+        <translation>Clean burracos per hand</translation>
+    </message>
+    <message>
+        <source>Sporchi</source>
+        <translation>Dirty</translation>
+    </message>
+    <message>
+        <source>Burrachi sporchi fatti</source>
+        <translation>Dirty burracos made</translation>
+    </message>
+    <message>
+        <source>Burrachi sporchi per mano</source>
+        <translation>Dirty burracos per hand</translation>
+    </message>
+    <message>
+        <source>Chiusure</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Mani chiuse</source>
+        <translation>Hands closed by going out</translation>
+    </message>
+    <message>
+        <source>Pozzetti</source>
+        <translation>Pozzetti</translation>
+    </message>
+    <message>
+        <source>Pozzetti presi</source>
+        <translation>Pozzetti taken</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Discards</translation>
+    </message>
+    <message>
+        <source>Scarti fatti</source>
+        <translation>Discards made</translation>
+    </message>
+    <message>
+        <source>Regalati</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Scarti regalati: la pila raccolta subito dopo dagli avversari</source>
+        <translation>Discards that gave the pile away: picked up by the opponents right after</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Carte date agli avversari con gli scarti regalati</source>
+        <translation>Cards given to the opponents with those discards</translation>
+    </message>
+    <message>
+        <source>Scarti regalati per mano</source>
+        <translation>Discards that gave the pile away, per hand</translation>
+    </message>
+    <message>
+        <source>Usati</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Scarti regalati che gli avversari avevano calato a fine turno</source>
+        <translation>Discards given away that the opponents had melded by the end of their turn</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Wilds</translation>
+    </message>
+    <message>
+        <source>Jolly e 2 scartati</source>
+        <translation>Jokers and 2s discarded</translation>
+    </message>
+    <message>
+        <source>Chiuso</source>
+        <translation>Caught</translation>
+    </message>
+    <message>
+        <source>Mani chiuse dagli avversari con carte ancora in mano</source>
+        <translation>Hands the opponents closed while cards were still in hand</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Punti delle carte rimaste in mano a quelle chiusure</source>
+        <translation>Points of the cards left in hand when caught</translation>
+    </message>
+</context>
+<context>
+    <name>ElencoPartite</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Quando il file della partita è stato scritto</source>
+        <translation>When the game file was written</translation>
+    </message>
+    <message>
+        <source>Giocatori</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Il lato dell&apos;utente, se ha giocato, altrimenti quello del primo posto</source>
+        <translation>Your side if you played, else the first seat&apos;s</translation>
+    </message>
+    <message>
+        <source>Avversari</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>L&apos;altro lato</source>
+        <translation>The other side</translation>
+    </message>
+    <message>
+        <source>Mani</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>Le mani giocate</source>
+        <translation>The hands played</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>I punti del primo lato</source>
+        <translation>The first side&apos;s points</translation>
+    </message>
+    <message>
+        <source>Totale avv.</source>
+        <translation>Opp. total</translation>
+    </message>
+    <message>
+        <source>I punti degli avversari</source>
+        <translation>The opponents&apos; points</translation>
+    </message>
+    <message>
+        <source>VP</source>
+        <translation>VP</translation>
+    </message>
+    <message>
+        <source>I victory point del primo lato</source>
+        <translation>The first side&apos;s victory points</translation>
+    </message>
+    <message>
+        <source>VP avv.</source>
+        <translation>Opp. VP</translation>
+    </message>
+    <message>
+        <source>I victory point degli avversari</source>
+        <translation>The opponents&apos; victory points</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Come è finita per il primo lato</source>
+        <translation>How it ended for the first side</translation>
+    </message>
+    <message>
+        <source>Persa</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Non finita</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Vinta</source>
+        <translation>Won</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Archivio partite...	F4</source>
+        <translation>Game library...	F4</translation>
+    </message>
+    <message>
+        <source>Statistiche...	F3</source>
+        <translation>Statistics...	F3</translation>
+    </message>
+    <message>
+        <source>Automatica</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Vale dal prossimo avvio di Zarvo</source>
+        <translation>Takes effect the next time Zarvo starts</translation>
+    </message>
+    <message>
+        <source>Apri un&apos;altra partita...	Ctrl+O</source>
+        <translation>Open another game...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Partite recenti</source>
+        <translation>Recent games</translation>
+    </message>
+    <message>
+        <source>Nessuna partita recente</source>
+        <translation>No recent games</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraArchivio</name>
+    <message>
+        <source>Archivio partite</source>
+        <translation>Game library</translation>
+    </message>
+    <message>
+        <source>Solo le partite di questo giocatore; compagno, avversario e risultato sono i suoi</source>
+        <translation>Only this player&apos;s games; partner, opponent and result are theirs</translation>
+    </message>
+    <message>
+        <source>Solo le partite con questo compagno del giocatore, o dell&apos;utente</source>
+        <translation>Only the games with this partner of the player, or of yours</translation>
+    </message>
+    <message>
+        <source>Solo le partite contro questo avversario del giocatore, o dell&apos;utente</source>
+        <translation>Only the games against this opponent of the player, or of yours</translation>
+    </message>
+    <message>
+        <source>Il risultato del giocatore, o dell&apos;utente, ai victory point</source>
+        <translation>The player&apos;s result on victory points, or yours</translation>
+    </message>
+    <message>
+        <source>Tutte</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Dal</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Solo le partite salvate da questo giorno in poi</source>
+        <translation>Only the games saved on this day or after</translation>
+    </message>
+    <message>
+        <source>Al</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Solo le partite salvate fino a questo giorno compreso</source>
+        <translation>Only the games saved up to this day</translation>
+    </message>
+    <message>
+        <source>Giocatore:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Compagno:</source>
+        <translation>Partner:</translation>
+    </message>
+    <message>
+        <source>Avversario:</source>
+        <translation>Opponent:</translation>
+    </message>
+    <message>
+        <source>Risultato:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Invio o un doppio clic apre la partita scelta</source>
+        <translation>Enter or a double-click opens the chosen game</translation>
+    </message>
+    <message>
+        <source>Partite lette finora</source>
+        <translation>Games read so far</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ferma la lettura delle partite; quelle lette restano nell&apos;archivio</source>
+        <translation>Stops reading the games; those read stay in the library</translation>
+    </message>
+    <message>
+        <source>Aggiungi cartella…</source>
+        <translation>Add folder…</translation>
+    </message>
+    <message>
+        <source>Aggiunge all&apos;archivio le partite di un&apos;altra cartella e delle sue sottocartelle</source>
+        <translation>Adds the games of another folder and its subfolders to the library</translation>
+    </message>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Le statistiche delle partite dell&apos;elenco, con i suoi filtri</source>
+        <translation>The statistics of the games listed, with the list&apos;s filters</translation>
+    </message>
+    <message>
+        <source>File non letto</source>
+        <translation>File not read</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>I file che non si possono leggere come partite</source>
+        <translation>The files that cannot be read as games</translation>
+    </message>
+    <message>
+        <source>Lettura delle partite...</source>
+        <translation>Reading the games...</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio non si può usare: %1</source>
+        <translation>The library cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Lettura annullata: le partite lette restano nell&apos;archivio. </source>
+        <translation>Reading cancelled: the games read stay in the library. </translation>
+    </message>
+    <message>
+        <source>Aggiunte: %1. Aggiornate: %2. Rimosse: %3. </source>
+        <translation>Added: %1. Updated: %2. Removed: %3. </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio non si può leggere: %1</source>
+        <translation>The library cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Partite nell&apos;elenco: %1.</source>
+        <translation>Games listed: %1.</translation>
+    </message>
+    <message>
+        <source>Aggiungi una cartella di partite all&apos;archivio</source>
+        <translation>Add a folder of games to the library</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraErrore</name>
+    <message>
+        <source>Si è verificato un errore</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>Invia un&apos;email allo STAFF con i seguenti dati:</source>
+        <translation>Email the STAFF with the following details:</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraLista</name>
+    <message>
+        <source>ListaEventi</source>
+        <translation>Event list</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraMessaggio</name>
+    <message>
+        <source>Un click per continuare</source>
+        <translation>Click to continue</translation>
+    </message>
+    <message>
+        <source>La mano è terminata !</source>
+        <translation>The hand is over!</translation>
+    </message>
+    <message>
+        <source>La partita è terminata !</source>
+        <translation>The match is over!</translation>
+    </message>
+    <message>
+        <source>Inizia a giocare %1</source>
+        <translation>%1 starts to play</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraPunteggio</name>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Riepilogo Punteggi</source>
+        <translation>Score Summary</translation>
+    </message>
+    <message>
+        <source>Mano %1 di %2</source>
+        <translation>Hand %1 of %2</translation>
+    </message>
+    <message>
+        <source>Punteggio finale.</source>
+        <translation>Final score.</translation>
+    </message>
+    <message>
+        <source>Gioco</source>
+        <translation>Us</translation>
+    </message>
+    <message>
+        <source>Avversari</source>
+        <translation>Opponents</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraRevisione</name>
+    <message>
+        <source>Revisione</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Mossa</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Mano</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Segnalazione</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Carta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Doppio clic o Invio: la partita a quella mossa</source>
+        <translation>Double-click or Enter: the game at that move</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraRiepilogo</name>
+    <message>
+        <source>Riepilogo partita</source>
+        <translation>Match summary</translation>
+    </message>
+    <message>
+        <source>Partita</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Mano %1</source>
+        <translation>Hand %1</translation>
+    </message>
+    <message>
+        <source>Gioco</source>
+        <translation>Us</translation>
+    </message>
+    <message>
+        <source>Avversari</source>
+        <translation>Opponents</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestraStatistiche</name>
+    <message>
+        <source>Victory point nel tempo di:</source>
+        <translation>Victory points over time for:</translation>
+    </message>
+    <message>
+        <source>Il giocatore del grafico, contro i suoi avversari</source>
+        <translation>The chart&apos;s player, against their opponents</translation>
+    </message>
+    <message>
+        <source>I victory point partita per partita, dalla più vecchia, con la data</source>
+        <translation>The victory points game by game, oldest first, with the date</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella delle partite</source>
+        <translation>Choose the folder of the games</translation>
+    </message>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Scegli...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>Scegli un&apos;altra cartella di partite salvate</source>
+        <translation>Choose another folder of saved games</translation>
+    </message>
+    <message>
+        <source>Rileggi</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Rilegge le partite della cartella</source>
+        <translation>Reads the folder&apos;s games again</translation>
+    </message>
+    <message>
+        <source>Partite lette finora</source>
+        <translation>Games read so far</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ferma la lettura delle partite</source>
+        <translation>Stops reading the games</translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Prima l&apos;utente, poi chi ha giocato più partite</source>
+        <translation>You first, then whoever played the most games</translation>
+    </message>
+    <message>
+        <source>Coppia</source>
+        <translation>Partnership</translation>
+    </message>
+    <message>
+        <source>Le coppie delle partite a quattro</source>
+        <translation>The partnerships of the 4-player games</translation>
+    </message>
+    <message>
+        <source>File non letto</source>
+        <translation>File not read</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>I file che non si possono leggere come partite</source>
+        <translation>The files that cannot be read as games</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Lettura delle partite...</source>
+        <translation>Reading the games...</translation>
+    </message>
+    <message>
+        <source>Lettura annullata: nessuna figura. &quot;Rileggi&quot; la ricomincia.</source>
+        <translation>Reading cancelled: no figures. &quot;Reload&quot; starts it again.</translation>
+    </message>
+    <message>
+        <source>Nessuna partita salvata in questa cartella.</source>
+        <translation>No saved games in this folder.</translation>
+    </message>
+    <message>
+        <source>Nessuna partita letta: %1 file non si possono leggere.</source>
+        <translation>No games read: %1 files cannot be read.</translation>
+    </message>
+    <message>
+        <source>Partite lette: %1. File non letti: %2.</source>
+        <translation>Games read: %1. Files not read: %2.</translation>
+    </message>
+    <message>
+        <source>Avversari</source>
+        <translation>Opponents</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::FinestreRaccolta</name>
+    <message>
+        <source>Archivio partite, con i filtri dell&apos;elenco</source>
+        <translation>Game library, with the list&apos;s filters</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::OffertaRiepilogo</name>
+    <message>
+        <source>Riepilogo partita (F2)</source>
+        <translation>Match summary (F2)</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::PannelloControllo</name>
+    <message>
+        <source>Apri una partita salvata</source>
+        <translation>Open a saved game</translation>
+    </message>
+    <message>
+        <source>Partite salvate (*.zrv)</source>
+        <translation>Saved games (*.zrv)</translation>
+    </message>
+    <message>
+        <source>Apri un file di una partita salvata</source>
+        <translation>Open a saved game file</translation>
+    </message>
+    <message>
+        <source>Singola mossa</source>
+        <translation>Single move</translation>
+    </message>
+    <message>
+        <source>Tutto il turno di un giocatore</source>
+        <translation>A player&apos;s whole turn</translation>
+    </message>
+    <message>
+        <source>Tutta la partita</source>
+        <translation>The whole game</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ruota i giocatori in senso antiorario</source>
+        <translation>Rotate the players counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Mosse veloci</source>
+        <translation>Fast moves</translation>
+    </message>
+    <message>
+        <source>Esci dal programma</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Caricamento...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Nessuna mossa trovata nel file selezionato</source>
+        <translation>No moves found in the chosen file</translation>
+    </message>
+    <message>
+        <source> Mossa 0 di %1</source>
+        <translation> Move 0 of %1</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::PosizioneMostrata</name>
+    <message>
+        <source> Mossa %1 di %2</source>
+        <translation> Move %1 of %2</translation>
+    </message>
+    <message>
+        <source> — 1 mossa non riuscita</source>
+        <translation> — 1 move failed</translation>
+    </message>
+    <message>
+        <source> — %1 mosse non riuscite</source>
+        <translation> — %1 moves failed</translation>
+    </message>
+    <message>
+        <source>Posizione %1: %2 %3</source>
+        <translation>Position %1: %2 %3</translation>
+    </message>
+    <message>
+        <source> Mossa %1 — %2</source>
+        <translation> Move %1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::PulsantiEsportazione</name>
+    <message>
+        <source>Salva la partita in chiaro</source>
+        <translation>Save the game as text</translation>
+    </message>
+    <message>
+        <source>Salva i talloni della partita</source>
+        <translation>Save the game&apos;s stocks</translation>
+    </message>
+    <message>
+        <source>Ripara un file di partita corrotto</source>
+        <translation>Repair a corrupt game file</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::StilePunteggio</name>
+    <message>
+        <source>Carte scese</source>
+        <translation>Cards melded</translation>
+    </message>
+    <message>
+        <source>Burrachi puliti</source>
+        <translation>Clean burracos</translation>
+    </message>
+    <message>
+        <source>Burrachi sporchi</source>
+        <translation>Dirty burracos</translation>
+    </message>
+    <message>
+        <source>Chiusura</source>
+        <translation>Going out</translation>
+    </message>
+    <message>
+        <source>Pozzetto non preso</source>
+        <translation>Pozzetto not taken</translation>
+    </message>
+    <message>
+        <source>Carte rimaste in mano</source>
+        <translation>Cards left in hand</translation>
+    </message>
+    <message>
+        <source>Totale Mano</source>
+        <translation>Hand Total</translation>
+    </message>
+    <message>
+        <source>Totale Partita</source>
+        <translation>Match Total</translation>
+    </message>
+    <message>
+        <source>Victory Point</source>
+        <translation>Victory Points</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::StrisciaTempo</name>
+    <message>
+        <source>Come l&apos;ho vista io</source>
+        <translation>As I saw it</translation>
+    </message>
+    <message>
+        <source>Come l&apos;ho vista io: le carte degli altri, il tallone e i pozzetti coperti, come al tavolo (V)</source>
+        <translation>As I saw it: the others&apos; cards, the stock and the pozzetti face down, as at the table (V)</translation>
+    </message>
+    <message>
+        <source>Revisione</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Revisione: gli scarti regalati o usati dagli avversari, le matte scartate, le chiusure subite con carte in mano (F5; N e Maiusc+N per passare dall&apos;una all&apos;altra)</source>
+        <translation>Review: discards that gave the pile away or were melded by the opponents, wild cards discarded, going out against you with cards still in hand (F5; N and Shift+N go from one to the next)</translation>
+    </message>
+    <message>
+        <source>Apri un&apos;altra partita, una delle recenti, l&apos;archivio o le statistiche</source>
+        <translation>Open another game, a recent one, the library or the statistics</translation>
+    </message>
+</context>
+</TS>
