@@ -147,6 +147,11 @@ QPixmap MazzoCarte::dorso(int indice, qreal dpr)
 
 QPixmap MazzoCarte::carta(const QString& elemento, qreal dpr)
 {
+    // A window being resized asks for many sizes in turn: only the last one is worth keeping.
+    if (dpr != m_dprCache) {
+        m_cache.clear();
+        m_dprCache = dpr;
+    }
     const QString chiave
         = QStringLiteral("%1@%2x%3@%4").arg(elemento).arg(misura.width()).arg(misura.height()).arg(dpr);
     const auto trovata = m_cache.constFind(chiave);

@@ -48,7 +48,9 @@ private:
 
     QString m_cartella;
     std::shared_ptr<QSvgRenderer> m_svg;
+    // Keyed by element and pixel size, all of one pixel ratio.
     QHash<QString, QPixmap> m_cache;
+    qreal m_dprCache = 0;
 };
 
 } // namespace zarvo
