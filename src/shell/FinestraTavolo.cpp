@@ -204,6 +204,11 @@ QImage FinestraTavolo::immagineDi(
     return immagine;
 }
 
+QSize FinestraTavolo::misuraImmagine(double scala)
+{
+    return ScalaTavolo::fissa(scala).areaInFinestra().size();
+}
+
 QImage FinestraTavolo::immagine(double scala) const
 {
     return immagineDi(d->modello, d->coperto, scala, d->mazzo.cartella());

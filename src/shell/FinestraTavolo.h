@@ -41,6 +41,8 @@ public:
     // What the window last took from the model, in table units.
     const ScenaTavolo& scena() const;
 
+    // The size of a picture of the table at this scale.
+    static QSize misuraImmagine(double scala);
     // The table area as the window shows it now, drawn afresh at this scale.
     QImage immagine(double scala) const;
     // The same for a model no window shows (covered for this state's chair when given).

@@ -1,5 +1,6 @@
 #include "ImpostazioniZarvo.h"
 
+#include "ScalaTavolo.h"
 #include "StrisciaTempo.h"
 
 #include <QFileInfo>
@@ -13,6 +14,9 @@ namespace {
 const QString chiaveVelocita = QStringLiteral("Riproduzione/Velocita");
 const QString chiaveRecenti = QStringLiteral("Partite/Recenti");
 const QString chiaveComeLaVidi = QStringLiteral("Riproduzione/ComeLaVidi");
+const QString chiaveZoom = QStringLiteral("Tavolo/Zoom");
+const QString chiaveMisura = QStringLiteral("Tavolo/Misura");
+const QString chiaveSchermoIntero = QStringLiteral("Tavolo/SchermoIntero");
 
 } // namespace
 
@@ -42,6 +46,37 @@ bool ComeLaVidiSalvato()
 void SalvaComeLaVidi(bool attiva)
 {
     ImpostazioniZarvo().setValue(chiaveComeLaVidi, attiva);
+}
+
+int ZoomSalvato()
+{
+    return ScalaTavolo::zoomValido(ImpostazioniZarvo().value(chiaveZoom, 100).toInt());
+}
+
+void SalvaZoom(int percento)
+{
+    ImpostazioniZarvo().setValue(chiaveZoom, percento);
+}
+
+QSize MisuraTavoloSalvata()
+{
+    const QSize misura = ImpostazioniZarvo().value(chiaveMisura).toSize();
+    return misura.isValid() && !misura.isEmpty() ? misura : QSize();
+}
+
+void SalvaMisuraTavolo(QSize misura)
+{
+    ImpostazioniZarvo().setValue(chiaveMisura, misura);
+}
+
+bool SchermoInteroSalvato()
+{
+    return ImpostazioniZarvo().value(chiaveSchermoIntero, false).toBool();
+}
+
+void SalvaSchermoIntero(bool attivo)
+{
+    ImpostazioniZarvo().setValue(chiaveSchermoIntero, attivo);
 }
 
 QStringList PartiteRecenti()

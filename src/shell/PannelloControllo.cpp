@@ -7,12 +7,14 @@
 #include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
+#include "ImmagineTavolo.h"
 #include "ImpostazioniZarvo.h"
 #include "MenuPartite.h"
 #include "PartiteVicine.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
+#include "VistaTavolo.h"
 #include "base/Cp1252.h"
 #include "log/Apertura.h"
 #include "stats/LetturaPartita.h"
@@ -205,6 +207,19 @@ void PannelloControllo::mostraStatistiche(const QString& cartella)
     m_statistiche->show();
     m_statistiche->raise();
     m_statistiche->activateWindow();
+}
+
+void PannelloControllo::offriVista()
+{
+    auto* vista = new VistaTavolo(*m_finestraTavolo);
+    vista->ripristina();
+    m_striscia->aggiungiMenuVista(vista->menu(m_striscia));
+    connect(vista, &VistaTavolo::salvaImmagine, this, [this] {
+        const QString partita = QFile::decodeName(m_sessione->partita().NomeFile.c_str());
+        SalvaImmagineTavolo(
+            m_finestraTavolo.get(), *m_finestraTavolo, NomeImmagine(partita, m_sessione->MossaCorrente()));
+    });
+    connect(vista, &VistaTavolo::copiaImmagine, this, [this] { CopiaImmagineTavolo(*m_finestraTavolo); });
 }
 
 QString PannelloControllo::cartellaDellaPartita() const
@@ -479,6 +494,7 @@ void PannelloControllo::MostraPartita()
         m_striscia->mostraVelocita(VelocitaSalvata());
         m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
+        offriVista();
         m_revisione.nuovaPartita(partita, *m_finestraTavolo, *m_striscia, m_sessione->stato());
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });

@@ -92,6 +92,8 @@ protected:
 
 private:
     void creaControlli();
+    // Full screen, the zoom and the pictures of the table, on its keys and the strip's menu.
+    void offriVista();
     QString cartellaDellaPartita() const;
     bool fileOfferto() const;
 

@@ -335,6 +335,19 @@ void StrisciaTempo::mostraRilievi(std::vector<Tacca> tacche)
     m_cursore->update();
 }
 
+void StrisciaTempo::aggiungiMenuVista(QMenu* menu)
+{
+    auto* vista = new QToolButton(this);
+    vista->setObjectName(QStringLiteral("cmdVista"));
+    vista->setText(tr("Vista"));
+    vista->setToolTip(tr("Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della "
+                         "posizione (Ctrl+Maiusc+S, Ctrl+C)"));
+    vista->setFocusPolicy(Qt::NoFocus);
+    vista->setPopupMode(QToolButton::InstantPopup);
+    vista->setMenu(menu);
+    layout()->addWidget(vista);
+}
+
 void StrisciaTempo::chiediSalto()
 {
     Q_EMIT salto(m_cursore->value());
