@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
@@ -50,9 +52,10 @@ void mostraPulsante(QPushButton* pulsante, const Pulsante& comando, const ScalaT
     if (pulsante->toolTip() != suggerimento)
         pulsante->setToolTip(suggerimento);
     const QColor sfondo = QColor::fromRgb(comando.sfondo);
-    const QString stile = QStringLiteral("QPushButton{background:%1;border:1px solid #808080;padding:0}"
+    const QString stile = QStringLiteral("QPushButton{background:%1;border:%3px solid #808080;padding:0}"
                                          "QPushButton:pressed{background:%2}")
-                              .arg(sfondo.name(), sfondo.darker(115).name());
+                              .arg(sfondo.name(), sfondo.darker(115).name())
+                              .arg(std::max(1L, std::lround(scala.scala())));
     if (pulsante->styleSheet() != stile)
         pulsante->setStyleSheet(stile);
     pulsante->setVisible(comando.visibile);

@@ -20,6 +20,14 @@ ScalaTavolo::ScalaTavolo(QSize spazio)
     if (spazio.width() <= 0 || spazio.height() <= 0)
         return;
     m_scala = std::min(double(spazio.width()) / area.width(), double(spazio.height()) / area.height());
+    // A window sized for a zoom step holds the step's rounded size: that step it shows, exactly.
+    for (const int passo : passiZoom) {
+        const double scala = passo / 100.0;
+        const QSize occupata(arrotondato(area.width() * scala), arrotondato(area.height() * scala));
+        if (std::abs(scala - m_scala) < 0.002 && occupata.width() <= spazio.width()
+            && occupata.height() <= spazio.height())
+            m_scala = scala;
+    }
     const QSize occupata(arrotondato(area.width() * m_scala), arrotondato(area.height() * m_scala));
     m_origine = QPoint((spazio.width() - occupata.width()) / 2, (spazio.height() - occupata.height()) / 2);
 }
