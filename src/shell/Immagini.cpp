@@ -408,6 +408,8 @@ QPixmap sfondoTavolo(const Aree& aree, qreal dpr)
 {
     const QRectF tavola(0, 0, 1018, 763);
     QPixmap figura = nuova(tavola.size().toSize(), dpr);
+    // At a fractional ratio the last pixels are only partly covered: opaque, as the felt is.
+    figura.fill(QColor(0x74, 0x44, 0x1C));
     QPainter p(&figura);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <algorithm>
 
 namespace zarvo {
 
@@ -68,7 +69,20 @@ void VistaTavolo::impostaZoom(int percento)
     // A zoom asked in full screen or maximised is the size the window returns to.
     if (m_finestra.isFullScreen() || m_finestra.isMaximized())
         m_finestra.setWindowState(m_finestra.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    m_finestra.resize(dentroLoSchermo(m_finestra.misuraPerScala(m_zoom / 100.0)));
+    const QSize misura = dentroLoSchermo(m_finestra.misuraPerScala(m_zoom / 100.0));
+    m_finestra.resize(misura);
+    // A window grown past the screen's edge comes back onto it.
+    if (const QScreen* schermo = m_finestra.screen()) {
+        const QRect libero = schermo->availableGeometry();
+        const QSize fuori = misura + (m_finestra.frameGeometry().size() - m_finestra.size());
+        const QPoint angolo = m_finestra.pos();
+        const QPoint dentro(std::clamp(angolo.x(), libero.left(),
+                                std::max(libero.left(), libero.right() + 1 - fuori.width())),
+            std::clamp(
+                angolo.y(), libero.top(), std::max(libero.top(), libero.bottom() + 1 - fuori.height())));
+        if (dentro != angolo)
+            m_finestra.move(dentro);
+    }
 }
 
 void VistaTavolo::schermoIntero(bool attivo)
@@ -87,16 +101,17 @@ QMenu* VistaTavolo::menu(QWidget* genitore)
     menu->addSection(tr("Ingrandimento"));
     auto* gruppo = new QActionGroup(menu);
     for (const int passo : ScalaTavolo::passiZoom) {
-        QAction* azione = menu->addAction(QStringLiteral("%1 %").arg(passo));
+        // The key is only shown: the window's own Ctrl+0 does the work.
+        QAction* azione = menu->addAction(
+            QStringLiteral("%1 %").arg(passo) + (passo == 100 ? QStringLiteral("\tCtrl+0") : QString()));
+        azione->setData(passo);
         azione->setCheckable(true);
         azione->setActionGroup(gruppo);
-        if (passo == 100)
-            azione->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
         connect(azione, &QAction::triggered, this, [this, passo] { impostaZoom(passo); });
     }
     connect(menu, &QMenu::aboutToShow, menu, [this, gruppo] {
         for (QAction* azione : gruppo->actions())
-            azione->setChecked(azione->text() == QStringLiteral("%1 %").arg(m_zoom));
+            azione->setChecked(azione->data().toInt() == m_zoom);
     });
     menu->addSeparator();
     menu->addAction(m_salva);

@@ -286,6 +286,23 @@ private Q_SLOTS:
         ImpostazioniZarvo().clear();
     }
 
+    void f11GoesFullScreenAndEscapeLeavesIt()
+    {
+        PartitaAperta partita(mossaDiProva);
+        FinestraTavolo finestra(partita.modello());
+        new VistaTavolo(finestra);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QTest::keyClick(&finestra, Qt::Key_Escape);
+        QVERIFY(!finestra.isFullScreen());
+        QTest::keyClick(&finestra, Qt::Key_F11);
+        QVERIFY(QTest::qWaitFor([&] { return finestra.isFullScreen(); }));
+        QVERIFY(SchermoInteroSalvato());
+        QTest::keyClick(&finestra, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !finestra.isFullScreen(); }));
+        QVERIFY(!SchermoInteroSalvato());
+    }
+
     void aPictureIsNamedAfterTheGameAndMove()
     {
         QCOMPARE(NomeImmagine(QStringLiteral("/home/anna/Partite/sera.zrv"), 212),
