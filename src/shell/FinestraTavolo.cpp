@@ -14,11 +14,14 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -89,6 +92,9 @@ public:
     MazzoCarte mazzo;
     ScenaTavolo scena;
     QPixmap sfondo;
+    // A felt for another scale is drawn on another thread: its wood takes
+    // longer than a repaint may, so meanwhile the one at hand stands in.
+    QFutureWatcher<QImage> sfondoInArrivo;
     Aree areeDelloSfondo; // the outlines the felt picture was drawn with
     Volo volo;
     // The card in flight stays out of the table until the model has been
@@ -183,6 +189,12 @@ void FinestraTavolo::creaComandi()
     d->pbTallone->setObjectName(QStringLiteral("pbTallone"));
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
+    connect(&d->sfondoInArrivo, &QFutureWatcher<QImage>::finished, this, [this] {
+        // A felt of outlines the model has changed since is no use.
+        if (d->modello.aree == d->areeDelloSfondo && !d->sfondo.isNull())
+            d->sfondo = QPixmap::fromImage(d->sfondoInArrivo.future().takeResult());
+        update();
+    });
 }
 
 void FinestraTavolo::disegnaFigureComandi()
@@ -383,10 +395,22 @@ void FinestraTavolo::disponi()
     if (scala.scala() == d->scala.scala() && scala.origine() == d->scala.origine())
         return;
     d->scala = scala;
-    d->sfondo = QPixmap();
     disegnaFigureComandi();
     aggiorna();
     update();
+}
+
+void FinestraTavolo::preparaSfondo(qreal dpr)
+{
+    if (d->sfondoInArrivo.isRunning())
+        return; // the felt that arrives asks for the next one if the scale moved on meanwhile
+    auto promessa = std::make_shared<QPromise<QImage>>();
+    d->sfondoInArrivo.setFuture(promessa->future());
+    QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr] {
+        promessa->start();
+        promessa->addResult(immagini::immagineSfondoTavolo(aree, dpr));
+        promessa->finish();
+    });
 }
 
 void FinestraTavolo::paintEvent(QPaintEvent* evento)
@@ -397,24 +421,33 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
 
     const qreal dpr = d->dprFisso > 0 ? d->dprFisso : devicePixelRatioF();
     const qreal dprScena = d->dprScena(*this);
-    if (d->sfondo.isNull() || d->sfondo.devicePixelRatio() != dprScena) {
+    if (d->sfondo.isNull() || (d->dprFisso > 0 && d->sfondo.devicePixelRatio() != dprScena)) {
         d->areeDelloSfondo = d->modello.aree;
         d->sfondo = immagini::sfondoTavolo(d->areeDelloSfondo, dprScena);
+    } else if (d->sfondo.devicePixelRatio() != dprScena) {
+        preparaSfondo(dprScena);
     }
+    // Felt pixels per device pixel: 1 but while another scale's felt stands in.
+    const qreal feltro = d->sfondo.devicePixelRatio() / dprScena;
 
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
     // The felt picture is drawn for the scaled size: one of its pixels to each device pixel.
     const QRect area = d->scala.areaInFinestra();
+    // A stand-in felt is there for a moment only: drawn fast rather than smooth.
+    if (feltro != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : regione) {
         const QRect dentro = r & area;
         if (dentro != r)
             p.fillRect(r, legno);
         if (!dentro.isEmpty())
             p.drawPixmap(dentro, d->sfondo,
-                QRectF(QPointF(dentro.topLeft() - area.topLeft()) * dpr, QSizeF(dentro.size()) * dpr));
+                QRectF(QPointF(dentro.topLeft() - area.topLeft()) * dpr * feltro,
+                    QSizeF(dentro.size()) * dpr * feltro));
     }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRegion(regione);
     p.translate(d->scala.origine());
     p.scale(d->scala.scala(), d->scala.scala());

@@ -406,8 +406,14 @@ QRectF rettangolo(const Rettangolo& r)
 
 QPixmap sfondoTavolo(const Aree& aree, qreal dpr)
 {
+    return QPixmap::fromImage(immagineSfondoTavolo(aree, dpr));
+}
+
+QImage immagineSfondoTavolo(const Aree& aree, qreal dpr)
+{
     const QRectF tavola(0, 0, 1018, 763);
-    QPixmap figura = nuova(tavola.size().toSize(), dpr);
+    QImage figura(tavola.size().toSize() * dpr, QImage::Format_ARGB32_Premultiplied);
+    figura.setDevicePixelRatio(dpr);
     // At a fractional ratio the last pixels are only partly covered: opaque, as the felt is.
     figura.fill(QColor(0x74, 0x44, 0x1C));
     QPainter p(&figura);

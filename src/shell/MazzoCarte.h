@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <memory>
 
 class QSvgRenderer;
@@ -48,9 +49,9 @@ private:
 
     QString m_cartella;
     std::shared_ptr<QSvgRenderer> m_svg;
-    // Keyed by element and pixel size, all of one pixel ratio.
+    // Keyed by element and pixel size, of the two pixel ratios asked for last.
     QHash<QString, QPixmap> m_cache;
-    qreal m_dprCache = 0;
+    std::array<qreal, 2> m_dprRecenti {};
 };
 
 } // namespace zarvo
