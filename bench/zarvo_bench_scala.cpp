@@ -8,6 +8,7 @@
 #include "log/Apertura.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraTavolo.h"
+#include "shell/Memoria.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,20 +37,22 @@ double mediana(std::vector<double> valori)
     return valori[valori.size() / 2];
 }
 
-int carteVisibili(const ModelloTavolo& modello)
+// Faces cost the most to draw: each is drawn from the deck on its own.
+int facceVisibili(const ModelloTavolo& modello)
 {
-    return static_cast<int>(std::count_if(
-        modello.imgC.begin(), modello.imgC.end(), [](const Sprite& sprite) { return sprite.visibile; }));
+    return static_cast<int>(std::count_if(modello.imgC.begin(), modello.imgC.end(), [](const Sprite& sprite) {
+        return sprite.visibile && sprite.figura.elenco == Figura::Elenco::Faccia;
+    }));
 }
 
-// The move whose table shows the most cards.
+// The move whose table shows the most faces.
 std::int32_t mossaPiena(Sessione& sessione)
 {
     std::int32_t migliore = 0;
     int carte = -1;
     for (std::int32_t mossa = 0; mossa <= sessione.partita().NumMosse(); ++mossa) {
         sessione.VaiAMossa(mossa);
-        if (const int visibili = carteVisibili(sessione.modello()); visibili > carte) {
+        if (const int visibili = facceVisibili(sessione.modello()); visibili > carte) {
             carte = visibili;
             migliore = mossa;
         }
@@ -85,6 +88,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zarvo-bench-scala MATCH.zrv\n");
         return 2;
     }
+    RestituisciBlocchiGrandi();
     QApplication applicazione(argc, argv);
     SostituisciCaratteriMancanti();
     AmbienteSenzaFinestre esterno;
@@ -118,7 +122,7 @@ int main(int argc, char** argv)
     const double mediaZoom = mediana(zoom);
     const double mediaTrascinamento = mediana(trascinamento);
     const double memoria = memoriaMb();
-    std::printf("move %d, %d cards shown, table %dx%d at 300 %%\n", mossa, carteVisibili(sessione.modello()),
+    std::printf("move %d, %d faces shown, table %dx%d at 300 %%\n", mossa, facceVisibili(sessione.modello()),
         finestra.areaTavolo().width(), finestra.areaTavolo().height());
     std::printf(
         "zoom step 250 %% -> 300 %% to the table painted: median %.1f ms (goal: at most %.0f ms, %s), "

@@ -1,6 +1,7 @@
 #include "Avvio.h"
 #include "Caratteri.h"
 #include "DisegnoPosizione.h"
+#include "Memoria.h"
 #include "PannelloControllo.h"
 #include "RigaComando.h"
 #include "Uscita.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    zarvo::RestituisciBlocchiGrandi();
     QStringList argomenti;
     for (int i = 0; i < argc; ++i)
         argomenti << QString::fromLocal8Bit(argv[i]);
