@@ -137,7 +137,9 @@ QSize VistaTavolo::dentroLoSchermo(QSize misura) const
     // The frame, known once the window is shown, takes its share of the screen too.
     const QSize cornice
         = m_finestra.isVisible() ? m_finestra.frameGeometry().size() - m_finestra.size() : QSize();
-    const QSize libero = schermo->availableGeometry().size() - cornice;
+    // A screen smaller than the table at 100 % still gets the window it always had.
+    const QSize libero
+        = (schermo->availableGeometry().size() - cornice).expandedTo(m_finestra.misuraPerScala(1));
     return misura.boundedTo(libero).expandedTo(m_finestra.minimumSize());
 }
 
