@@ -95,6 +95,7 @@ public:
     // A felt for another scale is drawn on another thread: its wood takes
     // longer than a repaint may, so meanwhile the one at hand stands in.
     QFutureWatcher<QImage> sfondoInArrivo;
+    bool sfondoAtteso = false;
     Aree areeDelloSfondo; // the outlines the felt picture was drawn with
     Volo volo;
     // The card in flight stays out of the table until the model has been
@@ -190,9 +191,13 @@ void FinestraTavolo::creaComandi()
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
     connect(&d->sfondoInArrivo, &QFutureWatcher<QImage>::finished, this, [this] {
+        QFuture<QImage> futuro = d->sfondoInArrivo.future();
+        if (!d->sfondoAtteso || !futuro.isFinished() || futuro.resultCount() == 0)
+            return;
+        d->sfondoAtteso = false;
         // A felt of outlines the model has changed since is no use.
         if (d->modello.aree == d->areeDelloSfondo && !d->sfondo.isNull())
-            d->sfondo = QPixmap::fromImage(d->sfondoInArrivo.future().takeResult());
+            d->sfondo = QPixmap::fromImage(futuro.takeResult());
         update();
     });
 }
@@ -402,8 +407,9 @@ void FinestraTavolo::disponi()
 
 void FinestraTavolo::preparaSfondo(qreal dpr)
 {
-    if (d->sfondoInArrivo.isRunning())
+    if (d->sfondoAtteso)
         return; // the felt that arrives asks for the next one if the scale moved on meanwhile
+    d->sfondoAtteso = true;
     auto promessa = std::make_shared<QPromise<QImage>>();
     d->sfondoInArrivo.setFuture(promessa->future());
     QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr] {

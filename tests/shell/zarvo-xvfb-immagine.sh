@@ -37,8 +37,9 @@ settle() {
         sleep 0.1
     done
     grab_area "$scratch/prima.png"
-    for _ in $(seq 50); do
-        sleep 0.3
+    # A new scale's felt is drawn in the background: a second without change is the end.
+    for _ in $(seq 30); do
+        sleep 1
         grab_area "$scratch/dopo.png"
         compare -metric AE "$scratch/prima.png" "$scratch/dopo.png" null: 2>/dev/null && return
         mv "$scratch/dopo.png" "$scratch/prima.png"
