@@ -183,6 +183,24 @@ private Q_SLOTS:
         }
     }
 
+    // The felt of a new scale comes from another thread; resizes that come
+    // faster than it end with the felt of the last one.
+    void aResizedWindowEndsWithTheFeltOfItsScale()
+    {
+        PartitaAperta partita(mossaDiProva);
+        FinestraTavolo finestra(partita.modello());
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        for (const double scala : {1.1, 1.7, 2.0, 1.3, 1.5}) {
+            finestra.resize(FinestraTavolo::misuraImmagine(scala));
+            QTest::qWait(5);
+        }
+        QCOMPARE(finestra.scala(), 1.5);
+        const QImage attesa = finestra.immagine(1.5);
+        QVERIFY(
+            QTest::qWaitFor([&] { return schermata(finestra, finestra.areaTavolo()) == attesa; }, 10'000));
+    }
+
     void cardsAreDrawnForTheirDeviceSize()
     {
         MazzoCarte mazzo;
