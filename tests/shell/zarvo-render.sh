@@ -56,14 +56,14 @@ expect 1 "corrotto" --render rotta.zrv --to 1 -o no.png
 
 # Beside a viewer holding the lock, and the game client running.
 cp "$(command -v sleep)" Ludrenta.exe
-./Ludrenta.exe 30 &
+./Ludrenta.exe 30 </dev/null >/dev/null 2>&1 &
 client=$!
-flock zarvo.lock sleep 30 &
-lock=$!
-sleep 0.3
-expect 0 "" --render "$game" --to 10 -o accanto.png
+(
+    flock 9
+    expect 0 "" --render "$game" --to 10 -o accanto.png
+) 9>zarvo.lock
+kill "$client" 2>/dev/null || true
 cmp -s uno.png accanto.png || fail "the picture beside a viewer differs"
-kill "$client" "$lock" 2>/dev/null || true
 
 # A disk that fills up in the middle of the write: the old picture stays whole.
 cp uno.png vecchia.png
