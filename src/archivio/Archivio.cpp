@@ -53,4 +53,56 @@ Raccolta Archivio::RaccoltaFiltrata(const Filtro& filtro) const
     return raccolta;
 }
 
+namespace {
+
+// The path lies in the folder, or is it.
+bool sotto(const std::string& percorso, const std::string& cartella)
+{
+    if (percorso.size() < cartella.size() || percorso.compare(0, cartella.size(), cartella) != 0)
+        return false;
+    return percorso.size() == cartella.size() || cartella.ends_with('/') || percorso[cartella.size()] == '/';
+}
+
+} // namespace
+
+std::optional<Raccolta> Archivio::RaccoltaSotto(const std::vector<std::string>& percorsi,
+    const Avanzamento& avanzamento, const std::atomic<bool>* annulla)
+{
+    const std::vector<std::string> cartelle = m_deposito.cartelle();
+    std::vector<std::string> archiviati;
+    for (const std::string& percorso : percorsi) {
+        archiviati.push_back(PercorsoArchiviato(percorso));
+        if (std::none_of(cartelle.begin(), cartelle.end(),
+                [&](const std::string& cartella) { return sotto(archiviati.back(), cartella); }))
+            return std::nullopt;
+    }
+    const EsitoScansione esito = Scansiona(m_deposito, archiviati, avanzamento, annulla);
+    const auto tiene = [&](const std::string& file) {
+        return std::any_of(archiviati.begin(), archiviati.end(),
+            [&](const std::string& percorso) { return sotto(file, percorso); });
+    };
+    Raccolta raccolta = RaccoltaFiltrata();
+    std::erase_if(raccolta.partite, [&](const RiassuntoPartita& partita) { return !tiene(partita.file); });
+    raccolta.nonLetti = esito.nonLetti;
+    raccolta.annullata = esito.annullata;
+    return raccolta;
+}
+
+Raccolta LeggiPartiteConArchivio(const std::filesystem::path& database,
+    const std::vector<std::string>& percorsi, const Avanzamento& avanzamento,
+    const std::atomic<bool>* annulla)
+{
+    std::error_code errore;
+    if (std::filesystem::exists(database, errore)) {
+        try {
+            Archivio archivio(database);
+            if (auto raccolta = archivio.RaccoltaSotto(percorsi, avanzamento, annulla))
+                return std::move(*raccolta);
+        } catch (const std::exception&) {
+            // Busy or unreadable: the files themselves are there to read.
+        }
+    }
+    return LeggiPartite(percorsi, avanzamento, annulla);
+}
+
 } // namespace zarvo

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,23 @@ public:
     // path) and every file that is no game, for the figures.
     Raccolta RaccoltaFiltrata(const Filtro& filtro = {}) const;
 
+    // The games under the paths, if every path lies in one of the library's
+    // folders: brought up to date first, which replays only the files that
+    // changed. None when the library does not hold them all.
+    std::optional<Raccolta> RaccoltaSotto(const std::vector<std::string>& percorsi,
+        const Avanzamento& avanzamento = {}, const std::atomic<bool>* annulla = nullptr);
+
     Deposito& deposito() { return m_deposito; }
 
 private:
     Deposito m_deposito;
 };
+
+// The games under the paths for the statistics: from the library at that
+// database when it exists and holds them, read afresh otherwise. A library
+// that cannot be used is no error here: the files are read instead.
+Raccolta LeggiPartiteConArchivio(const std::filesystem::path& database,
+    const std::vector<std::string>& percorsi, const Avanzamento& avanzamento = {},
+    const std::atomic<bool>* annulla = nullptr);
 
 } // namespace zarvo

@@ -32,7 +32,7 @@ void ListaTesti::cresci(std::size_t necessari)
         throw RuntimeError::memoriaEsaurita();
     const std::size_t capacita = std::min(std::max(necessari, 2 * m_capacita), massimo);
     // Left uninitialised: only the bytes written are ever read.
-    auto testo = std::make_unique_for_overwrite<char[]>(capacita);
+    std::unique_ptr<char[]> testo(new char[capacita]);
     if (m_dimensione > 0)
         std::memcpy(testo.get(), m_testo.get(), m_dimensione);
     m_testo = std::move(testo);

@@ -3,10 +3,10 @@
 #include "RigaAvanzamento.h"
 #include "Statistiche.h"
 #include "archivio/Archivio.h"
+#include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
 #include "base/Impostazioni.h"
 
-#include <ctime>
 #include <iostream>
 #include <memory>
 
@@ -37,35 +37,11 @@ std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanz
     }
 }
 
-// Local midnight at the start of the day, and of the day after.
-std::int64_t mezzanotte(const std::string& giorno, int giorniDopo = 0)
-{
-    std::tm data {};
-    std::sscanf(giorno.c_str(), "%4d-%2d-%2d", &data.tm_year, &data.tm_mon, &data.tm_mday);
-    data.tm_year -= 1900;
-    data.tm_mon -= 1;
-    data.tm_mday += giorniDopo;
-    data.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&data));
-}
-
 Filtro filtroDi(const FiltroRiga& riga)
 {
-    Filtro filtro;
-    if (riga.giocatore)
-        filtro.giocatore = Utf8ToCp1252(*riga.giocatore);
-    // Partners and opponents are the user's when no player is named.
-    if ((riga.compagno || riga.avversario) && filtro.giocatore.empty())
-        filtro.giocatore = riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente();
-    if (riga.compagno)
-        filtro.compagno = Utf8ToCp1252(*riga.compagno);
-    if (riga.avversario)
-        filtro.avversario = Utf8ToCp1252(*riga.avversario);
-    if (riga.dal)
-        filtro.dal = mezzanotte(*riga.dal);
-    if (riga.al)
-        filtro.al = mezzanotte(*riga.al, 1);
-    return filtro;
+    const CampiFiltro campi {riga.giocatore.value_or(""), riga.compagno.value_or(""),
+        riga.avversario.value_or(""), riga.dal.value_or(""), riga.al.value_or(""), std::nullopt};
+    return FiltroDaCampi(campi, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
 }
 
 template<typename Lavoro> int protetto(const std::optional<std::string>& db, Lavoro lavoro)

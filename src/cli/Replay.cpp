@@ -4,6 +4,7 @@
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "log/Partita.h"
+#include "stats/PosizioneJson.h"
 
 #include <array>
 #include <cstdio>
@@ -12,38 +13,6 @@
 namespace zarvo {
 
 namespace {
-
-nlohmann::json carte(const Mazzo& mazzo)
-{
-    auto elenco = nlohmann::json::array();
-    for (const Carta carta : mazzo)
-        elenco.push_back(carta);
-    return elenco;
-}
-
-nlohmann::json giochi(const GrigliaGiochi& griglia)
-{
-    auto elenco = nlohmann::json::array();
-    for (int j = 1; j <= griglia.conta(); ++j)
-        elenco.push_back(griglia.gioco(j));
-    return elenco;
-}
-
-nlohmann::json fotografia(const StatoGioco& stato)
-{
-    return {
-        {"Tallone", carte(stato.Tallone)},
-        {"Scarti", carte(stato.Scarti)},
-        {"Pozzetto1", carte(stato.Pozzetto1)},
-        {"Pozzetto2", carte(stato.Pozzetto2)},
-        {"ManoMia", carte(stato.ManoMia)},
-        {"ManoSinistra", carte(stato.ManoSinistra)},
-        {"ManoCompagno", carte(stato.ManoCompagno)},
-        {"ManoDestra", carte(stato.ManoDestra)},
-        {"GiochiNoi", giochi(stato.GiochiNoi)},
-        {"GiochiLoro", giochi(stato.GiochiLoro)},
-    };
-}
 
 // The score items in the order the score window lists them: the JSON name,
 // the window's caption, the field.
@@ -91,7 +60,7 @@ nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const E
     for (const FineManoRegistrata& fine : esito.fini) {
         mani.push_back({
             {"hand", fine.mano},
-            {"table", fotografia(fine.tavolo)},
+            {"table", Fotografia(fine.tavolo)},
             {"noi", punteggio(fine.punteggio[0])},
             {"loro", punteggio(fine.punteggio[1])},
             {"TotaleNoi", fine.totaleNoi},
@@ -115,17 +84,6 @@ nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const E
     documento["errors"] = errori;
     documento["suspended"] = esito.sospeso;
     return documento;
-}
-
-nlohmann::json Posizione(std::int32_t mossa, const StatoGioco& stato)
-{
-    return {
-        {"move", mossa},
-        {"hand", stato.ManoCorrente},
-        {"TotaleNoi", stato.TotaleNoi},
-        {"TotaleLoro", stato.TotaleLoro},
-        {"table", fotografia(stato)},
-    };
 }
 
 std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito)

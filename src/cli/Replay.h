@@ -16,10 +16,6 @@ struct Partita;
 nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito,
     const AmbienteSenzaFinestre& esterno);
 
-// Where a replay stopped: the move, the hand, the match totals and the
-// table after that move, in the form of hands[].table.
-nlohmann::json Posizione(std::int32_t mossa, const StatoGioco& stato);
-
 // The replay as a table a person reads: each hand's items for both sides,
 // the match totals and the victory points.
 std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito);

@@ -14,6 +14,7 @@
 #include "log/Partita.h"
 #include "review/Revisore.h"
 #include "stats/Figure.h"
+#include "stats/PosizioneJson.h"
 #include "stats/Raccolta.h"
 
 #include <CLI/CLI.hpp>

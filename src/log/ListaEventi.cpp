@@ -17,7 +17,7 @@ void MessaggiAnalizzati::cresci(std::size_t necessari)
 {
     const std::size_t capacita = std::max(necessari, 2 * m_capacita);
     // Left uninitialised: only the bytes written are ever read.
-    auto record = std::make_unique_for_overwrite<char[]>(capacita);
+    std::unique_ptr<char[]> record(new char[capacita]);
     if (m_dimensione > 0)
         std::memcpy(record.get(), m_record.get(), m_dimensione);
     m_record = std::move(record);

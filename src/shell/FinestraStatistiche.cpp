@@ -6,6 +6,8 @@
 #include "stats/ColonneFigure.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -162,17 +164,29 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     m_nonLetti->setToolTip(QStringLiteral("I file che non si possono leggere come partite"));
     colonna->addWidget(m_nonLetti, 1);
 
+    auto* sceltaGrafico = new QHBoxLayout;
+    sceltaGrafico->addWidget(new QLabel(tr("Victory point nel tempo di:"), this));
+    m_giocatoreGrafico = new QComboBox(this);
+    m_giocatoreGrafico->setObjectName(QStringLiteral("cmbGiocatoreGrafico"));
+    m_giocatoreGrafico->setToolTip(tr("Il giocatore del grafico, contro i suoi avversari"));
+    sceltaGrafico->addWidget(m_giocatoreGrafico);
+    sceltaGrafico->addStretch(1);
+    colonna->addLayout(sceltaGrafico);
     m_grafico = new GraficoSerie(this);
     m_grafico->setObjectName(QStringLiteral("graficoVictoryPoint"));
-    m_grafico->setToolTip(QStringLiteral("I victory point partita per partita, dalla più vecchia"));
+    m_grafico->setToolTip(tr("I victory point partita per partita, dalla pi\u00f9 vecchia, con la data"));
     colonna->addWidget(m_grafico, 2);
+    connect(m_giocatoreGrafico, &QComboBox::currentIndexChanged, this, &FinestraStatistiche::mostraGrafico);
 
     connect(m_scegli, &QPushButton::clicked, this, [this] {
         const QString scelta = m_sceltaCartella(this, m_cartella);
         if (!scelta.isEmpty())
             leggi(scelta);
     });
-    connect(m_rileggi, &QPushButton::clicked, this, [this] { leggi(m_cartella); });
+    connect(m_rileggi, &QPushButton::clicked, this, [this] {
+        if (m_rilettura)
+            m_rilettura();
+    });
     connect(m_percorso, &QLineEdit::returnPressed, this,
         [this] { leggi(QDir::fromNativeSeparators(m_percorso->text().trimmed())); });
     connect(m_annulla, &QPushButton::clicked, this, &FinestraStatistiche::annulla);
@@ -210,6 +224,7 @@ void FinestraStatistiche::leggi(const QString& scelta)
     const QFileInfo file(scelta);
     const QString cartella = file.isFile() ? file.absolutePath() : scelta;
     m_cartella = cartella;
+    m_rilettura = [this] { leggi(m_cartella); };
     m_percorso->setText(QDir::toNativeSeparators(cartella));
     if (!QDir(cartella).exists()) {
         mostraFigure(QStringLiteral("La cartella non esiste."), {}, {});
@@ -217,6 +232,19 @@ void FinestraStatistiche::leggi(const QString& scelta)
         return;
     }
 
+    avvia({QFile::encodeName(cartella).toStdString()}, m_lettore);
+}
+
+void FinestraStatistiche::leggiCon(Lettore lettore, const QString& descrizione)
+{
+    ferma();
+    m_rilettura = [this, lettore, descrizione] { leggiCon(lettore, descrizione); };
+    m_percorso->setText(descrizione);
+    avvia({}, lettore);
+}
+
+void FinestraStatistiche::avvia(const std::vector<std::string>& percorsi, const Lettore& lettoreScelto)
+{
     mostraFigure(QStringLiteral("Lettura delle partite..."), {}, {});
     m_barra->setRange(0, 0);
     m_barra->show();
@@ -224,10 +252,9 @@ void FinestraStatistiche::leggi(const QString& scelta)
 
     auto lavoro = std::make_shared<Lavoro>();
     m_lavoro = lavoro;
-    const std::vector<std::string> percorsi {QFile::encodeName(cartella).toStdString()};
     // The thread ends before the window does (the destructor waits for it),
     // so what it posts to the window always finds it.
-    m_thread = QThread::create([this, lavoro, percorsi, lettore = m_lettore, utente = m_utente] {
+    m_thread = QThread::create([this, lavoro, percorsi, lettore = lettoreScelto, utente = m_utente] {
         lavoro->raccolta = lettore(
             percorsi,
             [this, lavoro](std::size_t fatti, std::size_t totale) {
@@ -316,36 +343,50 @@ void FinestraStatistiche::mostraFigure(const QString& stato, const Raccolta& rac
     m_nonLetti->setVisible(!raccolta.nonLetti.empty());
     adattaLarghezza();
 
+    m_raccolta = raccolta;
+    m_figure = figure;
     // The chart follows whoever heads the table, the user when he played,
-    // through the games that got to their victory points, oldest first.
+    // until another player is chosen.
+    const QSignalBlocker fermo(m_giocatoreGrafico);
+    m_giocatoreGrafico->clear();
+    for (const FigureGiocatore& giocatore : figure.giocatori)
+        m_giocatoreGrafico->addItem(testo(giocatore.nome));
+    m_giocatoreGrafico->setVisible(!figure.giocatori.empty());
+    mostraGrafico();
+}
+
+void FinestraStatistiche::mostraGrafico()
+{
+    // The games of the player that got to their victory points, oldest first.
+    const int scelto = m_giocatoreGrafico->currentIndex();
+    if (scelto < 0 || scelto >= static_cast<int>(m_figure.giocatori.size()))
+        return m_grafico->imposta({}, {});
+    const std::string& giocatore = m_figure.giocatori[static_cast<std::size_t>(scelto)].nome;
     std::vector<const RiassuntoPartita*> partite;
-    QString nome;
-    if (!figure.giocatori.empty()) {
-        nome = testo(figure.giocatori.front().nome);
-        for (const RiassuntoPartita& partita : raccolta.partite)
-            if (partita.lati[0].victoryPoint && latoDi(partita, figure.giocatori.front().nome))
-                partite.push_back(&partita);
-    }
+    for (const RiassuntoPartita& partita : m_raccolta.partite)
+        if (partita.lati[0].victoryPoint && latoDi(partita, giocatore))
+            partite.push_back(&partita);
+    if (partite.empty())
+        return m_grafico->imposta({}, {});
     std::stable_sort(partite.begin(), partite.end(),
         [](const RiassuntoPartita* a, const RiassuntoPartita* b) { return a->data < b->data; });
     QStringList punti;
     std::vector<double> suoi;
     std::vector<double> avversari;
-    // About a dozen numbers along the bottom, however many games.
+    // About a dozen dates along the bottom, however many games.
     const std::size_t passo = std::max<std::size_t>(1, (partite.size() + 11) / 12);
     for (std::size_t i = 0; i < partite.size(); ++i) {
         const RiassuntoPartita& partita = *partite[i];
-        const std::size_t lato = *latoDi(partita, figure.giocatori.front().nome);
+        const std::size_t lato = *latoDi(partita, giocatore);
         suoi.push_back(*partita.lati[lato].victoryPoint);
         avversari.push_back(*partita.lati[1 - lato].victoryPoint);
-        punti << (i % passo == 0 ? QString::number(i + 1) : QString());
+        punti << (i % passo == 0
+                ? QDateTime::fromSecsSinceEpoch(partita.data).toString(QStringLiteral("dd/MM/yy"))
+                : QString());
     }
-    if (partite.empty())
-        m_grafico->imposta({}, {});
-    else
-        m_grafico->imposta(punti,
-            {{nome, QColor(0x00, 0x00, 0xC0), suoi},
-                {QStringLiteral("Avversari"), QColor(0xC0, 0x00, 0x00), avversari}});
+    m_grafico->imposta(punti,
+        {{testo(giocatore), QColor(0x00, 0x00, 0xC0), suoi},
+            {QStringLiteral("Avversari"), QColor(0xC0, 0x00, 0x00), avversari}});
 }
 
 void FinestraStatistiche::closeEvent(QCloseEvent* evento)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -43,6 +44,9 @@ public:
     // Reads the games of the folder, stopping any reading still going on;
     // given a file, the games of its folder.
     void leggi(const QString& cartella);
+    // Reads the games another way (the library's list), named by descrizione
+    // where the folder is shown; "Rileggi" reads them that way again.
+    void leggiCon(Lettore lettore, const QString& descrizione);
     // Stops the reading; what was read so far is dropped.
     void annulla();
 
@@ -61,7 +65,10 @@ private:
 
     void avanzamento(std::size_t fatti, std::size_t totale);
     void fine(const std::shared_ptr<Lavoro>& lavoro);
+    void avvia(const std::vector<std::string>& percorsi, const Lettore& lettore);
     void mostraFigure(const QString& stato, const Raccolta& raccolta, const Figure& figure);
+    // The victory points of the player chosen over the games, oldest first.
+    void mostraGrafico();
     void ferma();
     void adattaLarghezza();
 
@@ -69,6 +76,11 @@ private:
     Lettore m_lettore;
     SceltaCartella m_sceltaCartella;
     QString m_cartella;
+    // How "Rileggi" reads again what was read last.
+    std::function<void()> m_rilettura;
+    // What the figures were made from, for the chart of any of their players.
+    Raccolta m_raccolta;
+    Figure m_figure;
     // The width the window last gave itself.
     int m_larghezzaPropria = 0;
     std::shared_ptr<Lavoro> m_lavoro;
@@ -83,6 +95,7 @@ private:
     QTableWidget* m_giocatori;
     QTableWidget* m_coppie;
     QTableWidget* m_nonLetti;
+    QComboBox* m_giocatoreGrafico;
     GraficoSerie* m_grafico;
 };
 

@@ -4,13 +4,11 @@
 #include "Caratteri.h"
 #include "FileTrascinato.h"
 #include "FinestraLista.h"
-#include "FinestraStatistiche.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
 #include "ImmagineTavolo.h"
 #include "ImpostazioniZarvo.h"
 #include "MenuPartite.h"
-#include "PartiteVicine.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
@@ -114,12 +112,49 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
     auto* statistiche = new QShortcut(QKeySequence(tastoStatistiche), this);
     statistiche->setContext(Qt::ApplicationShortcut);
     connect(statistiche, &QShortcut::activated, this, [this] { mostraStatistiche(); });
-    creaTastiPartite(this);
+    auto* archivio = new QShortcut(QKeySequence(tastoArchivio), this);
+    archivio->setContext(Qt::ApplicationShortcut);
+    connect(archivio, &QShortcut::activated, this, [this] { mostraArchivio(); });
+    m_apertura = std::make_unique<AperturaInPosto>(nullptr, m_ambiente,
+        AperturaInPosto::Pannello {
+            .senzaPartita = [this] { return !cmdFile->isHidden(); },
+            .apriPrima = [this](const QString& percorso) { apriFile(percorso); },
+            .pulsanteApri =
+                [this] {
+                    if (cmdFile->isEnabled())
+                        cmdFile_Click();
+                },
+            .occupato = [this] { return m_inEsecuzione > 0; },
+            .ferma =
+                [this] {
+                    m_riproduzione.ferma();
+                    cmdStop->hide();
+                    m_finestre.chiudi();
+                },
+            .comando
+            = [this](const std::function<void()>& procedura) { comando(posizioneApriPartita, procedura); },
+            .mostra = [this](std::unique_ptr<Sessione> sessione) { sostituisciPartita(std::move(sessione)); },
+            .avvisa = [this](std::string_view messaggio) { avvisaNonAperta(messaggio); },
+            .fileMostrato = [this] { return QFile::decodeName(m_sessione->partita().NomeFile.c_str()); },
+            .scegli =
+                [this](const QString& cartella) {
+                    return m_sceltaFile(this, m_tavoloCaricato ? cartella : CartellaPartite());
+                },
+        });
+    m_apertura->creaTasti(this);
+    m_raccolta = std::make_unique<FinestreRaccolta>(
+        *m_apertura, [this] { return m_nomeUtente; },
+        [this] {
+            return m_tavoloCaricato ? QFile::decodeName(m_sessione->partita().NomeFile.c_str()) : QString();
+        });
     connect(&m_revisione, &RevisioneMostrata::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
     m_riepilogo.impostaRevisione(&m_revisione.revisione());
     // The open button's menu, where the button is offered.
-    QMenu* menu = MenuPartite(
-        cmdFile, [this] { apriAltra(); }, [this](const QString& percorso) { apriInPosto(percorso); });
+    QMenu* menu = MenuPartite(cmdFile,
+        {.altra = [this] { m_apertura->apriAltra(); },
+            .recente = [this](const QString& percorso) { apriInPosto(percorso); },
+            .archivio = [this] { mostraArchivio(); },
+            .statistiche = [this] { mostraStatistiche(); }});
     cmdFile->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmdFile, &QWidget::customContextMenuRequested, this, [this, menu](QPoint punto) {
         if (fileOfferto())
@@ -195,20 +230,6 @@ void PannelloControllo::Form_Load()
     });
 }
 
-void PannelloControllo::mostraStatistiche(const QString& cartella)
-{
-    const bool nuova = !m_statistiche;
-    if (nuova)
-        m_statistiche = std::make_unique<FinestraStatistiche>(m_nomeUtente);
-    if (!cartella.isEmpty())
-        m_statistiche->leggi(cartella);
-    else if (nuova)
-        m_statistiche->leggi(m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
-    m_statistiche->show();
-    m_statistiche->raise();
-    m_statistiche->activateWindow();
-}
-
 void PannelloControllo::offriVista()
 {
     auto* vista = new VistaTavolo(*m_finestraTavolo);
@@ -222,11 +243,6 @@ void PannelloControllo::offriVista()
     connect(vista, &VistaTavolo::copiaImmagine, this, [this] { CopiaImmagineTavolo(*m_finestraTavolo); });
 }
 
-QString PannelloControllo::cartellaDellaPartita() const
-{
-    return QFileInfo(QFile::decodeName(m_sessione->partita().NomeFile.c_str())).absolutePath();
-}
-
 void PannelloControllo::esegui(const std::function<void()>& procedura)
 {
     ++m_inEsecuzione;
@@ -236,11 +252,8 @@ void PannelloControllo::esegui(const std::function<void()>& procedura)
         // The exit button was pressed inside a wait: nothing of the command runs on.
     }
     --m_inEsecuzione;
-    // From the event loop: the command may have come from a window of the game.
-    if (m_inEsecuzione == 0 && m_aperturaInAttesa && !m_uscita.richiesta())
-        QMetaObject::invokeMethod(
-            this, [this, percorso = *std::exchange(m_aperturaInAttesa, std::nullopt)] { apriOra(percorso); },
-            Qt::QueuedConnection);
+    if (m_inEsecuzione == 0 && !m_uscita.richiesta())
+        m_apertura->comandiFiniti();
 }
 
 void PannelloControllo::comando(int posizione, const std::function<void()>& procedura)
@@ -299,6 +312,8 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
         return m_revisione.impostaComeLaVidi(!m_revisione.comeLaVidi());
     case ComandoNavigazione::Revisione:
         return m_revisione.mostraLista(mossa);
+    case ComandoNavigazione::Archivio:
+        return mostraArchivio();
     default:
         return;
     }
@@ -379,75 +394,18 @@ void PannelloControllo::avvisaNonAperta(std::string_view messaggio)
     m_attese.Pausa(4100);
 }
 
-void PannelloControllo::apriAltra()
+void PannelloControllo::sostituisciPartita(std::unique_ptr<Sessione> sessione)
 {
-    if (!cmdFile->isHidden()) {
-        if (cmdFile->isEnabled())
-            cmdFile_Click();
-        return;
-    }
-    const QString scelto = m_sceltaFile(this, m_tavoloCaricato ? cartellaDellaPartita() : CartellaPartite());
-    if (!scelto.isEmpty())
-        apriInPosto(scelto);
-}
-
-void PannelloControllo::apriInPosto(const QString& percorso)
-{
-    if (!cmdFile->isHidden())
-        return apriFile(percorso);
-    // Asked from a window of the game open, maybe from inside its own
-    // handler: the game goes only once that handler is over.
-    QMetaObject::invokeMethod(
-        this, [this, percorso] { apriOra(percorso); }, Qt::QueuedConnection);
-}
-
-void PannelloControllo::apriOra(const QString& percorso)
-{
-    if (m_inEsecuzione > 0) {
-        // Moves play, or a window of the game waits: they end first, as at the pause.
-        m_aperturaInAttesa = percorso;
-        m_riproduzione.ferma();
-        cmdStop->hide();
-        m_finestre.chiudi();
-        return;
-    }
-    comando(posizioneApriPartita, [&] {
-        // Opened beside the game shown, which stays if the new one cannot be opened.
-        auto nuova = std::make_unique<Sessione>(m_ambiente);
-        const EsitoApertura esito = nuova->Apri(QFile::encodeName(percorso).toStdString());
-        if (esito != EsitoApertura::Accettato)
-            return avvisaNonAperta(AvvisoApertura(esito));
-        RicordaPartita(percorso);
-        chiudiPartita();
-        m_sessione = std::move(nuova);
-        m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
-        lblEventi->setToolTip({});
-        // The panel as the first game left it: the rotation and the fast moves come with the first move.
-        cmdAntiorario->hide();
-        chkFast->hide();
-        MostraPartita();
-        if (!cmdStep->isHidden())
-            cmdStep->setFocus();
-    });
-}
-
-void PannelloControllo::apriVicina(int verso)
-{
-    if (!cmdFile->isHidden())
-        return;
-    const QString vicina = PartitaVicina(QFile::decodeName(m_sessione->partita().NomeFile.c_str()), verso);
-    if (!vicina.isEmpty())
-        apriInPosto(vicina);
-}
-
-void PannelloControllo::creaTastiPartite(QWidget* finestra)
-{
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), finestra), &QShortcut::activated, this,
-        &PannelloControllo::apriAltra);
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageDown), finestra), &QShortcut::activated, this,
-        [this] { apriVicina(1); });
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_PageUp), finestra), &QShortcut::activated, this,
-        [this] { apriVicina(-1); });
+    chiudiPartita();
+    m_sessione = std::move(sessione);
+    m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
+    lblEventi->setToolTip({});
+    // The panel as the first game left it: the rotation and the fast moves come with the first move.
+    cmdAntiorario->hide();
+    chkFast->hide();
+    MostraPartita();
+    if (!cmdStep->isHidden())
+        cmdStep->setFocus();
 }
 
 void PannelloControllo::chiudiPartita()
@@ -485,9 +443,9 @@ void PannelloControllo::MostraPartita()
         });
         connect(m_finestraTavolo.get(), &FinestraTavolo::chiusuraRichiesta, this,
             [this] { m_uscita.richiedi(); });
-        connect(
-            m_finestraTavolo.get(), &FinestraTavolo::fileRilasciato, this, &PannelloControllo::apriInPosto);
-        creaTastiPartite(m_finestraTavolo.get());
+        connect(m_finestraTavolo.get(), &FinestraTavolo::fileRilasciato, this,
+            [this](const QString& percorso) { apriInPosto(percorso); });
+        m_apertura->creaTasti(m_finestraTavolo.get());
         m_sessione->Carica(m_nomeUtente);
         m_striscia = new StrisciaTempo;
         m_striscia->impostaPartita(partita.NumMosse(), partita.Durata, m_sessione->indice().iniziMano());
@@ -499,8 +457,9 @@ void PannelloControllo::MostraPartita()
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
         connect(m_striscia, &StrisciaTempo::velocitaScelta, this, &PannelloControllo::scegliVelocita);
-        connect(m_striscia, &StrisciaTempo::apriAltra, this, &PannelloControllo::apriAltra);
-        connect(m_striscia, &StrisciaTempo::recenteScelta, this, &PannelloControllo::apriInPosto);
+        connect(m_striscia, &StrisciaTempo::apriAltra, m_apertura.get(), &AperturaInPosto::apriAltra);
+        connect(m_striscia, &StrisciaTempo::recenteScelta, this,
+            [this](const QString& percorso) { apriInPosto(percorso); });
         // On the panel only once there is a game: until then Space still presses the focused button.
         const auto naviga = [this](ComandoNavigazione comando) { this->naviga(comando); };
         if (!std::exchange(m_tastiSulPannello, true))

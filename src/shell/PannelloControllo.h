@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AperturaInPosto.h"
 #include "AtteseQt.h"
 #include "FinestraErrore.h"
 #include "FinestreQt.h"
+#include "FinestreRaccolta.h"
 #include "OffertaRiepilogo.h"
 #include "PittoreTavolo.h"
 #include "PosizioneMostrata.h"
@@ -18,7 +20,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -27,7 +28,6 @@ class QToolButton;
 namespace zarvo {
 
 class FinestraLista;
-class FinestraStatistiche;
 class FinestraTavolo;
 class Uscita;
 
@@ -43,6 +43,8 @@ public:
     // Opens the statistics window from any window of the program; a function
     // key types no text, so it never counts in the hidden sequence.
     static constexpr int tastoStatistiche = Qt::Key_F3;
+    // Opens the library's window, as F3 the statistics.
+    static constexpr int tastoArchivio = Qt::Key_F4;
 
     explicit PannelloControllo(Uscita& uscita);
     ~PannelloControllo() override;
@@ -63,12 +65,11 @@ public:
     // game now is over, the replay stopping after the move in progress, its
     // windows close and the new game is shown. A file that cannot be opened
     // leaves the game open where it was. Before any game, as apriFile.
-    void apriInPosto(const QString& percorso);
+    void apriInPosto(const QString& percorso) { m_apertura->apri(percorso); }
 
-    // Opens the statistics window, or brings it to the front; with a folder
-    // it reads that one, otherwise the first time the open game's, or with
-    // none the open dialog's.
-    void mostraStatistiche(const QString& cartella = {});
+    // The statistics window and the library's (see FinestreRaccolta).
+    void mostraStatistiche(const QString& cartella = {}) { m_raccolta->mostraStatistiche(cartella); }
+    void mostraArchivio(const QString& cartella = {}) { m_raccolta->mostraArchivio(cartella); }
 
     const Partita& partita() const { return m_sessione->partita(); }
     const Sessione& sessione() const { return *m_sessione; }
@@ -77,7 +78,8 @@ public:
     FinestraLista* lista() const { return m_lista.get(); }
     FinestraTavolo* finestraTavolo() const { return m_finestraTavolo.get(); }
     OffertaRiepilogo& riepilogo() { return m_riepilogo; }
-    FinestraStatistiche* statistiche() const { return m_statistiche.get(); }
+    FinestraStatistiche* statistiche() const { return m_raccolta->statistiche(); }
+    FinestraArchivio* archivio() const { return m_raccolta->archivio(); }
     bool espanso() const { return m_espanso; }
     StrisciaTempo* striscia() const { return m_striscia; }
     RevisioneMostrata& revisione() { return m_revisione; }
@@ -94,7 +96,6 @@ private:
     void creaControlli();
     // Full screen, the zoom and the pictures of the table, on its keys and the strip's menu.
     void offriVista();
-    QString cartellaDellaPartita() const;
     bool fileOfferto() const;
 
     void cmdFile_Click();
@@ -106,13 +107,8 @@ private:
     // The game's windows close: the table with its strip, the summary, the event list.
     void chiudiPartita();
     void MostraPartita();
-    // Ctrl+O: the open button while it is offered, otherwise its dialog for a game in place.
-    void apriAltra();
-    void apriOra(const QString& percorso);
-    // Alt+Page Down / Alt+Page Up: the next or previous game of the open one's folder.
-    void apriVicina(int verso);
-    // Ctrl+O and the neighbouring games' keys, on the panel and on the table.
-    void creaTastiPartite(QWidget* finestra);
+    // Another game opened in place of the one shown takes its place.
+    void sostituisciPartita(std::unique_ptr<Sessione> sessione);
 
     void cmdStep_Click();
     void cmdStepGiocatore_Click();
@@ -158,12 +154,12 @@ private:
     SceltaFile m_sceltaFile;
     // How many commands that may wait are running, one inside another.
     int m_inEsecuzione = 0;
-    std::optional<QString> m_aperturaInAttesa;
+    std::unique_ptr<AperturaInPosto> m_apertura;
     // The navigation keys on the panel, made with the first game shown.
     bool m_tastiSulPannello = false;
     QPixmap m_sfumatura;
     OffertaRiepilogo m_riepilogo;
-    std::unique_ptr<FinestraStatistiche> m_statistiche;
+    std::unique_ptr<FinestreRaccolta> m_raccolta;
     RevisioneMostrata m_revisione;
 
     // Form_Load has placed the panel: from then on its place is the user's.

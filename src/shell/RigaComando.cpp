@@ -28,7 +28,10 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         QStringLiteral("o"), QStringLiteral("The picture's file."), QStringLiteral("OUT.png"));
     parser.addOption(aiuto);
     parser.addOption(versione);
+    const QCommandLineOption archivio(QStringLiteral("library"),
+        QStringLiteral("Open the game library too, adding the saved games in FOLDER to it."));
     parser.addOption(statistiche);
+    parser.addOption(archivio);
     for (const QCommandLineOption* opzione : {&disegna, &mossa, &utente, &scala, &comeLaVide, &destinazione})
         parser.addOption(*opzione);
 
@@ -46,12 +49,15 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         riga.uscita = QStringLiteral(
             "Usage: zarvo [FILE.zrv]\n"
             "       zarvo --stats [FOLDER]\n"
+            "       zarvo --library [FOLDER]\n"
             "Replays a saved game of Burraco from its .zrv file.\n"
             "With FILE the game opens at once; otherwise the open button chooses it.\n"
             "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
             "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
             "default: \"Le mie partite\" beside the program, as for the open button);\n"
             "F3 on the panel opens it later.\n"
+            "With --library the window \"Archivio partite\" opens too, listing every game\n"
+            "of the library's folders, FOLDER added to them; F4 opens it later.\n"
             "\n"
             "       zarvo --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]\n"
             "writes a PNG picture of the table after move N of FILE (as zarvo-cli replay\n"
@@ -64,6 +70,7 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
             "  -h, --help     Show this help and exit.\n"
             "  -v, --version  Show the version and exit.\n"
             "  --stats        Open the statistics of the saved games in FOLDER too.\n"
+            "  --library      Open the game library too, adding the games in FOLDER.\n"
             "  --render FILE  Write a picture of the table of FILE after move N (--to N).\n");
         return riga;
     }
@@ -80,8 +87,8 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
             return errore(QStringLiteral("--to, --user, --scale, --as-seen and -o go with --render"));
         if (!parser.isSet(mossa))
             return errore(QStringLiteral("--render needs --to N"));
-        if (!file.isEmpty() || parser.isSet(statistiche))
-            return errore(QStringLiteral("--render takes no other game or --stats"));
+        if (!file.isEmpty() || parser.isSet(statistiche) || parser.isSet(archivio))
+            return errore(QStringLiteral("--render takes no other game, --stats or --library"));
         RichiestaImmagine richiesta;
         richiesta.file = parser.value(disegna);
         bool numero = false;
@@ -99,6 +106,15 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         richiesta.comeLaVide = parser.isSet(comeLaVide);
         richiesta.destinazione = parser.value(destinazione);
         riga.immagine = richiesta;
+        return riga;
+    }
+    if (parser.isSet(statistiche) && parser.isSet(archivio))
+        return errore(QStringLiteral("--stats and --library cannot go together"));
+    if (parser.isSet(archivio)) {
+        if (file.size() > 1)
+            return errore(QStringLiteral("--library takes one folder, got %1").arg(file.size()));
+        riga.archivio = true;
+        riga.cartellaArchivio = file.value(0);
         return riga;
     }
     if (parser.isSet(statistiche)) {

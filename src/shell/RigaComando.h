@@ -27,13 +27,16 @@ struct RigaComando
     // empty, on the one the open dialog starts in.
     bool statistiche = false;
     QString cartellaStatistiche;
+    // --library: the library's window opens too, adding this folder first when given.
+    bool archivio = false;
+    QString cartellaArchivio;
     std::optional<RichiestaImmagine> immagine;
     int stato = 0;
     QString uscita; // for stdout
     QString errore; // for stderr
 };
 
-// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER] |
+// Reads "zarvo [--help] [--version] [FILE.zrv | --stats [FOLDER] | --library [FOLDER] |
 // --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]]". It needs no application
 // object, so that --help works without a display.
 RigaComando LeggiRigaComando(const QStringList& argomenti);

@@ -283,15 +283,16 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     revisione->setIcon(iconaRilievi());
     connect(
         revisione, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Revisione); });
-    connect(pulsante("cmdStatistiche", QStringLiteral("Statistiche"),
-                QStringLiteral("Le statistiche di tutte le partite salvate in una cartella (F3)")),
-        &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); });
     QToolButton* partite = pulsante("cmdPartite", QStringLiteral("Partite"),
-        QStringLiteral("Apri un'altra partita o una delle partite recenti"));
+        tr("Apri un'altra partita, una delle recenti, l'archivio o le statistiche"));
     partite->setPopupMode(QToolButton::InstantPopup);
-    partite->setMenu(MenuPartite(
-        partite, [this] { Q_EMIT apriAltra(); },
-        [this](const QString& percorso) { Q_EMIT recenteScelta(percorso); }));
+    // The windows over all the saved games are in the games' menu: a button
+    // each would take the slider's room.
+    partite->setMenu(MenuPartite(partite,
+        {.altra = [this] { Q_EMIT apriAltra(); },
+            .recente = [this](const QString& percorso) { Q_EMIT recenteScelta(percorso); },
+            .archivio = [this] { Q_EMIT comando(ComandoNavigazione::Archivio); },
+            .statistiche = [this] { Q_EMIT comando(ComandoNavigazione::Statistiche); }}));
 }
 
 void StrisciaTempo::impostaPartita(int NumMosse, int Durata, const std::vector<int>& iniziMano)

@@ -36,6 +36,7 @@ enum class ComandoNavigazione
     RilievoSuccessivo,
     RilievoPrecedente,
     Revisione,
+    Archivio,
 };
 
 // What the buttons that show finished hands have to show where the replay stands.

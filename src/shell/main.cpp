@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     if (riga.statistiche)
         pannello.mostraStatistiche(
             riga.cartellaStatistiche.isEmpty() ? zarvo::CartellaPartite() : riga.cartellaStatistiche);
+    if (riga.archivio)
+        pannello.mostraArchivio(riga.cartellaArchivio);
     if (!riga.file.isEmpty())
         QTimer::singleShot(0, &pannello, [&] { pannello.apriFile(riga.file); });
     return QApplication::exec();

@@ -419,5 +419,68 @@ TEST(Archivio, TheDefaultFileIsUnderTheUsersDataFolder)
     EXPECT_EQ(Archivio::PercorsoPredefinito(), fs::path("/casa/.local/share/Zarvo/archivio.sqlite"));
 }
 
+// The most files any reading was told it had to read.
+struct Conteggio
+{
+    std::size_t totale = 0;
+    Avanzamento avanzamento()
+    {
+        return [this](std::size_t, std::size_t quanti) { totale = std::max(totale, quanti); };
+    }
+};
+
+// The file, or every file under the folder, written an hour ago: long
+// enough for a scan to trust its time.
+void invecchia(const fs::path& percorso)
+{
+    const auto prima = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    if (fs::is_regular_file(percorso))
+        return fs::last_write_time(percorso, prima);
+    for (const fs::directory_entry& voce : fs::recursive_directory_iterator(percorso))
+        if (voce.is_regular_file())
+            fs::last_write_time(voce.path(), prima);
+}
+
+TEST(Archivio, TheStatisticsOfAFolderItHoldsReplayOnlyTheFilesChangedSince)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella);
+    invecchia(cartella);
+    const fs::path db = dir / "archivio.sqlite";
+    // With no library the files are read, and no database is made for them.
+    Conteggio senza;
+    uguali(LeggiPartite({cartella.string()}),
+        LeggiPartiteConArchivio(db, {cartella.string()}, senza.avanzamento()));
+    EXPECT_EQ(senza.totale, std::size_t {4});
+    EXPECT_FALSE(fs::exists(db));
+
+    Archivio(db).Aggiungi({cartella.string()});
+    simula("--players 2 --hands 2 --seed 90", cartella / "vecchie" / "nuova.zrv");
+    ScriviFile(cartella / "rotta.zrv", "abc");
+    invecchia(cartella / "vecchie" / "nuova.zrv");
+    invecchia(cartella / "rotta.zrv");
+    struct Caso
+    {
+        fs::path percorso;
+        std::size_t letti;
+    };
+    // The two new files once; then nothing, for the whole folder or its subfolder.
+    for (const Caso& caso : {Caso {cartella, 2}, Caso {cartella, 0}, Caso {cartella / "vecchie", 0}}) {
+        Conteggio letti;
+        uguali(LeggiPartite({caso.percorso.string()}),
+            LeggiPartiteConArchivio(db, {caso.percorso.string()}, letti.avanzamento()));
+        EXPECT_EQ(letti.totale, caso.letti) << caso.percorso;
+    }
+    // A folder the library does not hold is read afresh, and not added to it.
+    const fs::path altra = dir / "altra";
+    cartellaDiPartite(altra, 2);
+    Conteggio fuori;
+    uguali(
+        LeggiPartite({altra.string()}), LeggiPartiteConArchivio(db, {altra.string()}, fuori.avanzamento()));
+    EXPECT_EQ(fuori.totale, std::size_t {2});
+    EXPECT_EQ(Archivio(db).cartelle(), std::vector<std::string> {cartella.string()});
+}
+
 } // namespace
 } // namespace zarvo

@@ -15,6 +15,7 @@ programs=(
     Xvfb xvfb-run xauth xdotool import compare
     rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
+    em++ emcmake node npm chromium gzip /usr/bin/python3
 )
 # What the viewer reads at run time: the card deck and the fonts that stand
 # in for the Windows ones.
@@ -24,6 +25,10 @@ data=(
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
+    # The web page copies the deck's notice and the bold faces too.
+    /usr/share/doc/kdegames-card-data-kf5/copyright
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
 )
 
 problems=()

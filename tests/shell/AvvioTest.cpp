@@ -30,6 +30,8 @@ private slots:
     void nomeUtenteComeLoLeggeLoStrumento();
     void rigaComando_data();
     void rigaComando();
+    void rigaComandoArchivio_data();
+    void rigaComandoArchivio();
 };
 
 void AvvioTest::secondaCopiaRifiutata()
@@ -196,6 +198,40 @@ void AvvioTest::rigaComando()
         errore.isEmpty() ? riga.errore.isEmpty() : riga.errore.startsWith(errore), qPrintable(riga.errore));
     // Every error is one line.
     QVERIFY(riga.errore.count(QLatin1Char('\n')) <= 1);
+}
+
+void AvvioTest::rigaComandoArchivio_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<bool>("archivio");
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QString>("errore");
+    QTest::newRow("library") << QStringList {"zarvo", "--library"} << true << ""
+                             << "";
+    QTest::newRow("library of a folder")
+        << QStringList {"zarvo", "--library", "Le mie partite"} << true << "Le mie partite"
+        << "";
+    QTest::newRow("library of two folders") << QStringList {"zarvo", "--library", "a", "b"} << false << ""
+                                            << "zarvo: --library takes one folder";
+    QTest::newRow("library and stats") << QStringList {"zarvo", "--library", "--stats"} << false << ""
+                                       << "zarvo: --stats and --library cannot go together";
+}
+
+void AvvioTest::rigaComandoArchivio()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(bool, archivio);
+    QFETCH(QString, cartella);
+    QFETCH(QString, errore);
+    const RigaComando riga = LeggiRigaComando(argomenti);
+    QCOMPARE(riga.archivio, archivio);
+    QCOMPARE(riga.cartellaArchivio, cartella);
+    QCOMPARE(riga.avvia, errore.isEmpty());
+    QCOMPARE(riga.stato, errore.isEmpty() ? 0 : 2);
+    QVERIFY2(
+        errore.isEmpty() ? riga.errore.isEmpty() : riga.errore.startsWith(errore), qPrintable(riga.errore));
+    QVERIFY(riga.file.isEmpty());
+    QVERIFY(!riga.statistiche);
 }
 
 int main(int argc, char** argv)

@@ -609,7 +609,14 @@ void PannelloTest::riepilogoEStatisticheDallaStriscia()
     QVERIFY(!s.pannello.riepilogo().finestra());
     QVERIFY(!s.pannello.riepilogo().pulsante()->isVisible());
 
-    pulsante("cmdStatistiche")->click();
+    // The statistics are offered by the strip's menu of the games.
+    QMenu* partite = pulsante("cmdPartite")->menu();
+    Q_EMIT partite->aboutToShow();
+    const QList<QAction*> voci = partite->actions();
+    const auto statistiche = std::find_if(voci.begin(), voci.end(),
+        [](const QAction* voce) { return voce->text().startsWith(QStringLiteral("Statistiche")); });
+    QVERIFY(statistiche != voci.end());
+    (*statistiche)->trigger();
     QVERIFY(s.pannello.statistiche());
     QVERIFY(s.pannello.statistiche()->isVisible());
     s.pannello.statistiche()->close();

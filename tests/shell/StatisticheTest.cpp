@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ private slots:
     void cartellaScritta_data();
     void cartellaScritta();
     void colonneTutteInVista();
+    void graficoNelTempoDelGiocatoreScelto();
 
 private:
     test::TempDir m_partite;
@@ -334,6 +336,49 @@ void StatisticheTest::colonneTutteInVista()
                            .arg(QLatin1String(nome))
                            .arg(tabella->horizontalHeader()->length())
                            .arg(tabella->viewport()->width())));
+    }
+}
+
+void StatisticheTest::graficoNelTempoDelGiocatoreScelto()
+{
+    // A list given to the window, read again by "Rileggi".
+    Raccolta raccolta = LeggiPartite({m_partite.percorso().string()});
+    for (std::size_t i = 0; i < raccolta.partite.size(); ++i)
+        raccolta.partite[i].data = 1'700'000'000 + static_cast<std::time_t>(86400 * (10 - i));
+    int letture = 0;
+    FinestraStatistiche finestra("");
+    QSignalSpy fine(&finestra, &FinestraStatistiche::letturaFinita);
+    const auto lettore
+        = [&](const std::vector<std::string>& percorsi, const Avanzamento&, const std::atomic<bool>*) {
+              ++letture;
+              return percorsi.empty() ? raccolta : Raccolta {};
+          };
+    finestra.leggiCon(lettore, QStringLiteral("Archivio partite"));
+    QVERIFY(fine.wait(60000));
+    QCOMPARE(controllo<QLineEdit>(finestra, "txtCartella")->text(), QStringLiteral("Archivio partite"));
+    controllo<QPushButton>(finestra, "cmdRileggi")->click();
+    QVERIFY(fine.wait(60000));
+    QCOMPARE(letture, 2);
+
+    // Every player of the figures can be chosen; the chart follows, oldest game first, dated.
+    const Figure figure = CalcolaFigure(raccolta.partite, "");
+    auto* scelta = controllo<QComboBox>(finestra, "cmbGiocatoreGrafico");
+    QCOMPARE(scelta->count(), static_cast<int>(figure.giocatori.size()));
+    const auto* grafico = controllo<GraficoSerie>(finestra, "graficoVictoryPoint");
+    for (int indice : {scelta->count() - 1, 0}) {
+        scelta->setCurrentIndex(indice);
+        const std::string& nome = figure.giocatori[static_cast<std::size_t>(indice)].nome;
+        std::vector<const RiassuntoPartita*> giocate;
+        for (const RiassuntoPartita& partita : raccolta.partite)
+            if (std::count(partita.giocatori.begin(), partita.giocatori.end(), nome))
+                giocate.insert(giocate.begin(), &partita);
+        std::vector<double> suoi;
+        for (const RiassuntoPartita* partita : giocate) {
+            const auto& primi = partita->lati[0].giocatori;
+            suoi.push_back(*partita->lati[std::count(primi.begin(), primi.end(), nome) ? 0 : 1].victoryPoint);
+        }
+        QCOMPARE(grafico->serie().at(0).nome, QString::fromStdString(Cp1252ToUtf8(nome)));
+        QCOMPARE(grafico->serie().at(0).valori, suoi);
     }
 }
 

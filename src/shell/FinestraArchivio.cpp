@@ -1,0 +1,391 @@
+#include "FinestraArchivio.h"
+
+#include "ModelloArchivio.h"
+#include "archivio/Archivio.h"
+#include "base/Cp1252.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <set>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+// The wait after a key typed in a field before the list follows it.
+constexpr int attesaFiltro = 150;
+
+QString testo(std::string_view cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+std::string byte(const QString& percorso)
+{
+    return QFile::encodeName(percorso).toStdString();
+}
+
+QString dialogoCartella(QWidget* finestra, const QString& cartella)
+{
+    return QFileDialog::getExistingDirectory(
+        finestra, QStringLiteral("Aggiungi una cartella di partite all'archivio"), cartella);
+}
+
+QLineEdit* campoNome(QWidget* padre, const char* nome, const QString& suggerimento, QStringListModel* nomi)
+{
+    auto* campo = new QLineEdit(padre);
+    campo->setObjectName(QString::fromLatin1(nome));
+    campo->setToolTip(suggerimento);
+    campo->setClearButtonEnabled(true);
+    auto* completamento = new QCompleter(nomi, campo);
+    completamento->setCaseSensitivity(Qt::CaseInsensitive);
+    completamento->setFilterMode(Qt::MatchContains);
+    campo->setCompleter(completamento);
+    return campo;
+}
+
+std::optional<std::string> giorno(const QCheckBox* attivo, const QDateEdit* data)
+{
+    if (!attivo->isChecked())
+        return std::nullopt;
+    return data->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+} // namespace
+
+FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path database)
+    : QWidget(nullptr, Qt::Window)
+    , m_utente(std::move(utente))
+    , m_database(std::move(database))
+    , m_importazione(m_database)
+    , m_sceltaCartella(dialogoCartella)
+{
+    setObjectName(QStringLiteral("frmArchivio"));
+    setWindowTitle(tr("Archivio partite"));
+
+    auto* colonna = new QVBoxLayout(this);
+    auto* filtri = new QGridLayout;
+    m_nomi = new QStringListModel(this);
+    m_giocatore = campoNome(this, "txtGiocatore",
+        tr("Solo le partite di questo giocatore; compagno, avversario e risultato sono i suoi"), m_nomi);
+    m_compagno = campoNome(
+        this, "txtCompagno", tr("Solo le partite con questo compagno del giocatore, o dell'utente"), m_nomi);
+    m_avversario = campoNome(this, "txtAvversario",
+        tr("Solo le partite contro questo avversario del giocatore, o dell'utente"), m_nomi);
+    m_risultato = new QComboBox(this);
+    m_risultato->setObjectName(QStringLiteral("cmbRisultato"));
+    m_risultato->setToolTip(tr("Il risultato del giocatore, o dell'utente, ai victory point"));
+    m_risultato->addItem(tr("Tutte"));
+    m_risultato->addItem(tr("Vinte"), static_cast<int>(Filtro::Risultato::Vinta));
+    m_risultato->addItem(tr("Pari"), static_cast<int>(Filtro::Risultato::Pari));
+    m_risultato->addItem(tr("Perse"), static_cast<int>(Filtro::Risultato::Persa));
+    const auto data = [this](const char* nomeScelta, const QString& etichetta, const char* nomeData,
+                          const QString& suggerimento, QCheckBox*& scelta, QDateEdit*& campo) {
+        scelta = new QCheckBox(etichetta, this);
+        scelta->setObjectName(QString::fromLatin1(nomeScelta));
+        scelta->setToolTip(suggerimento);
+        campo = new QDateEdit(QDate::currentDate(), this);
+        campo->setObjectName(QString::fromLatin1(nomeData));
+        campo->setCalendarPopup(true);
+        campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        campo->setEnabled(false);
+        campo->setToolTip(suggerimento);
+        connect(scelta, &QCheckBox::toggled, campo, &QWidget::setEnabled);
+    };
+    data("chkDal", tr("Dal"), "datDal", tr("Solo le partite salvate da questo giorno in poi"), m_conDal,
+        m_dal);
+    data("chkAl", tr("Al"), "datAl", tr("Solo le partite salvate fino a questo giorno compreso"), m_conAl,
+        m_al);
+    filtri->addWidget(new QLabel(tr("Giocatore:"), this), 0, 0);
+    filtri->addWidget(m_giocatore, 0, 1);
+    filtri->addWidget(new QLabel(tr("Compagno:"), this), 0, 2);
+    filtri->addWidget(m_compagno, 0, 3);
+    filtri->addWidget(new QLabel(tr("Avversario:"), this), 0, 4);
+    filtri->addWidget(m_avversario, 0, 5);
+    filtri->addWidget(new QLabel(tr("Risultato:"), this), 1, 0);
+    filtri->addWidget(m_risultato, 1, 1);
+    filtri->addWidget(m_conDal, 1, 2);
+    filtri->addWidget(m_dal, 1, 3);
+    filtri->addWidget(m_conAl, 1, 4);
+    filtri->addWidget(m_al, 1, 5);
+    colonna->addLayout(filtri);
+
+    m_modello = new ModelloArchivio(m_utente, this);
+    m_tabella = new QTableView(this);
+    m_tabella->setObjectName(QStringLiteral("tabPartite"));
+    m_tabella->setModel(m_modello);
+    m_tabella->setSortingEnabled(true);
+    // Newest first, as the library gives them, until a header is clicked.
+    m_tabella->horizontalHeader()->setSortIndicator(
+        static_cast<int>(ColonnaElenco::Data), Qt::DescendingOrder);
+    m_tabella->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabella->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabella->setTabKeyNavigation(false);
+    m_tabella->setWordWrap(false);
+    m_tabella->verticalHeader()->hide();
+    m_tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_tabella->horizontalHeader()->setStretchLastSection(true);
+    m_tabella->setToolTip(tr("Invio o un doppio clic apre la partita scelta"));
+    m_tabella->installEventFilter(this);
+    colonna->addWidget(m_tabella, 1);
+
+    auto* comandi = new QHBoxLayout;
+    m_barra = new QProgressBar(this);
+    m_barra->setObjectName(QStringLiteral("barAvanzamento"));
+    m_barra->setToolTip(tr("Partite lette finora"));
+    comandi->addWidget(m_barra, 1);
+    m_annulla = new QPushButton(tr("Annulla"), this);
+    m_annulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    m_annulla->setToolTip(tr("Ferma la lettura delle partite; quelle lette restano nell'archivio"));
+    comandi->addWidget(m_annulla);
+    m_aggiungi = new QPushButton(tr("Aggiungi cartella\u2026"), this);
+    m_aggiungi->setObjectName(QStringLiteral("cmdAggiungiCartella"));
+    m_aggiungi->setToolTip(
+        tr("Aggiunge all'archivio le partite di un'altra cartella e delle sue sottocartelle"));
+    comandi->addWidget(m_aggiungi);
+    auto* statistiche = new QPushButton(tr("Statistiche"), this);
+    statistiche->setObjectName(QStringLiteral("cmdStatisticheArchivio"));
+    statistiche->setToolTip(tr("Le statistiche delle partite dell'elenco, con i suoi filtri"));
+    comandi->addWidget(statistiche);
+    colonna->addLayout(comandi);
+
+    m_stato = new QLabel(this);
+    m_stato->setObjectName(QStringLiteral("lblStato"));
+    m_stato->setWordWrap(true);
+    colonna->addWidget(m_stato);
+    m_nonLetti = new QTableWidget(0, 2, this);
+    m_nonLetti->setObjectName(QStringLiteral("tabNonLetti"));
+    m_nonLetti->setHorizontalHeaderLabels({tr("File non letto"), tr("Motivo")});
+    m_nonLetti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_nonLetti->verticalHeader()->hide();
+    m_nonLetti->horizontalHeader()->setStretchLastSection(true);
+    m_nonLetti->setToolTip(tr("I file che non si possono leggere come partite"));
+    m_nonLetti->hide();
+    colonna->addWidget(m_nonLetti);
+    m_barra->hide();
+    m_annulla->setEnabled(false);
+
+    m_filtroInAttesa.setSingleShot(true);
+    m_filtroInAttesa.setInterval(attesaFiltro);
+    connect(&m_filtroInAttesa, &QTimer::timeout, this, &FinestraArchivio::interroga);
+    for (QLineEdit* campo : {m_giocatore, m_compagno, m_avversario})
+        connect(campo, &QLineEdit::textChanged, &m_filtroInAttesa, qOverload<>(&QTimer::start));
+    connect(m_risultato, &QComboBox::currentIndexChanged, this, &FinestraArchivio::interroga);
+    for (QCheckBox* scelta : {m_conDal, m_conAl})
+        connect(scelta, &QCheckBox::toggled, this, &FinestraArchivio::interroga);
+    for (QDateEdit* campo : {m_dal, m_al})
+        connect(campo, &QDateEdit::dateChanged, &m_filtroInAttesa, qOverload<>(&QTimer::start));
+    connect(m_tabella, &QTableView::doubleClicked, this, &FinestraArchivio::apriScelta);
+    connect(m_aggiungi, &QPushButton::clicked, this, [this] {
+        const QString scelta = m_sceltaCartella(this, QDir::homePath());
+        if (!scelta.isEmpty())
+            importa(scelta);
+    });
+    connect(m_annulla, &QPushButton::clicked, &m_importazione, &ImportazioneArchivio::annulla);
+    connect(statistiche, &QPushButton::clicked, this, &FinestraArchivio::statisticheRichieste);
+    connect(&m_importazione, &ImportazioneArchivio::avanzamento, this, [this](qint64 fatti, qint64 totale) {
+        m_barra->setRange(0, static_cast<int>(totale));
+        m_barra->setValue(static_cast<int>(fatti));
+    });
+    connect(&m_importazione, &ImportazioneArchivio::finita, this, &FinestraArchivio::importazioneFinita);
+    connect(&m_sorveglianza, &SorveglianzaCartelle::cambiate, this, [this] { m_importazione.avvia(); });
+
+    resize(900, 600);
+    setFocusProxy(m_tabella);
+}
+
+FinestraArchivio::~FinestraArchivio() = default;
+
+void FinestraArchivio::importa(const QString& cartella)
+{
+    m_barra->setRange(0, 0);
+    m_barra->show();
+    m_annulla->setEnabled(true);
+    m_stato->setText(tr("Lettura delle partite..."));
+    m_importazione.avvia({byte(cartella)});
+}
+
+void FinestraArchivio::aggiorna(const QString& predefinita)
+{
+    m_barra->setRange(0, 0);
+    m_barra->show();
+    m_annulla->setEnabled(true);
+    if (!m_archivio)
+        m_stato->setText(tr("Lettura delle partite..."));
+    m_importazione.avvia({}, predefinita.isEmpty() ? std::string() : byte(predefinita));
+}
+
+void FinestraArchivio::evidenzia(const QString& file)
+{
+    m_evidenziata = byte(file);
+    const ElencoPartite& elenco = m_modello->elenco();
+    for (std::size_t i = 0; i < elenco.size(); ++i)
+        if (elenco.riga(i).file == m_evidenziata)
+            m_tabella->selectRow(static_cast<int>(i));
+}
+
+QString FinestraArchivio::vicina(const QString& percorso, int verso) const
+{
+    const auto file = m_modello->elenco().vicina(byte(percorso), verso);
+    return file ? QFile::decodeName(file->c_str()) : QString();
+}
+
+Filtro FinestraArchivio::filtro() const
+{
+    CampiFiltro campi;
+    campi.giocatore = m_giocatore->text().toStdString();
+    campi.compagno = m_compagno->text().toStdString();
+    campi.avversario = m_avversario->text().toStdString();
+    campi.dal = giorno(m_conDal, m_dal).value_or("");
+    campi.al = giorno(m_conAl, m_al).value_or("");
+    if (const QVariant risultato = m_risultato->currentData(); risultato.isValid())
+        campi.risultato = static_cast<Filtro::Risultato>(risultato.toInt());
+    return FiltroDaCampi(campi, m_utente);
+}
+
+void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
+{
+    if (!m_importazione.inCorso()) {
+        m_barra->hide();
+        m_annulla->setEnabled(false);
+    }
+    if (!esito.errore.isEmpty()) {
+        m_stato->setText(tr("L'archivio non si pu\u00f2 usare: %1").arg(esito.errore));
+        return;
+    }
+    const EsitoScansione& scansione = esito.scansione;
+    QStringList cartelle;
+    for (const std::string& cartella : esito.cartelle)
+        cartelle << QFile::decodeName(cartella.c_str());
+    m_sorveglianza.sorveglia(cartelle);
+    // A look that found nothing new leaves the list as the user has it, scrolled and chosen.
+    const bool cambiato = !m_archivio || esito.ricostruito || scansione.aggiunte || scansione.aggiornate
+        || scansione.rimosse || scansione.annullata;
+    if (!cambiato)
+        return mostraStato();
+    QString stato;
+    if (esito.ricostruito && !std::exchange(m_ricostruzioneDetta, true))
+        stato = testo(testoArchivioRicostruito) + QLatin1Char(' ');
+    if (scansione.annullata)
+        stato += tr("Lettura annullata: le partite lette restano nell'archivio. ");
+    if (scansione.aggiunte || scansione.aggiornate || scansione.rimosse)
+        stato += tr("Aggiunte: %1. Aggiornate: %2. Rimosse: %3. ")
+                     .arg(scansione.aggiunte)
+                     .arg(scansione.aggiornate)
+                     .arg(scansione.rimosse);
+    m_esito = stato;
+    mostraNonLetti(scansione.nonLetti);
+    try {
+        if (!m_archivio)
+            m_archivio = std::make_unique<Archivio>(m_database);
+    } catch (const std::exception& errore) {
+        m_stato->setText(
+            tr("L'archivio non si pu\u00f2 usare: %1").arg(QString::fromLocal8Bit(errore.what())));
+        return;
+    }
+    // The names the fields offer, from every game.
+    std::set<std::string> nomi;
+    for (const RigaArchivio& riga : m_archivio->Righe())
+        nomi.insert(riga.giocatori.begin(), riga.giocatori.end());
+    QStringList elenco;
+    for (const std::string& nome : nomi)
+        elenco << testo(nome);
+    m_nomi->setStringList(elenco);
+    interroga();
+}
+
+void FinestraArchivio::interroga()
+{
+    m_filtroInAttesa.stop();
+    if (!m_archivio)
+        return;
+    // The row chosen stays chosen, where the filter keeps it.
+    std::optional<std::int64_t> scelta;
+    if (const QModelIndex corrente = m_tabella->currentIndex(); corrente.isValid())
+        scelta = m_modello->elenco().riga(static_cast<std::size_t>(corrente.row())).id;
+    try {
+        m_modello->imposta(m_archivio->Righe(filtro()));
+    } catch (const std::exception& errore) {
+        m_modello->imposta({});
+        m_stato->setText(
+            tr("L'archivio non si pu\u00f2 leggere: %1").arg(QString::fromLocal8Bit(errore.what())));
+        return;
+    }
+    const ElencoPartite& elenco = m_modello->elenco();
+    int riga = -1;
+    if (const auto trovata = scelta ? elenco.indiceDi(*scelta) : std::nullopt)
+        riga = static_cast<int>(*trovata);
+    for (std::size_t i = 0; i < elenco.size() && riga < 0 && !m_evidenziata.empty(); ++i)
+        if (elenco.riga(i).file == m_evidenziata)
+            riga = static_cast<int>(i);
+    if (riga < 0 && elenco.size() > 0)
+        riga = 0;
+    if (riga >= 0)
+        m_tabella->selectRow(riga);
+    // The columns fit the first games shown; after that their widths are the user's.
+    if (!m_colonneAdattate && elenco.size() > 0) {
+        m_colonneAdattate = true;
+        m_tabella->resizeColumnsToContents();
+    }
+    mostraStato();
+    emit elencoAggiornato();
+}
+
+void FinestraArchivio::mostraStato()
+{
+    m_stato->setText(m_esito + tr("Partite nell'elenco: %1.").arg(m_modello->rowCount()));
+}
+
+void FinestraArchivio::apriScelta()
+{
+    const QModelIndex corrente = m_tabella->currentIndex();
+    if (!corrente.isValid())
+        return;
+    const std::string& file = m_modello->elenco().riga(static_cast<std::size_t>(corrente.row())).file;
+    m_evidenziata = file;
+    emit partitaScelta(QFile::decodeName(file.c_str()));
+}
+
+void FinestraArchivio::mostraNonLetti(const std::vector<FileNonLetto>& nonLetti)
+{
+    m_nonLetti->setRowCount(static_cast<int>(nonLetti.size()));
+    for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
+        const FileNonLetto& file = nonLetti[static_cast<std::size_t>(r)];
+        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
+        m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
+    }
+    m_nonLetti->setVisible(!nonLetti.empty());
+}
+
+bool FinestraArchivio::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == m_tabella && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            apriScelta();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace zarvo

@@ -1,0 +1,92 @@
+#include "ImportazioneArchivio.h"
+
+#include "archivio/Archivio.h"
+
+#include <QThread>
+#include <utility>
+
+namespace zarvo {
+
+struct ImportazioneArchivio::Lavoro
+{
+    std::atomic<bool> annulla = false;
+    std::vector<std::string> cartelle;
+    std::string predefinita;
+    EsitoImportazione esito;
+};
+
+ImportazioneArchivio::ImportazioneArchivio(std::filesystem::path database, QObject* genitore)
+    : QObject(genitore)
+    , m_database(std::move(database))
+{ }
+
+ImportazioneArchivio::~ImportazioneArchivio()
+{
+    if (!m_thread)
+        return;
+    m_lavoro->annulla = true;
+    m_thread->wait();
+    delete m_thread;
+}
+
+void ImportazioneArchivio::avvia(const std::vector<std::string>& cartelle, const std::string& predefinita)
+{
+    if (!predefinita.empty())
+        m_predefinita = predefinita;
+    m_daAggiungere.insert(cartelle.begin(), cartelle.end());
+    m_ancora = true;
+    if (!m_thread)
+        parti();
+}
+
+void ImportazioneArchivio::annulla()
+{
+    m_ancora = false;
+    m_daAggiungere.clear();
+    if (m_lavoro)
+        m_lavoro->annulla = true;
+}
+
+void ImportazioneArchivio::parti()
+{
+    m_ancora = false;
+    auto lavoro = std::make_shared<Lavoro>();
+    lavoro->cartelle.assign(m_daAggiungere.begin(), m_daAggiungere.end());
+    m_daAggiungere.clear();
+    lavoro->predefinita = std::exchange(m_predefinita, {});
+    m_lavoro = lavoro;
+    // The thread ends before this object does (the destructor waits for it),
+    // so what it posts always finds it.
+    m_thread = QThread::create([this, lavoro, database = m_database] {
+        const Avanzamento avanzamento = [this](std::size_t fatti, std::size_t totale) {
+            emit this->avanzamento(static_cast<qint64>(fatti), static_cast<qint64>(totale));
+        };
+        try {
+            Archivio archivio(database, avanzamento);
+            lavoro->esito.ricostruito = archivio.ricostruito();
+            if (lavoro->cartelle.empty() && archivio.cartelle().empty() && !lavoro->predefinita.empty())
+                lavoro->cartelle.push_back(lavoro->predefinita);
+            lavoro->esito.scansione = lavoro->cartelle.empty()
+                ? archivio.Aggiorna(avanzamento, &lavoro->annulla)
+                : archivio.Aggiungi(lavoro->cartelle, avanzamento, &lavoro->annulla);
+            lavoro->esito.cartelle = archivio.cartelle();
+        } catch (const std::exception& errore) {
+            lavoro->esito.errore = QString::fromLocal8Bit(errore.what());
+        }
+    });
+    connect(m_thread, &QThread::finished, this, [this, lavoro] { fine(lavoro); });
+    m_thread->start();
+}
+
+void ImportazioneArchivio::fine(const std::shared_ptr<Lavoro>& lavoro)
+{
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_lavoro.reset();
+    emit finita(lavoro->esito);
+    if (m_ancora && !m_thread)
+        parti();
+}
+
+} // namespace zarvo

@@ -1,0 +1,118 @@
+#include "AmbienteWeb.h"
+
+#include "base/Cp1252.h"
+#include "view/Copertura.h"
+
+#include <array>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+struct Voce
+{
+    const char* chiave; // as the summary and the headless tool's JSON name it
+    const char* nome;
+    std::int32_t PunteggioSquadra::*campo;
+    // The penalties show as the points they take away, as on the desktop.
+    int segno;
+};
+
+constexpr std::array<Voce, 7> voci = {{
+    {"CarteScese", "Carte scese", &PunteggioSquadra::CarteScese, 1},
+    {"BurrachiPuliti", "Burrachi puliti", &PunteggioSquadra::BurrachiPuliti, 1},
+    {"BurrachiSporchi", "Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi, 1},
+    {"Chiusura", "Chiusura", &PunteggioSquadra::Chiusura, 1},
+    {"PozzettoNonPreso", "Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso, -1},
+    {"CarteRimaste", "Carte rimaste in mano", &PunteggioSquadra::CarteRimaste, -1},
+    {"TotaleMano", "Totale Mano", &PunteggioSquadra::TotaleMano, 1},
+}};
+
+} // namespace
+
+AmbienteWeb::AmbienteWeb()
+    : m_ambiente {*this, *this, *this, m_report}
+{ }
+
+nlohmann::json AmbienteWeb::prendiEventi()
+{
+    return std::exchange(m_eventi, nlohmann::json::array());
+}
+
+void AmbienteWeb::Pausa(int millisecondi)
+{
+    m_eventi.push_back({{"tipo", "pausa"}, {"ms", millisecondi}});
+}
+
+void AmbienteWeb::PausaPrecisa(int millisecondi)
+{
+    if (m_volo.is_object())
+        m_volo["ms"] = m_volo.value("ms", 0) + millisecondi;
+}
+
+void AmbienteWeb::MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale)
+{
+    m_eventi.push_back({{"tipo", "messaggio"}, {"testo", Cp1252ToUtf8(richiesta.MessTesto)},
+        {"icona", richiesta.MessTipo}, {"ms", richiesta.MessDurata}, {"modale", modale}});
+}
+
+void AmbienteWeb::MostraPunteggio(const StatoGioco& stato, int Durata)
+{
+    m_eventi.push_back({{"tipo", "punteggio"},
+        {"punteggio", PunteggioJson(SegnaMano(stato, Durata), stato.PosizioneMia, Durata)}});
+}
+
+void AmbienteWeb::MostraStato(std::string_view testo)
+{
+    m_eventi.push_back({{"tipo", "stato"}, {"testo", Cp1252ToUtf8(testo)}});
+}
+
+void AmbienteWeb::InizioVolo(int carta, double left, double top)
+{
+    m_volo = {{"tipo", "volo"}, {"carta", carta}, {"da", {left, top}}, {"a", {left, top}}, {"ms", 0}};
+    // As the viewer saw it, a card leaving or joining a hidden place flies face down.
+    // The back it shows is given to the page, which applies it only with the toggle on.
+    if (m_stato && m_modello && carta >= 1 && carta <= ModelloTavolo::numeroCarte) {
+        const Figura& figura = m_modello->imgC[static_cast<std::size_t>(carta)].figura;
+        const Figura inVolo
+            = Copertura::DallaSedia(*m_stato, *m_modello).figuraInVolo(*m_stato, carta, figura);
+        if (inVolo != figura)
+            m_volo["dorso"] = inVolo.indice;
+    }
+}
+
+void AmbienteWeb::Fotogramma(double left, double top)
+{
+    if (m_volo.is_object())
+        m_volo["a"] = {left, top};
+}
+
+void AmbienteWeb::FineVolo()
+{
+    if (m_volo.is_object())
+        m_eventi.push_back(std::move(m_volo));
+    m_volo = nullptr;
+}
+
+nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata)
+{
+    const auto punteggio = DalPuntoDiVista(mano.perLato, PosizioneMia);
+    const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
+    auto righe = nlohmann::json::array();
+    for (const Voce& voce : voci)
+        righe.push_back(
+            {{"chiave", voce.chiave}, {"voce", voce.nome}, {"noi", voce.segno * (punteggio[0].*voce.campo)},
+                {"loro", voce.segno * (punteggio[1].*voce.campo)}});
+    righe.push_back(
+        {{"chiave", "TotalePartita"}, {"voce", "Totale Partita"}, {"noi", totale[0]}, {"loro", totale[1]}});
+    nlohmann::json json
+        = {{"mano", mano.numero}, {"mani", Durata}, {"righe", righe}, {"victory_points", nullptr}};
+    if (mano.victoryPoint) {
+        const auto vp = DalPuntoDiVista(*mano.victoryPoint, PosizioneMia);
+        json["victory_points"] = {{"noi", vp[0]}, {"loro", vp[1]}};
+    }
+    return json;
+}
+
+} // namespace zarvo

@@ -1,0 +1,257 @@
+#include "PartitaWeb.h"
+
+#include "TavoloJson.h"
+#include "base/Cp1252.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Riproduzione.h"
+#include "log/Apertura.h"
+#include "review/Revisore.h"
+#include "review/TestiRilievi.h"
+#include "stats/PosizioneJson.h"
+#include "stats/RiepilogoMani.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+// The reports go to the page under the program's own name: the page has no executable.
+constexpr std::string_view nomeProgramma = "Zarvo";
+
+nlohmann::json testiSegnalazioni(const std::vector<Segnalazione>& segnalazioni, std::size_t da = 0)
+{
+    auto testi = nlohmann::json::array();
+    for (std::size_t i = da; i < segnalazioni.size(); ++i)
+        testi.push_back(Cp1252ToUtf8(TestoSegnalazione(nomeProgramma, segnalazioni[i])));
+    return testi;
+}
+
+// The page's files live in the module's memory, under a name of their own.
+std::string scriviFile(const std::string& contenuto, const std::string& nome)
+{
+    std::filesystem::create_directories("/partite");
+    std::string breve = std::filesystem::path(nome).filename().string();
+    if (breve.empty())
+        breve = "partita.zrv";
+    const std::string percorso = "/partite/" + breve;
+    std::ofstream(percorso, std::ios::binary | std::ios::trunc)
+        .write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
+    return percorso;
+}
+
+nlohmann::json colonnaJson(const ColonnaRiepilogo& colonna)
+{
+    const auto voce = [&](std::int32_t PunteggioSquadra::*campo) {
+        return nlohmann::json {colonna.punteggio[0].*campo, colonna.punteggio[1].*campo};
+    };
+    return {
+        {"mano", colonna.mano},
+        {"CarteScese", voce(&PunteggioSquadra::CarteScese)},
+        {"BurrachiPuliti", voce(&PunteggioSquadra::BurrachiPuliti)},
+        {"BurrachiSporchi", voce(&PunteggioSquadra::BurrachiSporchi)},
+        {"Chiusura", voce(&PunteggioSquadra::Chiusura)},
+        {"PozzettoNonPreso", voce(&PunteggioSquadra::PozzettoNonPreso)},
+        {"CarteRimaste", voce(&PunteggioSquadra::CarteRimaste)},
+        {"TotaleMano", voce(&PunteggioSquadra::TotaleMano)},
+        {"TotalePartita", {colonna.totale[0], colonna.totale[1]}},
+    };
+}
+
+// The names of each side, the viewer's side first, as the score window heads its columns.
+nlohmann::json giocatoriDaiLati(const Partita& partita, const StatoGioco& stato)
+{
+    std::array<nlohmann::json, 2> lati = {nlohmann::json::array(), nlohmann::json::array()};
+    for (int seggio = 1; seggio <= partita.NomiGiocatori.conta(); ++seggio)
+        if (seggio <= std::max(partita.NumGiocatori, 2))
+            lati[LatoDelSeggio(seggio)].push_back(Cp1252ToUtf8(partita.NomiGiocatori(seggio)));
+    const std::size_t noi = LatoDelSeggio(stato.PosizioneMia);
+    return nlohmann::json::array({lati[noi], lati[1 - noi]});
+}
+
+} // namespace
+
+PartitaWeb::PartitaWeb() = default;
+
+std::string PartitaWeb::apri(
+    const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi)
+{
+    if (!m_percorso.empty())
+        std::filesystem::remove(m_percorso);
+    m_percorso = scriviFile(contenuto, nome);
+    m_utente = Utf8ToCp1252(utente);
+    m_caricata = false;
+    m_rilievi.reset();
+
+    // Every game starts from a session of its own, as if the page had just been opened.
+    m_sessione = std::make_unique<Sessione>(m_esterno.ambiente());
+    const std::size_t prima = m_esterno.report().segnalazioni().size();
+    const EsitoApertura esito = m_sessione->Apri(m_percorso);
+    nlohmann::json risposta = {
+        {"aperta", esito == EsitoApertura::Accettato},
+        {"avviso", Cp1252ToUtf8(AvvisoApertura(esito))},
+    };
+    if (esito == EsitoApertura::Accettato) {
+        m_sessione->Carica(m_utente);
+        m_esterno.osserva(&m_sessione->stato(), &m_sessione->modello());
+        m_esterno.svuota();
+        m_caricata = true;
+        const Partita& partita = m_sessione->partita();
+        auto giocatori = nlohmann::json::array();
+        for (const std::string& giocatore : partita.NomiGiocatori)
+            giocatori.push_back(Cp1252ToUtf8(giocatore));
+        risposta["giocatori"] = giocatori;
+        risposta["num_players"] = partita.NumGiocatori;
+        risposta["durata"] = partita.Durata;
+        risposta["num_moves"] = partita.NumMosse();
+        risposta["viewer_seat"] = m_sessione->stato().PosizioneMia;
+        risposta["inizi_mano"] = m_sessione->indice().iniziMano();
+        // The table at the start comes with the opening: the page shows it at once.
+        risposta["vista"] = tavolo(comeLoVidi, {{"fallite", 0}, {"segnalazioni", nlohmann::json::array()}});
+    }
+    risposta["segnalazioni"] = testiSegnalazioni(m_esterno.report().segnalazioni(), prima);
+    return risposta.dump();
+}
+
+std::string PartitaWeb::eventi() const
+{
+    if (!m_caricata)
+        return "null";
+    auto righe = nlohmann::json::array();
+    m_sessione->partita().lstEventi.perOgniTesto(
+        [&](std::string_view riga) { righe.push_back(Cp1252ToUtf8(riga)); });
+    return righe.dump();
+}
+
+std::string PartitaWeb::vai(std::int32_t n, bool comeLoVidi)
+{
+    if (!m_caricata)
+        return "null";
+    const EsitoSalto esito = m_sessione->VaiAMossa(n);
+    return tavolo(comeLoVidi,
+        {{"fallite", esito.mosseFallite}, {"segnalazioni", testiSegnalazioni(esito.segnalazioni)}})
+        .dump();
+}
+
+std::string PartitaWeb::avanti(bool comeLoVidi)
+{
+    if (!m_caricata)
+        return "null";
+    const std::size_t prima = m_esterno.report().segnalazioni().size();
+    m_esterno.svuota();
+    if (m_sessione->MossaCorrente() < m_sessione->partita().NumMosse())
+        m_sessione->tavolo().Step();
+    return tavolo(comeLoVidi,
+        {{"eventi", m_esterno.prendiEventi()},
+            {"segnalazioni", testiSegnalazioni(m_esterno.report().segnalazioni(), prima)}})
+        .dump();
+}
+
+std::string PartitaWeb::ruota(bool comeLoVidi)
+{
+    if (!m_caricata)
+        return "null";
+    m_sessione->Antiorario();
+    m_esterno.svuota();
+    return tavolo(comeLoVidi).dump();
+}
+
+std::string PartitaWeb::posizione() const
+{
+    if (!m_caricata)
+        return "null";
+    return Posizione(m_sessione->MossaCorrente(), m_sessione->stato()).dump();
+}
+
+std::string PartitaWeb::destinazioni() const
+{
+    if (!m_caricata)
+        return "null";
+    const IndiceMosse& indice = m_sessione->indice();
+    const std::int32_t mossa = m_sessione->MossaCorrente();
+    return nlohmann::json {
+        {"turnoPrecedente", indice.TurnoPrecedente(mossa)},
+        {"turnoSuccessivo", indice.TurnoSuccessivo(mossa)},
+        {"manoPrecedente", indice.ManoPrecedente(mossa)},
+        {"manoSuccessiva", indice.ManoSuccessiva(mossa)},
+    }
+        .dump();
+}
+
+std::string PartitaWeb::riepilogo() const
+{
+    if (!m_caricata)
+        return "null";
+    const RiepilogoMani mani(m_sessione->ManiFinite());
+    const std::int32_t PosizioneMia = m_sessione->stato().PosizioneMia;
+    auto colonne = nlohmann::json::array();
+    if (!mani.vuoto())
+        for (const ColonnaRiepilogo& colonna : mani.colonne(PosizioneMia))
+            colonne.push_back(colonnaJson(colonna));
+    const auto vp = mani.victoryPoint(PosizioneMia);
+    const std::vector<ManoSegnata> finite = m_sessione->ManiFinite();
+    return nlohmann::json {
+        {"giocatori", giocatoriDaiLati(m_sessione->partita(), m_sessione->stato())},
+        {"colonne", colonne},
+        {"victory_points", vp ? nlohmann::json {(*vp)[0], (*vp)[1]} : nlohmann::json(nullptr)},
+        {"ultima_mano",
+            finite.empty() ? nlohmann::json(nullptr)
+                           : PunteggioJson(finite.back(), PosizioneMia, m_sessione->partita().Durata)},
+    }
+        .dump();
+}
+
+std::string PartitaWeb::rilievi()
+{
+    if (!m_caricata)
+        return "null";
+    if (!m_rilievi) {
+        AmbienteSenzaFinestre esterno;
+        esterno.saltaVoli();
+        Sessione sessione(esterno.ambiente());
+        auto marchi = nlohmann::json::array();
+        auto giocatori = nlohmann::json::array();
+        if (sessione.Apri(m_percorso) == EsitoApertura::Accettato) {
+            Revisore revisore;
+            Riproduci(sessione, m_utente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
+            const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
+            for (const Rilievo& rilievo : revisione.rilievi)
+                marchi.push_back({{"move", rilievo.mossa}, {"hand", rilievo.mano},
+                    {"player", Cp1252ToUtf8(rilievo.giocatore)}, {"kind", NomeJsonRilievo(rilievo.tipo)},
+                    {"label", Cp1252ToUtf8(EtichettaRilievo(rilievo.tipo))},
+                    {"text", Cp1252ToUtf8(TestoRilievo(rilievo))}});
+            for (const ConteggioGiocatore& giocatore : revisione.Conteggi())
+                giocatori.push_back(
+                    {{"name", Cp1252ToUtf8(giocatore.nome)}, {"discards", giocatore.conteggio.scarti},
+                        {"piles_given", giocatore.conteggio.scartiRegalati},
+                        {"discards_used", giocatore.conteggio.scartiUsati},
+                        {"wild_discarded", giocatore.conteggio.matteScartate},
+                        {"caught", giocatore.conteggio.chiusoConCarte}});
+        }
+        m_rilievi = nlohmann::json {{"marks", marchi}, {"players", giocatori}}.dump();
+    }
+    return *m_rilievi;
+}
+
+nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
+{
+    const StatoGioco& stato = m_sessione->stato();
+    const Partita& partita = m_sessione->partita();
+    extra["mossa"] = m_sessione->MossaCorrente();
+    extra["mosse"] = partita.NumMosse();
+    extra["mano"] = stato.ManoCorrente;
+    extra["mani"] = partita.Durata;
+    extra["viewer_seat"] = stato.PosizioneMia;
+    extra["come_lo_vidi"] = comeLoVidi;
+    const ModelloTavolo& modello = m_sessione->modello();
+    extra["tavolo"] = TavoloJson(modello, comeLoVidi ? Copertura::DallaSedia(stato, modello) : Copertura());
+    extra["mano_finita"] = m_sessione->indice().ManoFinita(m_sessione->MossaCorrente());
+    return extra;
+}
+
+} // namespace zarvo

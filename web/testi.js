@@ -1,0 +1,68 @@
+// The page's own words: Italian, as the program speaks, and English for a
+// browser that asks for English. The core's texts (reports, the table's
+// labels) stay as the core gives them.
+const italiano = {
+  titolo: 'Zarvo — partite di Burraco',
+  apri: 'Apri partite…',
+  trascina: 'Trascina qui uno o più file .zrv, oppure premi «Apri partite…». I file restano sul tuo computer: niente viene inviato.',
+  caricamento: 'Caricamento...',
+  lettura: 'Lettura delle partite...',
+  stato: (mano, mani, mossa, mosse) => `Mano ${mano} di ${mani} — Mossa ${mossa} di ${mosse}`,
+  inizio: 'Inizio', manoPrecedente: 'Mano precedente', turnoPrecedente: 'Turno precedente',
+  indietro: 'Una mossa indietro', avanti: 'Singola mossa', turnoSuccessivo: 'Turno successivo',
+  manoSuccessiva: 'Mano successiva', fine: 'Fine', gioca: 'Tutta la partita', pausa: 'Pausa', giocaBreve: 'Gioca',
+  ruota: 'Ruota i giocatori in senso antiorario', velocita: 'Velocità', veloci: 'Mosse veloci',
+  punteggio: 'Punteggio', riepilogo: 'Riepilogo', statistiche: 'Statistiche',
+  comeLoVidi: 'Come l\'ho vista (V)', prossimoRilievo: 'Rilievo successivo (N)',
+  informazioni: 'Informazioni', chiudi: 'Chiudi',
+  gioco: 'Gioco', avversari: 'Avversari', mano: (n) => `Mano ${n}`, partita: 'Partita',
+  manoDi: (n, d) => `Mano ${n} di ${d}`, victoryPoint: 'Victory Point',
+  giocatori: 'Giocatori', coppie: 'Coppie',
+  nonLetti: 'File non letti', nessunaMano: 'Nessuna mano è ancora finita.',
+  mosseFallite: (n) => `${n} mosse non riuscite`,
+  voci: {
+    CarteScese: 'Carte scese', BurrachiPuliti: 'Burrachi puliti', BurrachiSporchi: 'Burrachi sporchi',
+    Chiusura: 'Chiusura', PozzettoNonPreso: 'Pozzetto non preso', CarteRimaste: 'Carte rimaste in mano',
+    TotaleMano: 'Totale Mano', TotalePartita: 'Totale Partita',
+  },
+  erroreRete: (indirizzo) => `La partita ${indirizzo} non può essere scaricata.`,
+  about: 'Zarvo rivede le partite di Burraco salvate (file .zrv) mossa per mossa, nel browser. ' +
+    'Le carte sono il mazzo «Tigullio International» di Luciano Montanaro (kdegames-card-data-kf5), ' +
+    'distribuito con la GNU Lesser General Public License, versione 2 o successiva.',
+  tasti: '← → mossa · Ctrl+← → turno · PagSu PagGiù mano · Inizio Fine · Spazio gioca/pausa · P punteggio · V come l\'ho vista · N rilievo',
+};
+
+const english = {
+  ...italiano,
+  titolo: 'Zarvo — Burraco games',
+  apri: 'Open games…',
+  trascina: 'Drop one or more .zrv files here, or press “Open games…”. The files stay on your computer: nothing is uploaded.',
+  caricamento: 'Loading...',
+  lettura: 'Reading the games...',
+  stato: (mano, mani, mossa, mosse) => `Hand ${mano} of ${mani} — Move ${mossa} of ${mosse}`,
+  inizio: 'Start', manoPrecedente: 'Previous hand', turnoPrecedente: 'Previous turn',
+  indietro: 'One move back', avanti: 'Single move', turnoSuccessivo: 'Next turn',
+  manoSuccessiva: 'Next hand', fine: 'End', gioca: 'Whole game', pausa: 'Pause', giocaBreve: 'Play',
+  ruota: 'Turn the players counter-clockwise', velocita: 'Speed', veloci: 'Fast moves',
+  punteggio: 'Score', riepilogo: 'Summary', statistiche: 'Statistics',
+  comeLoVidi: 'As I saw it (V)', prossimoRilievo: 'Next mark (N)',
+  informazioni: 'About', chiudi: 'Close',
+  gioco: 'Us', avversari: 'Them', mano: (n) => `Hand ${n}`, partita: 'Match',
+  manoDi: (n, d) => `Hand ${n} of ${d}`,
+  giocatori: 'Players', coppie: 'Partnerships',
+  nonLetti: 'Files not read', nessunaMano: 'No hand has ended yet.',
+  mosseFallite: (n) => `${n} moves failed`,
+  voci: {
+    CarteScese: 'Cards melded', BurrachiPuliti: 'Clean burracos', BurrachiSporchi: 'Dirty burracos',
+    Chiusura: 'Closing', PozzettoNonPreso: 'Pozzetto not taken', CarteRimaste: 'Cards left in hand',
+    TotaleMano: 'Hand total', TotalePartita: 'Match total',
+  },
+  erroreRete: (indirizzo) => `The game ${indirizzo} cannot be downloaded.`,
+  about: 'Zarvo replays saved Burraco games (.zrv files) move by move, in the browser. ' +
+    'The cards are the “Tigullio International” deck by Luciano Montanaro (kdegames-card-data-kf5), ' +
+    'distributed under the GNU Lesser General Public License, version 2 or later.',
+  tasti: '← → move · Ctrl+← → turn · PgUp PgDn hand · Home End · Space play/pause · P score · V as I saw it · N mark',
+};
+
+export const inglese = /^en\b/i.test(globalThis.navigator?.language ?? '');
+export const T = inglese ? english : italiano;
