@@ -318,6 +318,35 @@
     </message>
 </context>
 <context>
+    <name>zarvo</name>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Sfoglia...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Dimensione:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine non è stata salvata:
+%1</source>
+        <translation>The picture was not saved:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>zarvo::FinestraArchivio</name>
     <message>
         <source>Archivio partite</source>
@@ -864,6 +893,33 @@
     <message>
         <source>Apri un&apos;altra partita, una delle recenti, l&apos;archivio o le statistiche</source>
         <translation>Open another game, a recent one, the library or the statistics</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della posizione (Ctrl+Maiusc+S, Ctrl+C)</source>
+        <translation>Full screen (F11), zoom (Ctrl++, Ctrl+-, Ctrl+0) and a picture of the position (Ctrl+Shift+S, Ctrl+C)</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::VistaTavolo</name>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Salva immagine...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Ingrandimento</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

@@ -7,50 +7,58 @@
 #include "GrigliaMosse.h"
 #include "Immagini.h"
 #include "MazzoCarte.h"
+#include "ScalaTavolo.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "game/StatoGioco.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
 namespace {
 
-constexpr QSize areaCliente {1018, 743};
+constexpr QSize areaCliente = ScalaTavolo::area;
+// The frame of the felt, where the table area does not fill the window.
+const QColor legno(0x74, 0x44, 0x1C);
 
 QString testoDi(const std::string& cp1252)
 {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-QPushButton* pulsanteConFigura(QWidget* genitore, const char* nome, const QPixmap& figura)
+// The face is drawn for the scaled size, never stretched from another.
+void impostaFigura(QPushButton* pulsante, const QPixmap& figura, double scala)
 {
-    auto* pulsante = new QPushButton(genitore);
-    pulsante->setObjectName(QLatin1String(nome));
-    pulsante->setFocusPolicy(Qt::NoFocus);
     pulsante->setIcon(QIcon(figura));
-    pulsante->setIconSize(figura.deviceIndependentSize().toSize());
-    return pulsante;
+    const QSizeF misura = figura.deviceIndependentSize() * scala;
+    pulsante->setIconSize(QSize(arrotonda(misura.width()), arrotonda(misura.height())));
 }
 
-void mostraPulsante(QPushButton* pulsante, const Pulsante& comando)
+void mostraPulsante(QPushButton* pulsante, const Pulsante& comando, const ScalaTavolo& scala)
 {
-    pulsante->setGeometry(rettangoloDi(comando.posto));
+    pulsante->setGeometry(scala.inFinestra(rettangoloDi(comando.posto)));
     pulsante->setEnabled(comando.abilitato);
     const QString suggerimento = testoDi(comando.suggerimento);
     if (pulsante->toolTip() != suggerimento)
         pulsante->setToolTip(suggerimento);
     const QColor sfondo = QColor::fromRgb(comando.sfondo);
-    const QString stile = QStringLiteral("QPushButton{background:%1;border:1px solid #808080;padding:0}"
+    const QString stile = QStringLiteral("QPushButton{background:%1;border:%3px solid #808080;padding:0}"
                                          "QPushButton:pressed{background:%2}")
-                              .arg(sfondo.name(), sfondo.darker(115).name());
+                              .arg(sfondo.name(), sfondo.darker(115).name())
+                              .arg(std::max(1L, std::lround(scala.scala())));
     if (pulsante->styleSheet() != stile)
         pulsante->setStyleSheet(stile);
     pulsante->setVisible(comando.visibile);
@@ -66,6 +74,12 @@ public:
         , mazzo(cartellaMazzo)
     { }
 
+    // The pixel ratio the table is drawn at: the screen's, scaled.
+    qreal dprScena(const QWidget& finestra) const
+    {
+        return (dprFisso > 0 ? dprFisso : finestra.devicePixelRatioF()) * scala.scala();
+    }
+
     // The card drawn over the table during a flight.
     struct Volo
     {
@@ -78,6 +92,10 @@ public:
     MazzoCarte mazzo;
     ScenaTavolo scena;
     QPixmap sfondo;
+    // A felt for another scale is drawn on another thread: its wood takes
+    // longer than a repaint may, so meanwhile the one at hand stands in.
+    QFutureWatcher<QImage> sfondoInArrivo;
+    bool sfondoAtteso = false;
     Aree areeDelloSfondo; // the outlines the felt picture was drawn with
     Volo volo;
     // The card in flight stays out of the table until the model has been
@@ -87,6 +105,11 @@ public:
     const StatoGioco* coperto = nullptr;
     std::string titolo;
     Disegni disegni;
+    ScalaTavolo scala;
+    QWidget* striscia = nullptr;
+    // A picture is drawn at a ratio of its own, not the screen's.
+    qreal dprFisso = 0;
+    double scalaFigure = 1; // the scale the button faces were drawn for
 
     QPushButton* cmdSortAK = nullptr;
     QPushButton* cmdSortCP = nullptr;
@@ -103,28 +126,10 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     : QWidget(parent)
     , d(std::make_unique<Privato>(modello, cartellaMazzo))
 {
-    setFixedSize(areaCliente);
-    // Every pixel comes from the felt picture: Qt need not clear anything first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(areaCliente);
+    setMinimumSize(areaCliente * ScalaTavolo::passiZoom.front() / 100);
     setAcceptDrops(true);
-    modello.larghezzaFaccia = MazzoCarte::misura.width();
-    modello.altezzaFaccia = MazzoCarte::misura.height();
-
-    const qreal dpr = devicePixelRatioF();
-    d->cmdSortAK = pulsanteConFigura(this, "cmdSortAK", immagini::facciataOrdinaValore(dpr));
-    d->cmdSortCP = pulsanteConFigura(this, "cmdSortCP", immagini::facciataOrdinaSeme(dpr));
-    d->cmdClean = pulsanteConFigura(this, "cmdClean", immagini::gomma(dpr));
-    connect(d->cmdSortAK, &QPushButton::clicked, this, &FinestraTavolo::ordinaPerValore);
-    connect(d->cmdSortCP, &QPushButton::clicked, this, &FinestraTavolo::ordinaPerSeme);
-    connect(d->cmdClean, &QPushButton::clicked, this, [this] {
-        aggiorna();
-        update();
-    });
-    d->pbTallone = new BarraTallone(this);
-    d->pbTallone->setObjectName(QStringLiteral("pbTallone"));
-    d->MSFGLog = new GrigliaMosse(this);
-    d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
-
+    creaComandi();
     CentraSulloSchermo(*this);
 
     if (d->mazzo.avvisoDovuto()) {
@@ -145,6 +150,110 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
     aggiorna();
 }
 
+FinestraTavolo::FinestraTavolo(
+    ModelloTavolo& modello, const QString& cartellaMazzo, const StatoGioco* coperto, double scala)
+    : QWidget(nullptr)
+    , d(std::make_unique<Privato>(modello, cartellaMazzo))
+{
+    d->coperto = coperto;
+    d->dprFisso = 1;
+    d->scala = ScalaTavolo::fissa(scala);
+    resize(d->scala.areaInFinestra().size());
+    creaComandi();
+    aggiorna();
+}
+
+void FinestraTavolo::creaComandi()
+{
+    // Every pixel comes from the felt picture: Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    d->modello.larghezzaFaccia = MazzoCarte::misura.width();
+    d->modello.altezzaFaccia = MazzoCarte::misura.height();
+
+    d->cmdSortAK = new QPushButton(this);
+    d->cmdSortCP = new QPushButton(this);
+    d->cmdClean = new QPushButton(this);
+    for (auto [pulsante, nome] : {std::pair {d->cmdSortAK, "cmdSortAK"},
+             std::pair {d->cmdSortCP, "cmdSortCP"}, std::pair {d->cmdClean, "cmdClean"}}) {
+        pulsante->setObjectName(QLatin1String(nome));
+        pulsante->setFocusPolicy(Qt::NoFocus);
+    }
+    d->scalaFigure = 0;
+    disegnaFigureComandi();
+    connect(d->cmdSortAK, &QPushButton::clicked, this, &FinestraTavolo::ordinaPerValore);
+    connect(d->cmdSortCP, &QPushButton::clicked, this, &FinestraTavolo::ordinaPerSeme);
+    connect(d->cmdClean, &QPushButton::clicked, this, [this] {
+        aggiorna();
+        update();
+    });
+    d->pbTallone = new BarraTallone(this);
+    d->pbTallone->setObjectName(QStringLiteral("pbTallone"));
+    d->MSFGLog = new GrigliaMosse(this);
+    d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
+    connect(&d->sfondoInArrivo, &QFutureWatcher<QImage>::finished, this, [this] {
+        QFuture<QImage> futuro = d->sfondoInArrivo.future();
+        if (!d->sfondoAtteso || !futuro.isFinished() || futuro.resultCount() == 0)
+            return;
+        d->sfondoAtteso = false;
+        // A felt of outlines the model has changed since is no use.
+        if (d->modello.aree == d->areeDelloSfondo && !d->sfondo.isNull())
+            d->sfondo = QPixmap::fromImage(futuro.takeResult());
+        update();
+    });
+}
+
+void FinestraTavolo::disegnaFigureComandi()
+{
+    const double scala = d->scala.scala();
+    if (scala == d->scalaFigure)
+        return;
+    d->scalaFigure = scala;
+    const qreal dpr = d->dprScena(*this);
+    impostaFigura(d->cmdSortAK, immagini::facciataOrdinaValore(dpr), scala);
+    impostaFigura(d->cmdSortCP, immagini::facciataOrdinaSeme(dpr), scala);
+    impostaFigura(d->cmdClean, immagini::gomma(dpr), scala);
+}
+
+QImage FinestraTavolo::immagineDi(
+    ModelloTavolo& modello, const StatoGioco* coperto, double scala, const QString& cartellaMazzo)
+{
+    FinestraTavolo gemella(modello, cartellaMazzo, coperto, scala);
+    QImage immagine(gemella.size(), QImage::Format_RGB32);
+    immagine.fill(legno);
+    gemella.render(&immagine);
+    return immagine;
+}
+
+QSize FinestraTavolo::misuraImmagine(double scala)
+{
+    return ScalaTavolo::fissa(scala).areaInFinestra().size();
+}
+
+QImage FinestraTavolo::immagine(double scala) const
+{
+    return immagineDi(d->modello, d->coperto, scala, d->mazzo.cartella());
+}
+
+double FinestraTavolo::scala() const
+{
+    return d->scala.scala();
+}
+
+QRect FinestraTavolo::areaTavolo() const
+{
+    return d->scala.areaInFinestra();
+}
+
+QRect FinestraTavolo::inFinestra(const QRect& tavolo) const
+{
+    return d->scala.inFinestra(tavolo);
+}
+
+const ScenaTavolo& FinestraTavolo::scena() const
+{
+    return d->scena;
+}
+
 FinestraTavolo::~FinestraTavolo() = default;
 
 void FinestraTavolo::aggiorna()
@@ -158,26 +267,28 @@ void FinestraTavolo::aggiorna()
         d->sfondo = QPixmap();
         update();
     } else if (!cambiata.isEmpty()) {
-        update(cambiata);
+        update(d->scala.daRidisegnare(cambiata));
     }
 
     if (modello.titolo != d->titolo) {
         d->titolo = modello.titolo;
         setWindowTitle(testoDi(modello.titolo));
     }
-    mostraPulsante(d->cmdSortAK, modello.cmdSortAK);
-    mostraPulsante(d->cmdSortCP, modello.cmdSortCP);
-    mostraPulsante(d->cmdClean, modello.cmdClean);
+    const ScalaTavolo& scala = d->scala;
+    mostraPulsante(d->cmdSortAK, modello.cmdSortAK, scala);
+    mostraPulsante(d->cmdSortCP, modello.cmdSortCP, scala);
+    mostraPulsante(d->cmdClean, modello.cmdClean, scala);
 
     const Barra& barra = modello.pbTallone;
-    d->pbTallone->setGeometry(rettangoloDi(barra.posto));
+    d->pbTallone->setGeometry(scala.inFinestra(rettangoloDi(barra.posto)));
     d->pbTallone->imposta(barra.valore, QColor::fromRgb(barra.barra), QColor::fromRgb(barra.sfondo));
     const QString suggerimento = testoDi(barra.suggerimento);
     if (d->pbTallone->toolTip() != suggerimento)
         d->pbTallone->setToolTip(suggerimento);
     d->pbTallone->setVisible(barra.visibile);
 
-    d->MSFGLog->setGeometry(rettangoloDi(modello.MSFGLog));
+    d->MSFGLog->impostaScala(scala.scala(), d->dprScena(*this));
+    d->MSFGLog->setGeometry(scala.inFinestra(rettangoloDi(modello.MSFGLog)));
     d->MSFGLog->mostra(modello.righeLog, modello.colonneLog);
 }
 
@@ -200,11 +311,11 @@ void FinestraTavolo::InizioVolo(int carta, double left, double top)
     const Figura figura = d->coperto
         ? Copertura::DallaSedia(*d->coperto, d->modello).figuraInVolo(*d->coperto, carta, sprite.figura)
         : sprite.figura;
-    volo.figura = sprite.visibile ? pixmapDi(figura, d->mazzo, devicePixelRatioF()) : QPixmap();
+    volo.figura = sprite.visibile ? pixmapDi(figura, d->mazzo, d->dprScena(*this)) : QPixmap();
     volo.posto = QRect(QPoint(arrotonda(left), arrotonda(top)), rettangoloDi(sprite.posto).size());
     d->cartaEsclusa = carta;
     aggiorna();
-    update(volo.posto);
+    update(d->scala.daRidisegnare(volo.posto));
 }
 
 void FinestraTavolo::Fotogramma(double left, double top)
@@ -215,7 +326,7 @@ void FinestraTavolo::Fotogramma(double left, double top)
     const QRect prima = volo.posto;
     volo.posto.moveTo(arrotonda(left), arrotonda(top));
     if (volo.posto != prima)
-        update(QRegion(prima) + volo.posto);
+        update(d->scala.daRidisegnare(QRegion(prima) + volo.posto));
 }
 
 void FinestraTavolo::FineVolo()
@@ -225,7 +336,7 @@ void FinestraTavolo::FineVolo()
         return;
     volo.attivo = false;
     volo.figura = QPixmap();
-    update(volo.posto);
+    update(d->scala.daRidisegnare(volo.posto));
 }
 
 const FinestraTavolo::Disegni& FinestraTavolo::disegni() const
@@ -258,11 +369,54 @@ void FinestraTavolo::dropEvent(QDropEvent* evento)
 
 void FinestraTavolo::aggiungiStriscia(QWidget* striscia)
 {
+    d->striscia = striscia;
     striscia->setParent(this);
-    striscia->setGeometry(0, areaCliente.height(), areaCliente.width(), striscia->height());
-    setFixedSize(areaCliente.width(), areaCliente.height() + striscia->height());
+    setMinimumSize(minimumWidth(), minimumHeight() + striscia->height());
+    resize(misuraPerScala(1));
+    disponi();
     striscia->show();
     CentraSulloSchermo(*this);
+}
+
+QSize FinestraTavolo::misuraPerScala(double scala) const
+{
+    const QSize area = ScalaTavolo::fissa(scala).areaInFinestra().size();
+    return {area.width(), area.height() + (d->striscia ? d->striscia->height() : 0)};
+}
+
+void FinestraTavolo::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (d->dprFisso == 0)
+        disponi();
+}
+
+void FinestraTavolo::disponi()
+{
+    const int altezzaStriscia = d->striscia ? d->striscia->height() : 0;
+    if (d->striscia)
+        d->striscia->setGeometry(0, height() - altezzaStriscia, width(), altezzaStriscia);
+    const ScalaTavolo scala(QSize(width(), height() - altezzaStriscia));
+    if (scala.scala() == d->scala.scala() && scala.origine() == d->scala.origine())
+        return;
+    d->scala = scala;
+    disegnaFigureComandi();
+    aggiorna();
+    update();
+}
+
+void FinestraTavolo::preparaSfondo(qreal dpr)
+{
+    if (d->sfondoAtteso)
+        return; // the felt that arrives asks for the next one if the scale moved on meanwhile
+    d->sfondoAtteso = true;
+    auto promessa = std::make_shared<QPromise<QImage>>();
+    d->sfondoInArrivo.setFuture(promessa->future());
+    QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr] {
+        promessa->start();
+        promessa->addResult(immagini::immagineSfondoTavolo(aree, dpr));
+        promessa->finish();
+    });
 }
 
 void FinestraTavolo::paintEvent(QPaintEvent* evento)
@@ -271,20 +425,41 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
     ++d->disegni.volte;
     d->disegni.ultimaRegione = regione;
 
-    const qreal dpr = devicePixelRatioF();
-    if (d->sfondo.isNull() || d->sfondo.devicePixelRatio() != dpr) {
+    const qreal dpr = d->dprFisso > 0 ? d->dprFisso : devicePixelRatioF();
+    const qreal dprScena = d->dprScena(*this);
+    if (d->sfondo.isNull() || (d->dprFisso > 0 && d->sfondo.devicePixelRatio() != dprScena)) {
         d->areeDelloSfondo = d->modello.aree;
-        d->sfondo = immagini::sfondoTavolo(d->areeDelloSfondo, dpr);
+        d->sfondo = immagini::sfondoTavolo(d->areeDelloSfondo, dprScena);
+    } else if (d->sfondo.devicePixelRatio() != dprScena) {
+        preparaSfondo(dprScena);
     }
+    // Felt pixels per device pixel: 1 but while another scale's felt stands in.
+    const qreal feltro = d->sfondo.devicePixelRatio() / dprScena;
 
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (const QRect& r : regione)
-        p.drawPixmap(r, d->sfondo, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    // The felt picture is drawn for the scaled size: one of its pixels to each device pixel.
+    const QRect area = d->scala.areaInFinestra();
+    // A stand-in felt is there for a moment only: drawn fast rather than smooth.
+    if (feltro != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& r : regione) {
+        const QRect dentro = r & area;
+        if (dentro != r)
+            p.fillRect(r, legno);
+        if (!dentro.isEmpty())
+            p.drawPixmap(dentro, d->sfondo,
+                QRectF(QPointF(dentro.topLeft() - area.topLeft()) * dpr * feltro,
+                    QSizeF(dentro.size()) * dpr * feltro));
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRegion(regione);
-    d->scena.dipingi(p, regione, d->mazzo, dpr);
-    if (d->volo.attivo && !d->volo.figura.isNull() && regione.intersects(d->volo.posto))
+    p.translate(d->scala.origine());
+    p.scale(d->scala.scala(), d->scala.scala());
+    const QRegion inTavolo = d->scala.inTavolo(regione);
+    d->scena.dipingi(p, inTavolo, d->mazzo, dprScena);
+    if (d->volo.attivo && !d->volo.figura.isNull() && inTavolo.intersects(d->volo.posto))
         p.drawPixmap(d->volo.posto, d->volo.figura);
 }
 

@@ -3,11 +3,13 @@
 #include "engine/Ambiente.h"
 #include "view/ModelloTavolo.h"
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 
 namespace zarvo {
 
+class ScenaTavolo;
 struct StatoGioco;
 
 // The table window frmGioco: paints the core's table model (felt, labels,
@@ -24,8 +26,28 @@ public:
     FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMazzo, QWidget* parent = nullptr);
     ~FinestraTavolo() override;
 
-    // Puts a strip under the table area, which keeps its size: the window grows by the strip.
+    // Puts a strip under the table area, at the window's width and its own
+    // height: the window grows by the strip.
     void aggiungiStriscia(QWidget* striscia);
+
+    // The table area is scaled uniformly to the largest size that fits above
+    // the strip, centred; the margin is the frame's wood.
+    double scala() const;
+    QRect areaTavolo() const;
+    // A box of the table model (in table units) as the window shows it.
+    QRect inFinestra(const QRect& tavolo) const;
+    // The window's size that shows the table area at this scale.
+    QSize misuraPerScala(double scala) const;
+    // What the window last took from the model, in table units.
+    const ScenaTavolo& scena() const;
+
+    // The size of a picture of the table at this scale.
+    static QSize misuraImmagine(double scala);
+    // The table area as the window shows it now, drawn afresh at this scale.
+    QImage immagine(double scala) const;
+    // The same for a model no window shows (covered for this state's chair when given).
+    static QImage immagineDi(
+        ModelloTavolo& modello, const StatoGioco* coperto, double scala, const QString& cartellaMazzo);
 
     // Repaints what changed in the model since the last call.
     void aggiorna();
@@ -58,11 +80,22 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
 
 private:
+    // A table no one sees, at a fixed scale, to draw a picture.
+    FinestraTavolo(
+        ModelloTavolo& modello, const QString& cartellaMazzo, const StatoGioco* coperto, double scala);
+    void creaComandi();
+    void disegnaFigureComandi();
+    // Lays out the strip and the table area for the window's size.
+    void disponi();
+    // Draws the felt for this pixel ratio in the background, and repaints once it is there.
+    void preparaSfondo(qreal dpr);
+
     class Privato;
     std::unique_ptr<Privato> d;
 };

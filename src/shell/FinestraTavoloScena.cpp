@@ -128,7 +128,8 @@ void dipingiEtichetta(QPainter& p, const ElementoScena& elemento)
     if (elemento.bordo) {
         p.setPen(QColor(0x64, 0x64, 0x64));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(elemento.posto.adjusted(0, 0, -1, -1));
+        // Centred on the outermost pixels, so that the border grows inwards with the table's scale.
+        p.drawRect(QRectF(elemento.posto).adjusted(0.5, 0.5, -0.5, -0.5));
         testo.adjust(margineBordo, 1, -margineBordo, -1);
     }
     if (elemento.testo.isEmpty())

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
@@ -29,7 +30,7 @@ GrigliaMosse::GrigliaMosse(QWidget* parent)
 void GrigliaMosse::mostra(const std::vector<RigaLog>& righe, std::array<int, 2> colonne)
 {
     if (colonne[0] <= 0)
-        colonne = {colonnaIcone, width() - colonnaIcone};
+        colonne = {colonnaIcone, larghezzaInUnita() - colonnaIcone};
     if (colonne == m_colonne && righe == m_righe)
         return;
     m_colonne = colonne;
@@ -41,6 +42,20 @@ void GrigliaMosse::mostra(const std::vector<RigaLog>& righe, std::array<int, 2> 
         m_primaRiga = std::max(0, numeroRighe() - 1);
     }
     update();
+}
+
+void GrigliaMosse::impostaScala(double scala, qreal dprIcone)
+{
+    if (scala == m_scala && dprIcone == m_dprIcone)
+        return;
+    m_scala = scala;
+    m_dprIcone = dprIcone;
+    update();
+}
+
+int GrigliaMosse::larghezzaInUnita() const
+{
+    return m_scala == 1 ? width() : static_cast<int>(std::lround(width() / m_scala));
 }
 
 QString GrigliaMosse::testo(int riga) const
@@ -58,10 +73,12 @@ void GrigliaMosse::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), verdeChiaro);
     p.setPen(Qt::black);
-    const qreal dpr = devicePixelRatioF();
+    p.scale(m_scala, m_scala);
+    const qreal dpr = m_dprIcone > 0 ? m_dprIcone : devicePixelRatioF();
     const int larghezzaIcone = m_colonne[0];
     const int larghezzaTesto = m_colonne[1];
-    for (int riga = m_primaRiga, y = 0; riga < numeroRighe() && y < height(); ++riga, y += altezzaRiga) {
+    const int altezza = m_scala == 1 ? height() : static_cast<int>(std::lround(height() / m_scala));
+    for (int riga = m_primaRiga, y = 0; riga < numeroRighe() && y < altezza; ++riga, y += altezzaRiga) {
         const QRect cellaIcona(0, y, larghezzaIcone, altezzaRiga);
         const QPixmap icona = immagini::iconaLog(m_righe[static_cast<std::size_t>(riga)].icona, dpr);
         if (!icona.isNull()) {

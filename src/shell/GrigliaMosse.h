@@ -24,6 +24,8 @@ public:
     // Shows these rows with these column widths; does nothing when they are
     // already shown.
     void mostra(const std::vector<RigaLog>& righe, std::array<int, 2> colonne);
+    // The grid is drawn in table units, scaled with the table; its icons at this pixel ratio.
+    void impostaScala(double scala, qreal dprIcone);
 
     int numeroRighe() const { return static_cast<int>(m_righe.size()); }
     int primaRigaVisibile() const { return m_primaRiga; }
@@ -35,10 +37,14 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
 
 private:
+    int larghezzaInUnita() const;
+
     std::vector<RigaLog> m_righe;
     QStringList m_testi;
     std::array<int, 2> m_colonne {};
     int m_primaRiga = 0;
+    double m_scala = 1;
+    qreal m_dprIcone = 0;
 };
 
 } // namespace zarvo

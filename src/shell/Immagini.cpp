@@ -8,9 +8,13 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QRadialGradient>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace zarvo::immagini {
 
@@ -406,9 +410,19 @@ QRectF rettangolo(const Rettangolo& r)
 
 QPixmap sfondoTavolo(const Aree& aree, qreal dpr)
 {
+    return QPixmap::fromImage(immagineSfondoTavolo(aree, dpr));
+}
+
+namespace {
+
+// The felt's rows from riga on, as many as the image holds, at this ratio.
+void dipingiSfondo(QImage& fascia, int riga, const Aree& aree, qreal dpr)
+{
     const QRectF tavola(0, 0, 1018, 763);
-    QPixmap figura = nuova(tavola.size().toSize(), dpr);
-    QPainter p(&figura);
+    // At a fractional ratio the last pixels are only partly covered: opaque, as the felt is.
+    fascia.fill(QColor(0x74, 0x44, 0x1C));
+    QPainter p(&fascia);
+    p.setTransform(QTransform(dpr, 0, 0, dpr, 0, -riga));
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient legno(0, 0, 0, tavola.height());
@@ -438,6 +452,32 @@ QPixmap sfondoTavolo(const Aree& aree, qreal dpr)
     p.setPen(QPen(QColor(0x5A, 0x9A, 0x5A), 1));
     p.setBrush(QColor(0xB4, 0xE6, 0xB4));
     p.drawRoundedRect(QRectF(28.5, 442.5, 120, 229), 5, 5);
+}
+
+} // namespace
+
+QImage immagineSfondoTavolo(const Aree& aree, qreal dpr)
+{
+    const QSize misura = QSize(1018, 763) * dpr;
+    QImage figura(misura, QImage::Format_ARGB32_Premultiplied);
+    // Large felts are drawn in bands, one a core, straight into the picture's
+    // rows: each band is the whole drawing moved up by whole pixels.
+    const int bande = dpr > 1 ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+    uchar* const righe = figura.bits(); // taken here, once: the threads only write through it
+    const qsizetype passo = figura.bytesPerLine();
+    const auto dipingiBanda = [&](int banda) {
+        const int riga = misura.height() * banda / bande;
+        QImage fascia(righe + riga * passo, misura.width(), misura.height() * (banda + 1) / bande - riga,
+            passo, QImage::Format_ARGB32_Premultiplied);
+        dipingiSfondo(fascia, riga, aree, dpr);
+    };
+    std::vector<std::thread> lavori;
+    for (int banda = 1; banda < bande; ++banda)
+        lavori.emplace_back(dipingiBanda, banda);
+    dipingiBanda(0);
+    for (std::thread& lavoro : lavori)
+        lavoro.join();
+    figura.setDevicePixelRatio(dpr);
     return figura;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 namespace zarvo {
@@ -14,6 +15,8 @@ namespace immagini {
 // areas and the light-green panel behind the hand and score labels. Not
 // cached: the window keeps its own copy.
 QPixmap sfondoTavolo(const Aree& aree, qreal dpr);
+// The same as an image, which any thread may draw.
+QImage immagineSfondoTavolo(const Aree& aree, qreal dpr);
 
 // The turn marker, 54 x 62: a hand holding a fan of cards on a green disc.
 QPixmap segnoTurno(qreal dpr);

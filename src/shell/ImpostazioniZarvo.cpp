@@ -1,5 +1,6 @@
 #include "ImpostazioniZarvo.h"
 
+#include "ScalaTavolo.h"
 #include "StrisciaTempo.h"
 
 #include <QFileInfo>
@@ -17,6 +18,9 @@ const QString chiaveLinguaScelta
     = QString::fromLatin1(sezioneLingua.data(), static_cast<qsizetype>(sezioneLingua.size()))
     + QLatin1Char('/')
     + QString::fromLatin1(chiaveLingua.data(), static_cast<qsizetype>(chiaveLingua.size()));
+const QString chiaveZoom = QStringLiteral("Tavolo/Zoom");
+const QString chiaveMisura = QStringLiteral("Tavolo/Misura");
+const QString chiaveSchermoIntero = QStringLiteral("Tavolo/SchermoIntero");
 
 } // namespace
 
@@ -46,6 +50,37 @@ bool ComeLaVidiSalvato()
 void SalvaComeLaVidi(bool attiva)
 {
     ImpostazioniZarvo().setValue(chiaveComeLaVidi, attiva);
+}
+
+int ZoomSalvato()
+{
+    return ScalaTavolo::zoomValido(ImpostazioniZarvo().value(chiaveZoom, 100).toInt());
+}
+
+void SalvaZoom(int percento)
+{
+    ImpostazioniZarvo().setValue(chiaveZoom, percento);
+}
+
+QSize MisuraTavoloSalvata()
+{
+    const QSize misura = ImpostazioniZarvo().value(chiaveMisura).toSize();
+    return misura.isValid() && !misura.isEmpty() ? misura : QSize();
+}
+
+void SalvaMisuraTavolo(QSize misura)
+{
+    ImpostazioniZarvo().setValue(chiaveMisura, misura);
+}
+
+bool SchermoInteroSalvato()
+{
+    return ImpostazioniZarvo().value(chiaveSchermoIntero, false).toBool();
+}
+
+void SalvaSchermoIntero(bool attivo)
+{
+    ImpostazioniZarvo().setValue(chiaveSchermoIntero, attivo);
 }
 
 QStringList PartiteRecenti()

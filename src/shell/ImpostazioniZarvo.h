@@ -3,6 +3,7 @@
 #include "base/Lingua.h"
 
 #include <QSettings>
+#include <QSize>
 #include <QStringList>
 
 namespace zarvo {
@@ -17,6 +18,15 @@ void SalvaVelocita(double fattore);
 // Whether the table is shown as the viewer saw it ("Come l'ho vista io"); off when unset.
 bool ComeLaVidiSalvato();
 void SalvaComeLaVidi(bool attiva);
+
+// The table window's zoom in percent (100 when unset or no step), its size
+// (invalid when unset) and whether it was full screen.
+int ZoomSalvato();
+void SalvaZoom(int percento);
+QSize MisuraTavoloSalvata();
+void SalvaMisuraTavolo(QSize misura);
+bool SchermoInteroSalvato();
+void SalvaSchermoIntero(bool attivo);
 
 // The game files opened last, the newest first, at most this many.
 constexpr int partiteRecentiMassime = 10;

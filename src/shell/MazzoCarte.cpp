@@ -147,6 +147,16 @@ QPixmap MazzoCarte::dorso(int indice, qreal dpr)
 
 QPixmap MazzoCarte::carta(const QString& elemento, qreal dpr)
 {
+    // A window being resized asks for many sizes in turn: the last two are
+    // worth keeping, so that a zoom step back finds its cards drawn.
+    if (dpr != m_dprRecenti[0]) {
+        if (dpr != m_dprRecenti[1]) {
+            const qreal vecchia = m_dprRecenti[1];
+            m_cache.removeIf(
+                [vecchia](const auto& voce) { return voce.value().devicePixelRatio() == vecchia; });
+        }
+        m_dprRecenti = {dpr, m_dprRecenti[0]};
+    }
     const QString chiave
         = QStringLiteral("%1@%2x%3@%4").arg(elemento).arg(misura.width()).arg(misura.height()).arg(dpr);
     const auto trovata = m_cache.constFind(chiave);

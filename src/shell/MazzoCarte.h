@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <memory>
 
 class QSvgRenderer;
@@ -48,7 +49,9 @@ private:
 
     QString m_cartella;
     std::shared_ptr<QSvgRenderer> m_svg;
+    // Keyed by element and pixel size, of the two pixel ratios asked for last.
     QHash<QString, QPixmap> m_cache;
+    std::array<qreal, 2> m_dprRecenti {};
 };
 
 } // namespace zarvo

@@ -6,11 +6,13 @@
 #include "FinestraLista.h"
 #include "FinestraTavolo.h"
 #include "IconeDisegnate.h"
+#include "ImmagineTavolo.h"
 #include "ImpostazioniZarvo.h"
 #include "MenuPartite.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "Uscita.h"
+#include "VistaTavolo.h"
 #include "base/Cp1252.h"
 #include "log/Apertura.h"
 #include "stats/LetturaPartita.h"
@@ -229,6 +231,19 @@ void PannelloControllo::Form_Load()
     });
 }
 
+void PannelloControllo::offriVista()
+{
+    auto* vista = new VistaTavolo(*m_finestraTavolo);
+    vista->ripristina();
+    m_striscia->aggiungiMenuVista(vista->menu(m_striscia));
+    connect(vista, &VistaTavolo::salvaImmagine, this, [this] {
+        const QString partita = QFile::decodeName(m_sessione->partita().NomeFile.c_str());
+        SalvaImmagineTavolo(
+            m_finestraTavolo.get(), *m_finestraTavolo, NomeImmagine(partita, m_sessione->MossaCorrente()));
+    });
+    connect(vista, &VistaTavolo::copiaImmagine, this, [this] { CopiaImmagineTavolo(*m_finestraTavolo); });
+}
+
 void PannelloControllo::esegui(const std::function<void()>& procedura)
 {
     ++m_inEsecuzione;
@@ -438,6 +453,7 @@ void PannelloControllo::MostraPartita()
         m_striscia->mostraVelocita(VelocitaSalvata());
         m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
+        offriVista();
         m_revisione.nuovaPartita(partita, *m_finestraTavolo, *m_striscia, m_sessione->stato());
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });

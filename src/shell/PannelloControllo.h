@@ -94,6 +94,8 @@ protected:
 
 private:
     void creaControlli();
+    // Full screen, the zoom and the pictures of the table, on its keys and the strip's menu.
+    void offriVista();
     bool fileOfferto() const;
 
     void cmdFile_Click();

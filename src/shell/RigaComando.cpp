@@ -16,6 +16,17 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit."));
     const QCommandLineOption statistiche(
         QStringLiteral("stats"), QStringLiteral("Open the statistics of the saved games in FOLDER too."));
+    const QCommandLineOption disegna(QStringLiteral("render"),
+        QStringLiteral("Write a PNG picture of the table of FILE, with no window."), QStringLiteral("FILE"));
+    const QCommandLineOption mossa(QStringLiteral("to"),
+        QStringLiteral("The picture shows the table after move N."), QStringLiteral("N"));
+    const QCommandLineOption utente(
+        QStringLiteral("user"), QStringLiteral("Seen from NAME's chair."), QStringLiteral("NAME"));
+    const QCommandLineOption scala(
+        QStringLiteral("scale"), QStringLiteral("The size, 1 for 1018 x 743 pixels."), QStringLiteral("S"));
+    const QCommandLineOption comeLaVide(QStringLiteral("as-seen"), QStringLiteral("As the user saw it."));
+    const QCommandLineOption destinazione(
+        QStringLiteral("o"), QStringLiteral("The picture's file."), QStringLiteral("OUT.png"));
     parser.addOption(aiuto);
     parser.addOption(versione);
     const QCommandLineOption archivio(QStringLiteral("library"),
@@ -25,6 +36,8 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
     const QCommandLineOption lingua(
         QStringLiteral("lang"), QStringLiteral("Speak LANG: it or en."), QStringLiteral("LANG"));
     parser.addOption(lingua);
+    for (const QCommandLineOption* opzione : {&disegna, &mossa, &utente, &scala, &comeLaVide, &destinazione})
+        parser.addOption(*opzione);
 
     RigaComando riga;
     const auto errore = [&](const QString& testo) {
@@ -50,12 +63,21 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
             "With --library the window \"Archivio partite\" opens too, listing every game\n"
             "of the library's folders, FOLDER added to them; F4 opens it later.\n"
             "\n"
+            "       zarvo --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]\n"
+            "writes a PNG picture of the table after move N of FILE (as zarvo-cli replay\n"
+            "--to N stops there), seen from NAME's chair (default: your name), S times\n"
+            "1018 x 743 pixels (default 1, from 0.25 to 8), as you saw it with --as-seen,\n"
+            "to OUT.png (default: FILE's name without .zrv, then -mossa-N.png, in the\n"
+            "current folder). It opens no window and runs beside an open viewer.\n"
+            "\n"
             "Options:\n"
             "  -h, --help     Show this help and exit.\n"
             "  -v, --version  Show the version and exit.\n"
             "  --stats        Open the statistics of the saved games in FOLDER too.\n"
             "  --library      Open the game library too, adding the games in FOLDER.\n"
-            "  --lang it|en   Speak Italian or English, whatever the settings and the locale.\n");
+            "  --lang it|en   Speak Italian or English, whatever the settings and the locale.\n"
+
+            "  --render FILE  Write a picture of the table of FILE after move N (--to N).\n");
         return riga;
     }
     if (parser.isSet(versione)) {
@@ -69,6 +91,34 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
             return errore(QStringLiteral("--lang takes it or en, got %1").arg(parser.value(lingua)));
     }
     const QStringList file = parser.positionalArguments();
+    const bool perImmagine = parser.isSet(disegna) || parser.isSet(mossa) || parser.isSet(utente)
+        || parser.isSet(scala) || parser.isSet(comeLaVide) || parser.isSet(destinazione);
+    if (perImmagine) {
+        if (!parser.isSet(disegna))
+            return errore(QStringLiteral("--to, --user, --scale, --as-seen and -o go with --render"));
+        if (!parser.isSet(mossa))
+            return errore(QStringLiteral("--render needs --to N"));
+        if (!file.isEmpty() || parser.isSet(statistiche) || parser.isSet(archivio))
+            return errore(QStringLiteral("--render takes no other game, --stats or --library"));
+        RichiestaImmagine richiesta;
+        richiesta.file = parser.value(disegna);
+        bool numero = false;
+        richiesta.mossa = parser.value(mossa).toInt(&numero);
+        if (!numero)
+            return errore(QStringLiteral("--to %1: not a move number").arg(parser.value(mossa)));
+        if (parser.isSet(scala)) {
+            richiesta.scala = parser.value(scala).toDouble(&numero);
+            if (!numero || !(richiesta.scala >= 0.25 && richiesta.scala <= 8))
+                return errore(
+                    QStringLiteral("--scale %1: not a number from 0.25 to 8").arg(parser.value(scala)));
+        }
+        if (parser.isSet(utente))
+            richiesta.utente = parser.value(utente);
+        richiesta.comeLaVide = parser.isSet(comeLaVide);
+        richiesta.destinazione = parser.value(destinazione);
+        riga.immagine = richiesta;
+        return riga;
+    }
     if (parser.isSet(statistiche) && parser.isSet(archivio))
         return errore(QStringLiteral("--stats and --library cannot go together"));
     if (parser.isSet(archivio)) {

@@ -4,8 +4,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zarvo {
+
+// "--render": a picture of the position after a move, drawn with no window.
+struct RichiestaImmagine
+{
+    QString file;
+    int mossa = 0;
+    std::optional<QString> utente; // the settings' name when absent
+    double scala = 1;
+    bool comeLaVide = false; // --as-seen: covered as the user saw it
+    QString destinazione; // "GAME-mossa-N.png" in the current folder when empty
+};
 
 // What the command line asks for: start the viewer (with a game to open,
 // maybe), or print a text and leave with a status.
@@ -22,13 +34,15 @@ struct RigaComando
     QString cartellaArchivio;
     // --lang: the language asked for, over the settings and the locale.
     std::optional<Lingua> lingua;
+    std::optional<RichiestaImmagine> immagine;
     int stato = 0;
     QString uscita; // for stdout
     QString errore; // for stderr
 };
 
-// Reads "zarvo [--help] [--version] [--lang it|en] [FILE.zrv | --stats [FOLDER] | --library [FOLDER]]". It
-// needs no application object, so that --help works without a display.
+// Reads "zarvo [--help] [--version] [--lang it|en] [FILE.zrv | --stats [FOLDER] | --library [FOLDER] |
+// --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]]". It needs no application
+// object, so that --help works without a display.
 RigaComando LeggiRigaComando(const QStringList& argomenti);
 
 } // namespace zarvo

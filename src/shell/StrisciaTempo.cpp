@@ -156,6 +156,22 @@ QIcon iconaCoperta()
     return QIcon(figura);
 }
 
+// Four corners of a screen, for the view menu: narrow, so the slider keeps its room.
+QIcon iconaVista()
+{
+    QPixmap figura(14, 14);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
+    for (const QPoint angolo : {QPoint(1, 1), QPoint(13, 1), QPoint(1, 13), QPoint(13, 13)}) {
+        const int x = angolo.x() == 1 ? 1 : -1;
+        const int y = angolo.y() == 1 ? 1 : -1;
+        p.drawLine(angolo, angolo + QPoint(4 * x, 0));
+        p.drawLine(angolo, angolo + QPoint(0, 4 * y));
+    }
+    return QIcon(figura);
+}
+
 // The marks' ticks in their colours, for their list.
 QIcon iconaRilievi()
 {
@@ -334,6 +350,23 @@ void StrisciaTempo::mostraRilievi(std::vector<Tacca> tacche)
 {
     m_cursore->rilievi = std::move(tacche);
     m_cursore->update();
+}
+
+void StrisciaTempo::aggiungiMenuVista(QMenu* menu)
+{
+    auto* vista = new QToolButton(this);
+    vista->setObjectName(QStringLiteral("cmdVista"));
+    vista->setIcon(iconaVista());
+    vista->setAccessibleName(tr("Vista"));
+    vista->setStyleSheet(
+        QStringLiteral("QToolButton{padding:0}QToolButton::menu-indicator{image:none;width:0}"));
+    vista->setFixedWidth(18);
+    vista->setToolTip(tr("Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della "
+                         "posizione (Ctrl+Maiusc+S, Ctrl+C)"));
+    vista->setFocusPolicy(Qt::NoFocus);
+    vista->setPopupMode(QToolButton::InstantPopup);
+    vista->setMenu(menu);
+    layout()->addWidget(vista);
 }
 
 void StrisciaTempo::chiediSalto()

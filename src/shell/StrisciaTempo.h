@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QToolButton;
 
 namespace zarvo {
@@ -83,6 +84,8 @@ public:
         QString testo;
     };
     void mostraRilievi(std::vector<Tacca> tacche);
+    // The view button at the end: full screen, zoom and the picture, all in its menu.
+    void aggiungiMenuVista(QMenu* menu);
 
 Q_SIGNALS:
     void comando(zarvo::ComandoNavigazione comando);

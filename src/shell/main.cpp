@@ -1,5 +1,7 @@
 #include "Avvio.h"
 #include "Caratteri.h"
+#include "DisegnoPosizione.h"
+#include "Memoria.h"
 #include "PannelloControllo.h"
 #include "RigaComando.h"
 #include "Traduzioni.h"
@@ -13,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    zarvo::RestituisciBlocchiGrandi();
     QStringList argomenti;
     for (int i = 0; i < argc; ++i)
         argomenti << QString::fromLocal8Bit(argv[i]);
@@ -21,6 +24,14 @@ int main(int argc, char** argv)
         std::fputs(riga.uscita.toLocal8Bit().constData(), stdout);
         std::fputs(riga.errore.toLocal8Bit().constData(), stderr);
         return riga.stato;
+    }
+
+    if (riga.immagine) {
+        // A picture needs no display, and is no second viewer: no lock, no look for the game client.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication applicazione(argc, argv);
+        zarvo::SostituisciCaratteriMancanti();
+        return zarvo::DisegnaPosizione(*riga.immagine);
     }
 
     QApplication applicazione(argc, argv);
