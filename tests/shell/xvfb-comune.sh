@@ -5,7 +5,8 @@
 # caller sets zarvo, game, artifacts, nome (a short name for its pictures)
 # and limit (the deadline in SECONDS) first.
 
-for tool in Xvfb xdotool import; do
+# ImageMagick brings import and compare together.
+for tool in Xvfb xdotool import compare; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/setup installs it)"
         exit 77

@@ -12,10 +12,6 @@ nome=immagine-$(basename "$game" .zrv)
 
 limit=$((SECONDS + 600))
 source "$(dirname "$0")/xvfb-comune.sh"
-command -v compare >/dev/null || {
-    echo "skipped: compare is not installed (scripts/setup installs it)"
-    exit 77
-}
 
 list_moves
 hand_end=$(grep -m1 ':FineSmazzata$' "$scratch/moves" | cut -d: -f1)

@@ -14,10 +14,6 @@ nome=revisione-$(basename "$game" .zrv)
 
 limit=$((SECONDS + 600))
 source "$(dirname "$0")/xvfb-comune.sh"
-command -v compare >/dev/null || {
-    echo "skipped: compare is not installed (scripts/setup installs it)"
-    exit 77
-}
 
 mapfile -t marks < <("$cli" review --json "$game" | grep -o '"move": *[0-9]*' | grep -o '[0-9]*$' | uniq | head -3)
 ((${#marks[@]} == 3)) || fail "the game has fewer than three marked moves"

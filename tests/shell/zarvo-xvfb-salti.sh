@@ -19,10 +19,6 @@ nome=salti-$(basename "$game" .zrv)
 # Well inside CTest's limit, even on a machine busy with builds.
 limit=$((SECONDS + 1500))
 source "$(dirname "$0")/xvfb-comune.sh"
-command -v compare >/dev/null || {
-    echo "skipped: compare is not installed (scripts/setup installs it)"
-    exit 77
-}
 
 list_moves
 # A hand starts once the end of the previous one has been taken.
