@@ -48,6 +48,7 @@ names=$(tr ',|' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/:any//; s/ //g')
 for needed in libqt6widgets6 libqt6svg6 kdegames-card-data-kf5 fonts-comic-neue fonts-liberation2 libc6 libstdc++6; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
+[[ $(dpkg-deb --field "$deb" Recommends) == qt6-translations-l10n ]] || fail "Recommends is not Qt's catalogues"
 # Every dependency must be a real package of the archive, or the package
 # cannot be installed; apt-cache answers from the local lists.
 while read -r name; do
