@@ -285,6 +285,10 @@
         <source>Vinta</source>
         <translation>Won</translation>
     </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -315,6 +319,45 @@
     <message>
         <source>Nessuna partita recente</source>
         <translation>No recent games</translation>
+    </message>
+</context>
+<context>
+    <name>Rilievi</name>
+    <message>
+        <source>Scarto regalato</source>
+        <translation>Pile given away</translation>
+    </message>
+    <message>
+        <source>Scarto usato dagli avversari</source>
+        <translation>Discard used by the opponents</translation>
+    </message>
+    <message>
+        <source>Matta scartata</source>
+        <translation>Wild card discarded</translation>
+    </message>
+    <message>
+        <source>Chiuso con carte in mano</source>
+        <translation>Caught with cards in hand</translation>
+    </message>
+    <message>
+        <source>1 carta</source>
+        <translation>1 card</translation>
+    </message>
+    <message>
+        <source>%1 carte</source>
+        <translation>%1 cards</translation>
+    </message>
+    <message>
+        <source>Mossa %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>%1 di %2</source>
+        <translation>%1 by %2</translation>
+    </message>
+    <message>
+        <source>%1 punti</source>
+        <translation>%1 points</translation>
     </message>
 </context>
 <context>
@@ -727,6 +770,31 @@
     </message>
 </context>
 <context>
+    <name>zarvo::FinestraTavolo</name>
+    <message>
+        <source>Il mazzo di carte &quot;Tigullio International&quot; non si trova in %1.
+Installare il pacchetto kdegames-card-data-kf5 per vedere le carte disegnate; intanto le carte sono mostrate in forma semplice.</source>
+        <translation>The &quot;Tigullio International&quot; card deck is not in %1.
+Install the package kdegames-card-data-kf5 to see the cards drawn; until then they are shown in a plain form.</translation>
+    </message>
+    <message>
+        <source>Indicatore Tallone</source>
+        <translation>Stock gauge</translation>
+    </message>
+    <message>
+        <source>Ordina le carte per Valore</source>
+        <translation>Sort the cards by rank</translation>
+    </message>
+    <message>
+        <source>Ordina le carte per Seme</source>
+        <translation>Sort the cards by suit</translation>
+    </message>
+    <message>
+        <source>Ridisegna il tavolo</source>
+        <translation>Redraw the table</translation>
+    </message>
+</context>
+<context>
     <name>zarvo::FinestreRaccolta</name>
     <message>
         <source>Archivio partite, con i filtri dell&apos;elenco</source>
@@ -901,6 +969,29 @@
     <message>
         <source>Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della posizione (Ctrl+Maiusc+S, Ctrl+C)</source>
         <translation>Full screen (F11), zoom (Ctrl++, Ctrl+-, Ctrl+0) and a picture of the position (Ctrl+Shift+S, Ctrl+C)</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::TestiDelNucleo</name>
+    <message>
+        <source>Il file non esiste.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Il file scelto è corrotto e non può essere aperto.</source>
+        <translation>The chosen file is damaged and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Il file non è danneggiato.</source>
+        <translation>The file is not damaged.</translation>
+    </message>
+    <message>
+        <source>Il file non può essere riparato.</source>
+        <translation>The file cannot be repaired.</translation>
+    </message>
+    <message>
+        <source>Riparato.</source>
+        <translation>Repaired.</translation>
     </message>
 </context>
 <context>

@@ -40,12 +40,12 @@ constexpr std::array<Descrizione, colonneElenco> descrizioni {{
         ZARVO_DA_TRADURRE("ElencoPartite", "Come \xC3\xA8 finita per il primo lato")},
 }};
 
-std::string nomiDelLato(const RigaArchivio& riga, int lato)
+std::string nomiDelLato(const RigaArchivio& riga, int lato, std::string_view congiunzione)
 {
     std::string nomi;
     for (std::size_t posto = static_cast<std::size_t>(lato); posto < riga.giocatori.size(); posto += 2) {
         if (!nomi.empty())
-            nomi += " e ";
+            nomi += congiunzione;
         nomi += riga.giocatori[posto];
     }
     return nomi;
@@ -100,7 +100,18 @@ int ElencoPartite::primoLato(std::size_t indice) const
     return 0;
 }
 
+const char* ElencoPartite::congiunzioneNomi()
+{
+    return ZARVO_DA_TRADURRE("ElencoPartite", " e ");
+}
+
 std::string ElencoPartite::testo(std::size_t indice, ColonnaElenco colonna) const
+{
+    return testo(indice, colonna, congiunzioneNomi());
+}
+
+std::string ElencoPartite::testo(
+    std::size_t indice, ColonnaElenco colonna, std::string_view congiunzione) const
 {
     const RigaArchivio& riga = m_righe[indice];
     const int lato = primoLato(indice);
@@ -115,9 +126,9 @@ std::string ElencoPartite::testo(std::size_t indice, ColonnaElenco colonna) cons
         return testo;
     }
     case ColonnaElenco::Giocatori:
-        return nomiDelLato(riga, lato);
+        return nomiDelLato(riga, lato, congiunzione);
     case ColonnaElenco::Avversari:
-        return nomiDelLato(riga, 1 - lato);
+        return nomiDelLato(riga, 1 - lato, congiunzione);
     case ColonnaElenco::Mani:
         return std::to_string(riga.mani);
     case ColonnaElenco::Totale:
@@ -170,10 +181,10 @@ void ElencoPartite::ordina(ColonnaElenco colonna, bool crescente)
             k.numero = riga.data;
             break;
         case ColonnaElenco::Giocatori:
-            k.testo = chiave(nomiDelLato(riga, lato));
+            k.testo = chiave(nomiDelLato(riga, lato, congiunzioneNomi()));
             break;
         case ColonnaElenco::Avversari:
-            k.testo = chiave(nomiDelLato(riga, 1 - lato));
+            k.testo = chiave(nomiDelLato(riga, 1 - lato, congiunzioneNomi()));
             break;
         case ColonnaElenco::Mani:
             k.numero = riga.mani;

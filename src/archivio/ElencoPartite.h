@@ -53,8 +53,12 @@ public:
 
     // The side shown first: the user's, or side 0.
     int primoLato(std::size_t indice) const;
-    // What the cell shows, Windows-1252.
+    // What the cell shows, Windows-1252. The names of a side are joined by
+    // " e ", or by the word given (in Windows-1252) in another language.
     std::string testo(std::size_t indice, ColonnaElenco colonna) const;
+    std::string testo(std::size_t indice, ColonnaElenco colonna, std::string_view congiunzione) const;
+    // The Italian word between the names, marked for the viewer's catalogue.
+    static const char* congiunzioneNomi();
     // Numbers are aligned on the right.
     static bool numerica(ColonnaElenco colonna);
 

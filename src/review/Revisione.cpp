@@ -1,6 +1,7 @@
 #include "Revisione.h"
 
 #include "Revisore.h"
+#include "base/DaTradurre.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
 #include "log/Partita.h"
@@ -29,15 +30,15 @@ std::string_view EtichettaRilievo(TipoRilievo tipo)
 {
     switch (tipo) {
     case TipoRilievo::ScartoRegalato:
-        return "Scarto regalato";
+        return ZARVO_DA_TRADURRE("Rilievi", "Scarto regalato");
     case TipoRilievo::ScartoUsato:
-        return "Scarto usato dagli avversari";
+        return ZARVO_DA_TRADURRE("Rilievi", "Scarto usato dagli avversari");
     case TipoRilievo::MattaScartata:
-        return "Matta scartata";
+        return ZARVO_DA_TRADURRE("Rilievi", "Matta scartata");
     case TipoRilievo::ChiusoConCarte:
         break;
     }
-    return "Chiuso con carte in mano";
+    return ZARVO_DA_TRADURRE("Rilievi", "Chiuso con carte in mano");
 }
 
 ConteggioRilievi& ConteggioRilievi::operator+=(const ConteggioRilievi& altro)

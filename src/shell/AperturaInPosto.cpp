@@ -2,6 +2,7 @@
 
 #include "ImpostazioniZarvo.h"
 #include "PartiteVicine.h"
+#include "TestiDelNucleo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void AperturaInPosto::apriOra(const QString& percorso, const Vicine& vicine)
         auto nuova = std::make_unique<Sessione>(m_ambiente);
         const EsitoApertura esito = nuova->Apri(QFile::encodeName(percorso).toStdString());
         if (esito != EsitoApertura::Accettato)
-            return m_pannello.avvisa(AvvisoApertura(esito));
+            return m_pannello.avvisa(AvvisoAperturaMostrato(esito));
         RicordaPartita(percorso);
         m_vicine = vicine ? vicine : Vicine(PartitaVicina);
         m_pannello.mostra(std::move(nuova));

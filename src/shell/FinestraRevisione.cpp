@@ -1,6 +1,7 @@
 #include "FinestraRevisione.h"
 
 #include "RevisioneMostrata.h"
+#include "TestiDelNucleo.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
 
@@ -49,12 +50,12 @@ void FinestraRevisione::mostra(const Revisione& revisione)
     QList<QTreeWidgetItem*> righe;
     for (const Rilievo& rilievo : revisione.rilievi) {
         auto* riga = new QTreeWidgetItem(QStringList {numero(rilievo.mossa), numero(rilievo.mano),
-            testoDi(rilievo.giocatore), testoDi(std::string(EtichettaRilievo(rilievo.tipo))),
+            testoDi(rilievo.giocatore), EtichettaRilievoMostrata(rilievo.tipo),
             rilievo.carta ? testoDi(CartaInLista(*rilievo.carta)) : QString(), numero(rilievo.carte),
             rilievo.punti ? numero(*rilievo.punti) : QString()});
         riga->setData(0, Qt::UserRole, rilievo.mossa);
         riga->setForeground(3, ColoreRilievo(rilievo.tipo));
-        riga->setToolTip(3, testoDi(TestoRilievo(rilievo)));
+        riga->setToolTip(3, TestoRilievoMostrato(rilievo));
         righe << riga;
     }
     m_elenco->addTopLevelItems(righe);

@@ -2,6 +2,7 @@
 
 #include "GraficoSerie.h"
 #include "StilePunteggio.h"
+#include "TestiDelNucleo.h"
 #include "base/Cp1252.h"
 
 #include <QGridLayout>
@@ -114,12 +115,9 @@ void FinestraRiepilogo::aggiorna(
         const RigaRilievi& riga = rilievi[r];
         const int y = primaRiga + static_cast<int>(r);
         const QString nome = QString::fromStdString(Cp1252ToUtf8(riga.giocatore));
-        griglia->addWidget(
-            etichetta(tabella, QStringLiteral("lblRilievi%1").arg(r + 1),
-                QStringLiteral("%1 \u2014 %2")
-                    .arg(
-                        QString::fromStdString(Cp1252ToUtf8(std::string(EtichettaRilievo(riga.tipo)))), nome),
-                FontPunteggio(10, false), Qt::black, Qt::AlignLeft),
+        griglia->addWidget(etichetta(tabella, QStringLiteral("lblRilievi%1").arg(r + 1),
+                               QStringLiteral("%1 \u2014 %2").arg(EtichettaRilievoMostrata(riga.tipo), nome),
+                               FontPunteggio(10, false), Qt::black, Qt::AlignLeft),
             y, 0);
         // Each count spans both sides of its hand: a mark belongs to a player.
         for (std::size_t c = 0; c < colonne.size(); ++c) {

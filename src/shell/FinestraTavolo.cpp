@@ -13,6 +13,7 @@
 #include "game/StatoGioco.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFutureWatcher>
 #include <QMessageBox>
@@ -39,6 +40,12 @@ QString testoDi(const std::string& cp1252)
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+// The tooltips are the core's Italian words, marked for this window's catalogue.
+QString suggerimentoDi(const std::string& cp1252)
+{
+    return QCoreApplication::translate("zarvo::FinestraTavolo", testoDi(cp1252).toUtf8().constData());
+}
+
 // The face is drawn for the scaled size, never stretched from another.
 void impostaFigura(QPushButton* pulsante, const QPixmap& figura, double scala)
 {
@@ -51,7 +58,7 @@ void mostraPulsante(QPushButton* pulsante, const Pulsante& comando, const ScalaT
 {
     pulsante->setGeometry(scala.inFinestra(rettangoloDi(comando.posto)));
     pulsante->setEnabled(comando.abilitato);
-    const QString suggerimento = testoDi(comando.suggerimento);
+    const QString suggerimento = suggerimentoDi(comando.suggerimento);
     if (pulsante->toolTip() != suggerimento)
         pulsante->setToolTip(suggerimento);
     const QColor sfondo = QColor::fromRgb(comando.sfondo);
@@ -136,9 +143,9 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
         // After the window has appeared, and without blocking the replay.
         QTimer::singleShot(0, this, [this] {
             auto* avviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zarvo"),
-                QStringLiteral("Il mazzo di carte \"Tigullio International\" non si trova in %1.\n"
-                               "Installare il pacchetto kdegames-card-data-kf5 per vedere le carte "
-                               "disegnate; intanto le carte sono mostrate in forma semplice.")
+                tr("Il mazzo di carte \"Tigullio International\" non si trova in %1.\n"
+                   "Installare il pacchetto kdegames-card-data-kf5 per vedere le carte "
+                   "disegnate; intanto le carte sono mostrate in forma semplice.")
                     .arg(d->mazzo.cartella()),
                 QMessageBox::Ok, this);
             avviso->setObjectName(QStringLiteral("avvisoMazzo"));
@@ -282,7 +289,7 @@ void FinestraTavolo::aggiorna()
     const Barra& barra = modello.pbTallone;
     d->pbTallone->setGeometry(scala.inFinestra(rettangoloDi(barra.posto)));
     d->pbTallone->imposta(barra.valore, QColor::fromRgb(barra.barra), QColor::fromRgb(barra.sfondo));
-    const QString suggerimento = testoDi(barra.suggerimento);
+    const QString suggerimento = suggerimentoDi(barra.suggerimento);
     if (d->pbTallone->toolTip() != suggerimento)
         d->pbTallone->setToolTip(suggerimento);
     d->pbTallone->setVisible(barra.visibile);

@@ -10,6 +10,8 @@ namespace zarvo {
 ModelloArchivio::ModelloArchivio(std::string utente, QObject* genitore)
     : QAbstractTableModel(genitore)
     , m_elenco(std::move(utente))
+    , m_congiunzione(Utf8ToCp1252(
+          QCoreApplication::translate("ElencoPartite", ElencoPartite::congiunzioneNomi()).toStdString()))
 { }
 
 void ModelloArchivio::imposta(std::vector<RigaArchivio> righe)
@@ -40,6 +42,8 @@ QVariant ModelloArchivio::data(const QModelIndex& indice, int ruolo) const
         // The result is one of the core's words; the other columns are names, dates and numbers.
         if (colonna == ColonnaElenco::Risultato)
             return QCoreApplication::translate("ElencoPartite", m_elenco.testo(riga, colonna).c_str());
+        if (colonna == ColonnaElenco::Giocatori || colonna == ColonnaElenco::Avversari)
+            return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna, m_congiunzione)));
         return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna)));
     case Qt::ToolTipRole:
         return QFile::decodeName(m_elenco.riga(riga).file.c_str());

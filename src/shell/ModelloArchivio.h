@@ -28,6 +28,8 @@ public:
 
 private:
     ElencoPartite m_elenco;
+    // The word between a side's names, in the language of this run (Windows-1252).
+    std::string m_congiunzione;
 };
 
 } // namespace zarvo

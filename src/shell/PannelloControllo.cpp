@@ -11,6 +11,7 @@
 #include "MenuPartite.h"
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
+#include "TestiDelNucleo.h"
 #include "Uscita.h"
 #include "VistaTavolo.h"
 #include "base/Cp1252.h"
@@ -372,7 +373,7 @@ void PannelloControllo::ApriPartita(const std::string& percorso)
 {
     const EsitoApertura esito = m_sessione->Apri(percorso);
     if (esito != EsitoApertura::Accettato)
-        return nonAperta(AvvisoApertura(esito));
+        return nonAperta(AvvisoAperturaMostrato(esito));
     RicordaPartita(QFile::decodeName(percorso.c_str()));
     MostraPartita();
     if (!cmdStep->isHidden())

@@ -1,7 +1,7 @@
 #include "PulsantiEsportazione.h"
 
 #include "Caratteri.h"
-#include "base/Cp1252.h"
+#include "TestiDelNucleo.h"
 #include "export/Esportazioni.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ void PulsantiEsportazione::cmdRipara_Click()
 {
     const EsitoRiparazione esito = RiparaPartita(m_partita(), m_report);
     if (esito != EsitoRiparazione::Nulla)
-        m_stato.setText(QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
+        m_stato.setText(TestoRiparazioneMostrato(esito));
 }
 
 } // namespace zarvo

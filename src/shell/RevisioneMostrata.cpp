@@ -3,8 +3,7 @@
 #include "FinestraRevisione.h"
 #include "FinestraTavolo.h"
 #include "ImpostazioniZarvo.h"
-#include "base/Cp1252.h"
-#include "review/TestiRilievi.h"
+#include "TestiDelNucleo.h"
 
 #include <QStringList>
 #include <utility>
@@ -41,8 +40,7 @@ void RevisioneMostrata::nuovaPartita(
 
     std::vector<StrisciaTempo::Tacca> tacche;
     for (const Rilievo& rilievo : m_revisione.rilievi)
-        tacche.push_back({rilievo.mossa, ColoreRilievo(rilievo.tipo),
-            QString::fromStdString(Cp1252ToUtf8(TestoRilievo(rilievo)))});
+        tacche.push_back({rilievo.mossa, ColoreRilievo(rilievo.tipo), TestoRilievoMostrato(rilievo)});
     striscia.mostraRilievi(std::move(tacche));
     connect(&striscia, &StrisciaTempo::comeLaVidiScelto, this, &RevisioneMostrata::impostaComeLaVidi,
         Qt::UniqueConnection);
@@ -97,8 +95,8 @@ RevisioneMostrata::Nomi RevisioneMostrata::nomeAlSalto(std::int32_t mossa)
         if (rilievo.mossa != mossa)
             continue;
         if (righe.isEmpty())
-            nomi.breve = QString::fromStdString(Cp1252ToUtf8(std::string(EtichettaRilievo(rilievo.tipo))));
-        righe << QString::fromStdString(Cp1252ToUtf8(TestoRilievo(rilievo)));
+            nomi.breve = EtichettaRilievoMostrata(rilievo.tipo);
+        righe << TestoRilievoMostrato(rilievo);
     }
     if (righe.size() > 1)
         nomi.breve += QStringLiteral(" (+%1)").arg(righe.size() - 1);

@@ -1,11 +1,79 @@
 #include "RigaComando.h"
 
 #include <QCommandLineParser>
+#include <functional>
 #include <string>
 
 namespace zarvo {
 
-RigaComando LeggiRigaComando(const QStringList& argomenti)
+namespace {
+
+QString TestoAiuto(Lingua lingua)
+{
+    if (lingua == Lingua::Italiano)
+        return QStringLiteral(
+            "Uso: zarvo [FILE.zrv]\n"
+            "     zarvo --stats [CARTELLA]\n"
+            "     zarvo --library [CARTELLA]\n"
+            "Rivede una partita di Burraco salvata nel suo file .zrv.\n"
+            "Con FILE la partita si apre subito; se no, la sceglie il pulsante di apertura.\n"
+            "Con --stats si apre anche la finestra \"Statistiche\", con i numeri di ogni\n"
+            "partita salvata in CARTELLA e nelle sue sottocartelle (un file di partita vale\n"
+            "per la sua cartella; senza: \"Le mie partite\" accanto al programma, come per\n"
+            "il pulsante di apertura); F3 sul pannello la apre anche dopo.\n"
+            "Con --library si apre anche la finestra \"Archivio partite\", con ogni partita\n"
+            "delle cartelle dell'archivio, CARTELLA compresa; F4 la apre anche dopo.\n"
+            "\n"
+            "     zarvo --render FILE --to N [--user NOME] [--scale S] [--as-seen]\n"
+            "           [-o OUT.png]\n"
+            "scrive un'immagine PNG del tavolo dopo la mossa N di FILE (dove si ferma\n"
+            "zarvo-cli replay --to N), vista dalla sedia di NOME (senza: il tuo nome),\n"
+            "grande S volte 1018 x 743 pixel (senza: 1, da 0.25 a 8), come l'hai vista tu\n"
+            "con --as-seen, in OUT.png (senza: il nome di FILE senza .zrv, poi\n"
+            "-mossa-N.png, nella cartella corrente). Non apre finestre e funziona anche\n"
+            "con un visore aperto.\n"
+            "\n"
+            "Opzioni:\n"
+            "  -h, --help     Mostra questo aiuto ed esce.\n"
+            "  -v, --version  Mostra la versione ed esce.\n"
+            "  --stats        Apre anche le statistiche delle partite salvate in CARTELLA.\n"
+            "  --library      Apre anche l'archivio, aggiungendovi le partite in CARTELLA.\n"
+            "  --lang it|en   Parla italiano o inglese, comunque siano impostazioni e locale.\n"
+            "  --render FILE  Scrive un'immagine del tavolo di FILE dopo la mossa N (--to N).\n");
+    return QStringLiteral(
+        "Usage: zarvo [FILE.zrv]\n"
+        "       zarvo --stats [FOLDER]\n"
+        "       zarvo --library [FOLDER]\n"
+        "Replays a saved game of Burraco from its .zrv file.\n"
+        "With FILE the game opens at once; otherwise the open button chooses it.\n"
+        "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
+        "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
+        "default: \"Le mie partite\" beside the program, as for the open button);\n"
+        "F3 on the panel opens it later.\n"
+        "With --library the window \"Archivio partite\" opens too, listing every game\n"
+        "of the library's folders, FOLDER added to them; F4 opens it later.\n"
+        "\n"
+        "       zarvo --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]\n"
+        "writes a PNG picture of the table after move N of FILE (as zarvo-cli replay\n"
+        "--to N stops there), seen from NAME's chair (default: your name), S times\n"
+        "1018 x 743 pixels (default 1, from 0.25 to 8), as you saw it with --as-seen,\n"
+        "to OUT.png (default: FILE's name without .zrv, then -mossa-N.png, in the\n"
+        "current folder). It opens no window and runs beside an open viewer.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     Show this help and exit.\n"
+        "  -v, --version  Show the version and exit.\n"
+        "  --stats        Open the statistics of the saved games in FOLDER too.\n"
+        "  --library      Open the game library too, adding the games in FOLDER.\n"
+        "  --lang it|en   Speak Italian or English, whatever the settings and the locale.\n"
+
+        "  --render FILE  Write a picture of the table of FILE after move N (--to N).\n");
+}
+
+} // namespace
+
+RigaComando LeggiRigaComando(
+    const QStringList& argomenti, const std::function<Lingua(std::optional<Lingua>)>& linguaDelTesto)
 {
     const QString programma = QStringLiteral("zarvo");
     QCommandLineParser parser;
@@ -50,34 +118,8 @@ RigaComando LeggiRigaComando(const QStringList& argomenti)
         return errore(parser.errorText());
     if (parser.isSet(aiuto)) {
         riga.avvia = false;
-        riga.uscita = QStringLiteral(
-            "Usage: zarvo [FILE.zrv]\n"
-            "       zarvo --stats [FOLDER]\n"
-            "       zarvo --library [FOLDER]\n"
-            "Replays a saved game of Burraco from its .zrv file.\n"
-            "With FILE the game opens at once; otherwise the open button chooses it.\n"
-            "With --stats the window \"Statistiche\" opens too, with the figures of every\n"
-            "game saved in FOLDER and its subfolders (a game file stands for its folder;\n"
-            "default: \"Le mie partite\" beside the program, as for the open button);\n"
-            "F3 on the panel opens it later.\n"
-            "With --library the window \"Archivio partite\" opens too, listing every game\n"
-            "of the library's folders, FOLDER added to them; F4 opens it later.\n"
-            "\n"
-            "       zarvo --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]\n"
-            "writes a PNG picture of the table after move N of FILE (as zarvo-cli replay\n"
-            "--to N stops there), seen from NAME's chair (default: your name), S times\n"
-            "1018 x 743 pixels (default 1, from 0.25 to 8), as you saw it with --as-seen,\n"
-            "to OUT.png (default: FILE's name without .zrv, then -mossa-N.png, in the\n"
-            "current folder). It opens no window and runs beside an open viewer.\n"
-            "\n"
-            "Options:\n"
-            "  -h, --help     Show this help and exit.\n"
-            "  -v, --version  Show the version and exit.\n"
-            "  --stats        Open the statistics of the saved games in FOLDER too.\n"
-            "  --library      Open the game library too, adding the games in FOLDER.\n"
-            "  --lang it|en   Speak Italian or English, whatever the settings and the locale.\n"
-
-            "  --render FILE  Write a picture of the table of FILE after move N (--to N).\n");
+        riga.uscita = TestoAiuto(linguaDelTesto(
+            parser.isSet(lingua) ? LinguaDaOpzione(parser.value(lingua).toStdString()) : std::nullopt));
         return riga;
     }
     if (parser.isSet(versione)) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zarvo {
@@ -42,7 +43,9 @@ struct RigaComando
 
 // Reads "zarvo [--help] [--version] [--lang it|en] [FILE.zrv | --stats [FOLDER] | --library [FOLDER] |
 // --render FILE --to N [--user NAME] [--scale S] [--as-seen] [-o OUT.png]]". It needs no application
-// object, so that --help works without a display.
-RigaComando LeggiRigaComando(const QStringList& argomenti);
+// object, so that --help works without a display. The help speaks the
+// language linguaDelTesto gives for the --lang asked for, if any.
+RigaComando LeggiRigaComando(
+    const QStringList& argomenti, const std::function<Lingua(std::optional<Lingua>)>& linguaDelTesto);
 
 } // namespace zarvo

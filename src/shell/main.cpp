@@ -6,6 +6,8 @@
 #include "RigaComando.h"
 #include "Traduzioni.h"
 #include "Uscita.h"
+#include "base/Impostazioni.h"
+#include "base/Lingua.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,7 +21,12 @@ int main(int argc, char** argv)
     QStringList argomenti;
     for (int i = 0; i < argc; ++i)
         argomenti << QString::fromLocal8Bit(argv[i]);
-    const zarvo::RigaComando riga = zarvo::LeggiRigaComando(argomenti);
+    // Before any application object, as zarvo-cli chooses: the locale from the environment.
+    const zarvo::RigaComando riga
+        = zarvo::LeggiRigaComando(argomenti, [](std::optional<zarvo::Lingua> opzione) {
+              return zarvo::ScegliLingua(opzione,
+                  zarvo::LeggiSceltaLingua(zarvo::PercorsoImpostazioniZarvo()), zarvo::LingueAmbiente());
+          });
     if (!riga.avvia) {
         std::fputs(riga.uscita.toLocal8Bit().constData(), stdout);
         std::fputs(riga.errore.toLocal8Bit().constData(), stderr);

@@ -1,5 +1,6 @@
 #include "Porte.h"
 #include "Vista.h"
+#include "base/DaTradurre.h"
 #include "base/ErrorReport.h"
 
 #include <cmath>
@@ -273,11 +274,14 @@ void figureEComandi(ModelloTavolo& modello)
     modelloMarcatore(modello.imgBurracoGiocoAvversario, {128, 344, 16, 16});
     poniFigura(modello.imgC[0], {384, 232, 71, 96}, {}, false);
 
-    modello.pbTallone.suggerimento = "Indicatore Tallone";
+    modello.pbTallone.suggerimento = ZARVO_DA_TRADURRE("zarvo::FinestraTavolo", "Indicatore Tallone");
     modello.MSFGLog = {8, 621, 135, 111};
-    comando(modello.cmdSortAK, {958, 631, 32, 18}, crema, "Ordina le carte per Valore", false);
-    comando(modello.cmdSortCP, {958, 649, 32, 19}, crema, "Ordina le carte per Seme", false);
-    comando(modello.cmdClean, {968, 696, 21, 17}, bianco, "Ridisegna il tavolo", true);
+    comando(modello.cmdSortAK, {958, 631, 32, 18}, crema,
+        ZARVO_DA_TRADURRE("zarvo::FinestraTavolo", "Ordina le carte per Valore"), false);
+    comando(modello.cmdSortCP, {958, 649, 32, 19}, crema,
+        ZARVO_DA_TRADURRE("zarvo::FinestraTavolo", "Ordina le carte per Seme"), false);
+    comando(modello.cmdClean, {968, 696, 21, 17}, bianco,
+        ZARVO_DA_TRADURRE("zarvo::FinestraTavolo", "Ridisegna il tavolo"), true);
 }
 
 } // namespace

@@ -17,6 +17,16 @@
 
 using namespace zarvo;
 
+namespace {
+
+// The help's language when the test is not about it.
+Lingua inInglese(std::optional<Lingua>)
+{
+    return Lingua::Inglese;
+}
+
+} // namespace
+
 class AvvioTest : public QObject
 {
     Q_OBJECT
@@ -35,6 +45,7 @@ private slots:
     void rigaComandoArchivio_data();
     void rigaComandoArchivio();
     void rigaComandoLingua();
+    void aiutoNellaLinguaScelta();
     void sceltaLinguaComeLaLeggeLoStrumento();
 };
 
@@ -190,7 +201,7 @@ void AvvioTest::rigaComando()
     QFETCH(QString, errore);
     QFETCH(bool, statistiche);
     QFETCH(QString, cartella);
-    const RigaComando riga = LeggiRigaComando(argomenti);
+    const RigaComando riga = LeggiRigaComando(argomenti, inInglese);
     QCOMPARE(riga.statistiche, statistiche);
     QCOMPARE(riga.cartellaStatistiche, cartella);
     QCOMPARE(riga.avvia, avvia);
@@ -227,7 +238,7 @@ void AvvioTest::rigaComandoArchivio()
     QFETCH(bool, archivio);
     QFETCH(QString, cartella);
     QFETCH(QString, errore);
-    const RigaComando riga = LeggiRigaComando(argomenti);
+    const RigaComando riga = LeggiRigaComando(argomenti, inInglese);
     QCOMPARE(riga.archivio, archivio);
     QCOMPARE(riga.cartellaArchivio, cartella);
     QCOMPARE(riga.avvia, errore.isEmpty());
@@ -250,6 +261,23 @@ void AvvioTest::sceltaLinguaComeLaLeggeLoStrumento()
     QCOMPARE(LinguaAvvio(std::nullopt), Lingua::Inglese);
     QCOMPARE(LinguaAvvio(Lingua::Italiano), Lingua::Italiano);
     SalvaSceltaLingua(SceltaLingua::Automatica);
+}
+
+void AvvioTest::aiutoNellaLinguaScelta()
+{
+    // Italian from the settings or the locale, unless --lang asks otherwise.
+    const auto scelta = [](std::optional<Lingua> opzione) { return opzione.value_or(Lingua::Italiano); };
+    const std::pair<QStringList, QString> casi[] = {
+        {{"zarvo", "--help"}, "Uso: zarvo [FILE.zrv]\n     zarvo --stats [CARTELLA]\n"},
+        {{"zarvo", "--lang", "en", "--help"}, "Usage: zarvo [FILE.zrv]\n       zarvo --stats [FOLDER]\n"},
+        {{"zarvo", "-h", "--lang=it"}, "Uso: zarvo [FILE.zrv]\n"},
+        {{"zarvo", "--lang", "fr", "-h"}, "Uso: zarvo [FILE.zrv]\n"},
+    };
+    for (const auto& [argomenti, inizio] : casi) {
+        const RigaComando riga = LeggiRigaComando(argomenti, scelta);
+        QVERIFY2(riga.uscita.startsWith(inizio), qPrintable(riga.uscita));
+        QCOMPARE(riga.stato, 0);
+    }
 }
 
 int main(int argc, char** argv)
@@ -279,7 +307,7 @@ void AvvioTest::rigaComandoLingua()
         {{"zarvo", "--lang"}, std::nullopt, 2, ""},
     };
     for (const Caso& caso : casi) {
-        const RigaComando riga = LeggiRigaComando(caso.argomenti);
+        const RigaComando riga = LeggiRigaComando(caso.argomenti, inInglese);
         const QByteArray nome = caso.argomenti.join(' ').toUtf8();
         QVERIFY2(riga.lingua == caso.lingua, nome.constData());
         QVERIFY2(riga.stato == caso.stato, nome.constData());

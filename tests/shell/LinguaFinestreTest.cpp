@@ -1,4 +1,9 @@
+#include "base/Cp1252.h"
+#include "engine/AmbienteSenzaFinestre.h"
 #include "game/StatoGioco.h"
+#include "log/Carte.h"
+#include "log/Partita.h"
+#include "review/TestiRilievi.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraArchivio.h"
 #include "shell/FinestraErrore.h"
@@ -7,9 +12,13 @@
 #include "shell/FinestraRevisione.h"
 #include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
+#include "shell/FinestraTavolo.h"
+#include "shell/ModelloArchivio.h"
 #include "shell/PannelloControllo.h"
+#include "shell/TestiDelNucleo.h"
 #include "shell/Traduzioni.h"
 #include "shell/Uscita.h"
+#include "view/Vista.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +30,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
@@ -120,23 +130,55 @@ StatoGioco statoDiProva()
     return stato;
 }
 
+// The table as the replay lays it out at load.
+struct TavoloDiProva
+{
+    StatoGioco stato;
+    Partita partita;
+    ModelloTavolo modello;
+    AmbienteSenzaFinestre esterno;
+    Vista vista {stato, partita, modello, esterno.ambiente().vista()};
+
+    TavoloDiProva()
+    {
+        vista.DisponiTavolo();
+        vista.CalcolaMisure();
+    }
+};
+
+// One mark of each kind, as the review list shows them.
+Revisione revisioneDiProva()
+{
+    Revisione revisione;
+    revisione.rilievi = {{212, 3, 1, "Nonna", TipoRilievo::ScartoRegalato, Carta {30}, 9, std::nullopt},
+        {230, 3, 2, "Nicol\xF2", TipoRilievo::ScartoUsato, Carta {30}, 1, std::nullopt},
+        {241, 3, 1, "Nonna", TipoRilievo::MattaScartata, Carta {105}, 1, std::nullopt},
+        {260, 3, 2, "Nicol\xF2", TipoRilievo::ChiusoConCarte, std::nullopt, 4, 35}};
+    return revisione;
+}
+
 // Every window the walk covers, freshly made in the language installed.
 struct FinestreDiProva
 {
     FinestreDiProva()
-        : pannello(uscita)
+        : tavolo(prova.modello)
+        , pannello(uscita)
         , punteggio(statoDiProva(), 4)
         , messaggio({"Nuova mano...", 64, 1000}, {0, 0, 1024, 768})
         , statistiche("")
         , archivio("", (cartella.path() + QStringLiteral("/archivio.sqlite")).toStdString())
     {
         pannello.show();
+        revisione.mostra(revisioneDiProva());
     }
     QList<const QWidget*> tutte() const
     {
-        return {&pannello, &punteggio, &riepilogo, &messaggio, &errore, &statistiche, &archivio, &revisione};
+        return {&tavolo, &pannello, &punteggio, &riepilogo, &messaggio, &errore, &statistiche, &archivio,
+            &revisione};
     }
 
+    TavoloDiProva prova;
+    FinestraTavolo tavolo;
     QTemporaryDir cartella;
     Uscita uscita;
     PannelloControllo pannello;
@@ -168,6 +210,7 @@ private slots:
     void initTestCase() { SostituisciCaratteriMancanti(); }
     // In this order: the catalogue, once installed, stays for the rest of the run.
     void inItalianoITestiDiOggi();
+    void inItalianoLeParoleDelNucleoRestanoLeSue();
     void inIngleseNessunTestoItalianoNeTagliato();
 };
 
@@ -175,13 +218,33 @@ void LinguaFinestreTest::inItalianoITestiDiOggi()
 {
     const FinestreDiProva finestre;
     const QStringList testi = tuttiITesti(finestre);
-    for (const char* atteso :
-        {"Singola mossa", "Esci dal programma", "Riepilogo Punteggi", "Mano 2 di 4", "Carte scese",
-            "Avversari", "Riepilogo partita", "Un click per continuare", "Si è verificato un errore",
-            "Statistiche", "Rileggi", "Archivio partite", "Aggiungi cartella…", "Revisione"})
+    for (const char* atteso : {"Singola mossa", "Esci dal programma", "Riepilogo Punteggi", "Mano 2 di 4",
+             "Carte scese", "Avversari", "Riepilogo partita", "Un click per continuare",
+             "Si è verificato un errore", "Statistiche", "Rileggi", "Archivio partite", "Aggiungi cartella…",
+             "Revisione", "Ordina le carte per Valore", "Ridisegna il tavolo"})
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
+}
+
+void LinguaFinestreTest::inItalianoLeParoleDelNucleoRestanoLeSue()
+{
+    for (const Rilievo& rilievo : revisioneDiProva().rilievi) {
+        QCOMPARE(TestoRilievoMostrato(rilievo), QString::fromStdString(Cp1252ToUtf8(TestoRilievo(rilievo))));
+        QCOMPARE(EtichettaRilievoMostrata(rilievo.tipo),
+            QString::fromStdString(Cp1252ToUtf8(std::string(EtichettaRilievo(rilievo.tipo)))));
+    }
+    for (EsitoApertura esito : {EsitoApertura::FileAssente, EsitoApertura::Errore, EsitoApertura::Rifiutato,
+             EsitoApertura::Accettato})
+        QCOMPARE(AvvisoAperturaMostrato(esito), std::string(AvvisoApertura(esito)));
+    for (EsitoRiparazione esito : {EsitoRiparazione::Nulla, EsitoRiparazione::NonDanneggiato,
+             EsitoRiparazione::NonRiparabile, EsitoRiparazione::Riparato})
+        QCOMPARE(
+            TestoRiparazioneMostrato(esito), QString::fromStdString(Cp1252ToUtf8(TestoRiparazione(esito))));
+    ModelloArchivio archivio("");
+    archivio.imposta({{1, "a.zrv", 0, 4, 0, {"Nonna", "Zio", "Nicol\xF2", "Zia"}, {}, {}, std::nullopt}});
+    QCOMPARE(archivio.data(archivio.index(0, static_cast<int>(ColonnaElenco::Giocatori))).toString(),
+        QString::fromUtf8("Nonna e Nicolò"));
 }
 
 void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
@@ -199,8 +262,22 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     const QStringList testi = tuttiITesti(finestre);
     for (const char* atteso : {"Single move", "Quit", "Score Summary", "Hand 2 of 4", "Cards melded",
              "Opponents", "Match summary", "Click to continue", "An error occurred", "Statistics", "Reload",
-             "Game library", "Add folder…", "Review"})
+             "Game library", "Add folder…", "Review", "Sort the cards by rank", "Redraw the table"})
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    // The review list: the core's labels and lines, and the library's names.
+    const QTreeWidget& elenco = *finestre.revisione.elenco();
+    QCOMPARE(elenco.topLevelItem(0)->text(3), QStringLiteral("Pile given away"));
+    QCOMPARE(elenco.topLevelItem(0)->toolTip(3),
+        QStringLiteral("Move 212 \u2014 Pile given away: %1 by Nonna, 9 cards")
+            .arg(QString::fromStdString(Cp1252ToUtf8(TestoCarta(30)))));
+    QCOMPARE(elenco.topLevelItem(3)->toolTip(3),
+        QString::fromUtf8("Move 260 — Caught with cards in hand: Nicolò, 4 cards, 35 points"));
+    QCOMPARE(
+        AvvisoAperturaMostrato(EsitoApertura::Rifiutato), "The chosen file is damaged and cannot be opened.");
+    ModelloArchivio archivio("");
+    archivio.imposta({{1, "a.zrv", 0, 4, 0, {"Nonna", "Zio", "Nicol\xF2", "Zia"}, {}, {}, std::nullopt}});
+    QCOMPARE(archivio.data(archivio.index(0, static_cast<int>(ColonnaElenco::Giocatori))).toString(),
+        QString::fromUtf8("Nonna and Nicolò"));
     // The replay's announcements, as the core words them.
     const std::pair<const char*, const char*> annunci[] = {{"La mano \xE8 terminata !", "The hand is over!"},
         {"La partita \xE8 terminata !", "The match is over!"},

@@ -1,0 +1,68 @@
+#include "TestiDelNucleo.h"
+
+#include "base/Cp1252.h"
+#include "review/TestiRilievi.h"
+
+#include <QCoreApplication>
+
+namespace zarvo {
+
+namespace {
+
+// The core's texts for these outcomes hold accented bytes, which lupdate
+// cannot read as they are: the catalogue takes them from here, and a test
+// keeps them equal to the core's.
+const char* const contesto = "zarvo::TestiDelNucleo";
+
+std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
+{
+    return Utf8ToCp1252(QCoreApplication::translate(contestoTesto, italiano).toStdString());
+}
+
+} // namespace
+
+QString EtichettaRilievoMostrata(TipoRilievo tipo)
+{
+    return QCoreApplication::translate("Rilievi", EtichettaRilievo(tipo).data());
+}
+
+QString TestoRilievoMostrato(const Rilievo& rilievo)
+{
+    const std::string testo
+        = TestoRilievo(rilievo, [](const char* italiano) { return tradottoCp1252("Rilievi", italiano); });
+    return QString::fromStdString(Cp1252ToUtf8(testo));
+}
+
+std::string AvvisoAperturaMostrato(EsitoApertura esito)
+{
+    switch (esito) {
+    case EsitoApertura::FileAssente:
+        return tradottoCp1252(contesto, QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "Il file non esiste."));
+    case EsitoApertura::Rifiutato:
+        return tradottoCp1252(contesto,
+            QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "Il file scelto è corrotto e non può essere aperto."));
+    case EsitoApertura::Errore:
+    case EsitoApertura::Accettato:
+        break;
+    }
+    return {};
+}
+
+QString TestoRiparazioneMostrato(EsitoRiparazione esito)
+{
+    switch (esito) {
+    case EsitoRiparazione::NonDanneggiato:
+        return QCoreApplication::translate(
+            contesto, QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "Il file non è danneggiato."));
+    case EsitoRiparazione::NonRiparabile:
+        return QCoreApplication::translate(
+            contesto, QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "Il file non può essere riparato."));
+    case EsitoRiparazione::Riparato:
+        return QCoreApplication::translate(contesto, QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "Riparato."));
+    case EsitoRiparazione::Nulla:
+        break;
+    }
+    return {};
+}
+
+} // namespace zarvo
