@@ -2,7 +2,8 @@
 // zarvo-bench-archivio): the memory the window takes to hold every game of
 // it (goal 100 MB for 10,000 games), and a game chosen in its list and
 // opened by Enter, from the key to the new table painted (goal 200 ms as the
-// median). Fails when one is missed.
+// median); and a game copied into one of its folders, from the copy to its row
+// in the list (goal 2 s). Fails when one is missed.
 // Usage: zarvo-bench-finestra-archivio DATABASE [OPENINGS]
 
 #include "shell/Caratteri.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -30,6 +34,7 @@ using namespace zarvo;
 
 constexpr double memoriaMassimaMb = 100;
 constexpr double aperturaMassimaMs = 200;
+constexpr double arrivoMassimoMs = 2000;
 
 // The resident memory of the process now, in MB.
 double memoriaMb()
@@ -134,10 +139,31 @@ int main(int argc, char** argv)
     std::sort(tempi.begin(), tempi.end());
     const double mediana = tempi[tempi.size() / 2];
 
+    // A game saved into a library folder while the window is open: the
+    // folder's watch brings it into the list with no action of the user.
+    const QString esistente = finestra.modello().index(0, 0).data(Qt::ToolTipRole).toString();
+    const QString copia = QFileInfo(esistente).dir().filePath(QStringLiteral("zarvo-bench-arrivata.zrv"));
+    QElapsedTimer arrivo;
+    arrivo.start();
+    if (!QFile::copy(esistente, copia)) {
+        std::fprintf(stderr, "zarvo-bench-finestra-archivio: cannot copy %s\n", qPrintable(esistente));
+        return 1;
+    }
+    const bool arrivata = aspetta([&] { return finestra.modello().rowCount() == partite + 1; }, 10'000);
+    const double arrivoMs = static_cast<double>(arrivo.nsecsElapsed()) / 1e6;
+    QFile::remove(copia);
+    if (!arrivata) {
+        std::fprintf(stderr, "zarvo-bench-finestra-archivio: the copied game did not come into the list\n");
+        return 1;
+    }
+
     std::printf("library window: %d games, sorted by a column in %.1f ms\n", partite, perOrdinamento);
     std::printf("library window: %-38s %9.1f MB (goal %.0f MB; the whole process %.1f MB)\n",
         "memory holding the list", finestraMb, memoriaMassimaMb, processoMb);
     std::printf("library window: %-38s %9.1f ms median, %.1f ms at most (goal %.0f ms)\n",
         "Enter to the new game's table painted", mediana, tempi.back(), aperturaMassimaMs);
-    return finestraMb <= memoriaMassimaMb && mediana <= aperturaMassimaMs ? 0 : 1;
+    std::printf("library window: %-38s %9.1f ms (goal %.0f ms)\n", "a game copied in to its row in the list",
+        arrivoMs, arrivoMassimoMs);
+    return finestraMb <= memoriaMassimaMb && mediana <= aperturaMassimaMs && arrivoMs <= arrivoMassimoMs ? 0
+                                                                                                         : 1;
 }

@@ -215,6 +215,12 @@ void ArchivioFinestraTest::invioApreLaPartitaAlPostoDellAperta()
     QTRY_COMPARE(stato(), QStringLiteral(" Mossa 0 di 7"));
 }
 
+// How long a change in a watched folder may take to reach the list here. The
+// user's bound is 2 s, timed by zarvo-bench-finestra-archivio; a test run
+// shares the machine with builds, so it only asks that the change arrives
+// with no action of the user.
+constexpr int attesaSorveglianza = 15'000;
+
 void ArchivioFinestraTest::partitaCopiataCompareDaSola()
 {
     TempDir dir;
@@ -227,17 +233,19 @@ void ArchivioFinestraTest::partitaCopiataCompareDaSola()
 
     // Copied in while the window is open, then into a new subfolder, then rewritten in place.
     QVERIFY(QFile::copy(QStringLiteral(ZARVO_PARTITA_2), qt(cartella / "copiata.zrv")));
-    QTRY_COMPARE_WITH_TIMEOUT(file(finestra.modello()), QStringList({"copiata.zrv", "prima.zrv"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        file(finestra.modello()), QStringList({"copiata.zrv", "prima.zrv"}), attesaSorveglianza);
     fs::create_directories(cartella / "sotto");
     QVERIFY(QFile::copy(QStringLiteral(ZARVO_PARTITA_4), qt(cartella / "sotto" / "quattro.zrv")));
-    QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 3, attesaSorveglianza);
     QTest::qWait(SorveglianzaCartelle::attesaQuiete * 2);
     QCOMPARE(finestra.modello().index(2, 0).data(Qt::ToolTipRole).toString(), qt(cartella / "prima.zrv"));
     ScriviFile(cartella / "prima.zrv", partitaDiTurni(9));
-    QTRY_COMPARE_WITH_TIMEOUT(file(finestra.modello()).first(), QStringLiteral("prima.zrv"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        file(finestra.modello()).first(), QStringLiteral("prima.zrv"), attesaSorveglianza);
     // Gone from the folder, gone from the list.
     fs::remove(cartella / "copiata.zrv");
-    QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 2, attesaSorveglianza);
 }
 
 void ArchivioFinestraTest::quelloCheNonSiSorvegliaSiRiguarda()
@@ -256,13 +264,13 @@ void ArchivioFinestraTest::quelloCheNonSiSorvegliaSiRiguarda()
     QSignalSpy guarda(&limitata, &SorveglianzaCartelle::cambiate);
     limitata.sorveglia({qt(dir / "partite")});
     QVERIFY(!limitata.tuttoSorvegliato());
-    QTRY_VERIFY_WITH_TIMEOUT(!guarda.isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!guarda.isEmpty(), attesaSorveglianza);
     SorveglianzaCartelle futura;
     QSignalSpy arriva(&futura, &SorveglianzaCartelle::cambiate);
     futura.sorveglia({qt(dir / "future")});
     QVERIFY(!futura.tuttoSorvegliato());
     fs::create_directories(dir / "future");
-    QTRY_VERIFY_WITH_TIMEOUT(!arriva.isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!arriva.isEmpty(), attesaSorveglianza);
 }
 
 void ArchivioFinestraTest::archivioDanneggiatoRicostruitoEDettoUnaVolta()
