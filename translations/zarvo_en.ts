@@ -388,6 +388,17 @@
         <translation>The picture was not saved:
 %1</translation>
     </message>
+    <message>
+        <source>Immagine non scritta</source>
+        <translation>Picture not written</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::DisegnoPosizione</name>
+    <message>
+        <source>--to %1: le mosse della partita vanno da 0 a %2</source>
+        <translation>--to %1: the game has moves 0..%2</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::FinestraArchivio</name>
@@ -542,6 +553,18 @@
         <source>Invia un&apos;email allo STAFF con i seguenti dati:</source>
         <translation>Email the STAFF with the following details:</translation>
     </message>
+    <message>
+        <source>I dati sono stati copiati negli Appunti.</source>
+        <translation>The data have been copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Li puoi incollare nella email digitando CTRL-V (Incolla)</source>
+        <translation>You can paste them into the email with CTRL-V (Paste)</translation>
+    </message>
+    <message>
+        <source>Grazie per l&apos;aiuto, servirà a migliorare il programma.</source>
+        <translation>Thank you for your help: it will make the program better.</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::FinestraLista</name>
@@ -555,18 +578,6 @@
     <message>
         <source>Un click per continuare</source>
         <translation>Click to continue</translation>
-    </message>
-    <message>
-        <source>La mano è terminata !</source>
-        <translation>The hand is over!</translation>
-    </message>
-    <message>
-        <source>La partita è terminata !</source>
-        <translation>The match is over!</translation>
-    </message>
-    <message>
-        <source>Inizia a giocare %1</source>
-        <translation>%1 starts to play</translation>
     </message>
 </context>
 <context>
@@ -969,6 +980,161 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source>Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della posizione (Ctrl+Maiusc+S, Ctrl+C)</source>
         <translation>Full screen (F11), zoom (Ctrl++, Ctrl+-, Ctrl+0) and a picture of the position (Ctrl+Shift+S, Ctrl+C)</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::Tavolo</name>
+    <message>
+        <source>La mano è terminata</source>
+        <translation>The hand is over</translation>
+    </message>
+    <message>
+        <source>La mano è terminata !</source>
+        <translation>The hand is over!</translation>
+    </message>
+    <message>
+        <source>La partita è terminata !</source>
+        <translation>The match is over!</translation>
+    </message>
+    <message>
+        <source>Mano</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source> di </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Turno di:</source>
+        <translation>Turn:</translation>
+    </message>
+    <message>
+        <source>Punti: </source>
+        <translation>Score: </translation>
+    </message>
+    <message>
+        <source>Tallone</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Azione</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Presa o Raccolta</source>
+        <translation>Draw or Pick up</translation>
+    </message>
+    <message>
+        <source>Apertura o Legame</source>
+        <translation>Meld or Lay off</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Ricevuto il tallone</source>
+        <translation>Stock received</translation>
+    </message>
+    <message>
+        <source>Posizioni assegnate</source>
+        <translation>Seats assigned</translation>
+    </message>
+    <message>
+        <source>%1 cambia posto con %2</source>
+        <translation>%1 swaps seats with %2</translation>
+    </message>
+    <message>
+        <source>Il gioco passa a %1</source>
+        <translation>Play passes to %1</translation>
+    </message>
+    <message>
+        <source>%1 ha pescato dal tallone</source>
+        <translation>%1 drew from the stock</translation>
+    </message>
+    <message>
+        <source>%1 ha raccolto %2 carte dagli scarti</source>
+        <translation>%1 picked up %2 cards from the discard pile</translation>
+    </message>
+    <message>
+        <source>%1 ha aperto un gioco di %2 carte</source>
+        <translation>%1 laid down a meld of %2 cards</translation>
+    </message>
+    <message>
+        <source>%1 ha legato una carta nel gioco n. %2</source>
+        <translation>%1 laid off a card on meld no. %2</translation>
+    </message>
+    <message>
+        <source>%1 ha scartato</source>
+        <translation>%1 discarded</translation>
+    </message>
+    <message>
+        <source>%1 ha preso il pozzetto %2</source>
+        <translation>%1 took pozzetto %2</translation>
+    </message>
+    <message>
+        <source>Presa dal tallone</source>
+        <translation>Drew from stock</translation>
+    </message>
+    <message>
+        <source>Raccolto 1 scarto</source>
+        <translation>Picked up 1 discard</translation>
+    </message>
+    <message>
+        <source>Raccolti %1 scarti</source>
+        <translation>Picked up %1 discards</translation>
+    </message>
+    <message>
+        <source>Gioco di %1 carte</source>
+        <translation>Meld of %1 cards</translation>
+    </message>
+    <message>
+        <source>Burraco !</source>
+        <translation>Burraco!</translation>
+    </message>
+    <message>
+        <source>Legata 1 carta</source>
+        <translation>Laid off 1 card</translation>
+    </message>
+    <message>
+        <source>Presa del pozzetto</source>
+        <translation>Took the pozzetto</translation>
+    </message>
+    <message>
+        <source>Inizia a giocare %1</source>
+        <translation>%1 starts to play</translation>
+    </message>
+    <message>
+        <source>Nuova mano...</source>
+        <translation>New hand...</translation>
+    </message>
+    <message>
+        <source>Inizio dell&apos;ultima mano...</source>
+        <translation>Starting the last hand...</translation>
+    </message>
+    <message>
+        <source>Hai preso un pozzetto.</source>
+        <translation>You took a pozzetto.</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario di sinistra ha preso un pozzetto.</source>
+        <translation>The opponent on your left took a pozzetto.</translation>
+    </message>
+    <message>
+        <source>Il tuo compagno ha preso un pozzetto.</source>
+        <translation>Your partner took a pozzetto.</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario di destra ha preso un pozzetto.</source>
+        <translation>The opponent on your right took a pozzetto.</translation>
+    </message>
+    <message>
+        <source>Rilevata una sospensione del gioco. Impossibile continuare.</source>
+        <translation>The game was suspended and cannot go on.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "view/FormaTesto.h"
 #include "view/Porte.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zarvo {
 
@@ -13,11 +15,23 @@ struct StatoGioco;
 // 64 information) and how long it stays open.
 struct RichiestaMessaggio
 {
+    RichiestaMessaggio() = default;
+    RichiestaMessaggio(std::string testo, int tipo, int durata)
+        : MessTesto(std::move(testo))
+        , MessTipo(tipo)
+        , MessDurata(durata)
+    { }
+
     std::string MessTesto;
     int MessTipo = 0;
     int MessDurata = 0;
+    FormaTesto forma; // what MessTesto was made from, for a viewer in another language
 
-    bool operator==(const RichiestaMessaggio&) const = default;
+    // Requests are equal when they show the same: the pattern only says how the text was worded.
+    bool operator==(const RichiestaMessaggio& altra) const
+    {
+        return MessTesto == altra.MessTesto && MessTipo == altra.MessTipo && MessDurata == altra.MessDurata;
+    }
 };
 
 // The windows the replay opens: the pop-up, the score window and the panel's status line.

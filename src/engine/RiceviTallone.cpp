@@ -1,4 +1,5 @@
 #include "Tavolo.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -12,7 +13,7 @@ constexpr int carteDelTallone = 108;
 void Tavolo::RiceviTallone(std::string_view dati)
 {
     Gestore(posizioneRiceviTallone, [&] {
-        m_modello.lblAzione.testo = "Ricevuto il tallone";
+        m_modello.lblAzione.scrivi(testiTavolo::ricevutoIlTallone);
 
         // Places not reached by a short payload stay 0: the stock is left
         // as far as the payload went, and nothing is dealt from it.

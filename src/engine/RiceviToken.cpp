@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -23,19 +24,19 @@ void Tavolo::RiceviToken()
         ++m_stato.NumToken;
         const std::string& nome = m_partita.NomiGiocatori(m_stato.PosizioneToken);
         m_modello.lblTurno.testo = nome;
-        m_modello.lblFase.testo = "Presa o Raccolta";
+        m_modello.lblFase.scrivi(testiTavolo::presaORaccolta);
         m_vista.SvuotaLog();
 
         // The first turn of a hand greets the player, and every card that
         // the end of the previous hand hid comes back.
         if (m_stato.NumToken == 1) {
-            Messaggio("Inizia a giocare " + nome, 64, 1000);
+            Messaggio(testiTavolo::iniziaAGiocare, 64, 1000, nome);
             m_ambiente.attese.Pausa(1100);
             for (int carta = 1; carta <= ModelloTavolo::numeroCarte; ++carta)
                 m_vista.sprite(carta).visibile = true;
         }
 
-        Componi(m_modello.lblAzione.testo, "Il gioco passa a ", nome);
+        m_modello.lblAzione.scrivi(testiTavolo::ilGiocoPassaA, nome);
         ShowToken();
     });
 }

@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
 #include "scoring/Punteggio.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -44,7 +45,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
         m_vista.SvuotaLog();
         const std::int32_t chiude = ByteDati(payload, 1);
         const bool chiusura = ByteDati(payload, 2) == 1;
-        m_modello.lblAzione.testo = "La mano \xE8 terminata";
+        m_modello.lblAzione.scrivi(testiTavolo::laManoETerminata);
 
         m_modello.imgGiocaL.visibile = false;
         m_modello.imgGiocaU.visibile = false;
@@ -60,7 +61,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
             m_modello.imgChiusura[noi ? 0 : 1].visibile = true;
         }
 
-        Messaggio("La mano \xE8 terminata !", 64, 1000);
+        Messaggio(testiTavolo::laManoETerminataAvviso, 64, 1000);
         m_ambiente.attese.Pausa(1100);
 
         CalcolaPunteggioNoi(m_stato);
@@ -70,7 +71,7 @@ void Tavolo::RicevoFineMano(std::string_view payload)
 
         const std::int32_t Durata = m_partita.Durata;
         if (m_stato.ManoCorrente == Durata) {
-            Messaggio("La partita \xE8 terminata !", 48, 1000);
+            Messaggio(testiTavolo::laPartitaETerminata, 48, 1000);
             m_ambiente.attese.Pausa(1100);
             m_stato.VictoryPointNoi = VictoryPoint(m_stato.TotaleNoi, m_stato.TotaleLoro, Durata);
             m_stato.VictoryPointLoro = VictoryPoint(m_stato.TotaleLoro, m_stato.TotaleNoi, Durata);

@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -18,12 +19,12 @@ void Tavolo::PrimoBurraco(std::int32_t seat, int carte)
     if (m_stato.DellaNostraSquadra(seat) && !m_stato.BurracoNoi) {
         m_stato.BurracoNoi = true;
         m_modello.imgBurraco[0].visibile = true;
-        m_vista.Log("Burraco !", 6);
+        m_vista.Log(testiTavolo::burraco, 6);
     }
     if ((seat == m_stato.PosizioneSinistra || seat == m_stato.PosizioneDestra) && !m_stato.BurracoLoro) {
         m_stato.BurracoLoro = true;
         m_modello.imgBurraco[1].visibile = true;
-        m_vista.Log("Burraco !", 6);
+        m_vista.Log(testiTavolo::burraco, 6);
     }
 }
 
@@ -36,9 +37,8 @@ void Tavolo::RicevoGiocoApertura(std::string_view dati)
         const int gioco = giochi.aggiungi();
 
         const int n = static_cast<int>(dati.size()) - 1;
-        m_vista.Log(TestoBreve<32>("Gioco di ", n, " carte"), 3);
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha aperto un gioco di ", Cifre(n),
-            " carte");
+        m_vista.Log(testiTavolo::giocoDiCarte, 3, Cifre(n));
+        m_modello.lblAzione.scrivi(testiTavolo::haAperto, m_partita.NomiGiocatori(seat), Cifre(n));
         PrimoBurraco(seat, n);
 
         const Posto posto = m_stato.PostoDi(seat);

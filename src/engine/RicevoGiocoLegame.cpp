@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -14,13 +15,12 @@ void Tavolo::RicevoGiocoLegame(std::string_view dati)
 {
     Gestore(posizioneRicevoGiocoLegame, [&] {
         // The grid line comes first, whatever the payload holds.
-        m_vista.Log("Legata 1 carta", 4);
+        m_vista.Log(testiTavolo::legataUnaCarta, 4);
 
         const std::int32_t seat = ByteDati(dati, 1);
         const int numero = ByteDati(dati, 2);
         const int m = static_cast<int>(dati.size()) - 2;
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat),
-            " ha legato una carta nel gioco n. ", Cifre(numero));
+        m_modello.lblAzione.scrivi(testiTavolo::haLegato, m_partita.NomiGiocatori(seat), Cifre(numero));
 
         const bool noi = m_stato.DellaNostraSquadra(seat);
         GrigliaGiochi& giochi = noi ? m_stato.GiochiNoi : m_stato.GiochiLoro;

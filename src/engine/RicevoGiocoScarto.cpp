@@ -1,6 +1,7 @@
 #include "Tavolo.h"
 #include "base/Testi.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -15,7 +16,7 @@ void Tavolo::RicevoGiocoScarto(std::string_view dati)
     Gestore(posizioneRicevoGiocoScarto, [&] {
         const std::int32_t seat = ByteDati(dati, 1);
         const Carta carta = static_cast<Carta>(ByteDati(dati, 2));
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha scartato");
+        m_modello.lblAzione.scrivi(testiTavolo::haScartato, m_partita.NomiGiocatori(seat));
 
         m_stato.Scarti.aggiungi(carta);
         // A card of another player may have been face down until now.

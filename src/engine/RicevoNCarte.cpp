@@ -1,5 +1,6 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 #include <utility>
 
@@ -21,7 +22,7 @@ void Tavolo::RicevoNCarte(std::string_view dati)
         const bool mazziereDopo
             = distribuzione >= 1 && distribuzione <= 4 && m_stato.PosizioneMazziere == distribuzione % 4 + 1;
         if (m_partita.NumGiocatori != 4 || !mazziereDopo) {
-            m_modello.lblAzione.testo = "Posizioni assegnate";
+            m_modello.lblAzione.scrivi(testiTavolo::posizioniAssegnate);
             return;
         }
 
@@ -31,7 +32,7 @@ void Tavolo::RicevoNCarte(std::string_view dati)
         const int primo = distribuzioneDispari ? 2 : 3;
         const int secondo = distribuzioneDispari ? 4 : 1;
         Sequence<std::string>& nomi = m_partita.NomiGiocatori;
-        m_modello.lblAzione.testo = nomi(primo) + " cambia posto con " + nomi(secondo);
+        m_modello.lblAzione.scrivi(testiTavolo::cambiaPosto, nomi(primo), nomi(secondo));
         std::swap(nomi(primo), nomi(secondo));
         DisegnaPosizioni();
     });

@@ -2,6 +2,7 @@
 #include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -21,16 +22,16 @@ Annuncio AnnuncioDi(Posto posto)
 {
     switch (posto) {
     case Posto::Basso:
-        return {"Hai preso un pozzetto.", 2000};
+        return {testiTavolo::haiPresoUnPozzetto, 2000};
     case Posto::Sinistra:
-        return {"L'avversario di sinistra ha preso un pozzetto.", 1000};
+        return {testiTavolo::sinistraHaPresoUnPozzetto, 1000};
     case Posto::Alto:
-        return {"Il tuo compagno ha preso un pozzetto.", 2000};
+        return {testiTavolo::compagnoHaPresoUnPozzetto, 2000};
     case Posto::Destra:
     case Posto::Nessuno:
         break;
     }
-    return {"L'avversario di destra ha preso un pozzetto.", 2000};
+    return {testiTavolo::destraHaPresoUnPozzetto, 2000};
 }
 
 } // namespace
@@ -38,10 +39,10 @@ Annuncio AnnuncioDi(Posto posto)
 void Tavolo::RicevoPresaPozzetto(std::string_view payload, int numero)
 {
     Gestore(posizioneRicevoPresaPozzetto, [&] {
-        m_vista.Log("Presa del pozzetto", 5);
+        m_vista.Log(testiTavolo::presaDelPozzetto, 5);
         const std::int32_t seat = NumeroDecimale(payload);
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha preso il pozzetto ",
-            Cifre(numero));
+        m_modello.lblAzione.scrivi(
+            testiTavolo::haPresoIlPozzetto, m_partita.NomiGiocatori(seat), Cifre(numero));
 
         Mazzo& pozzetto = numero == 1 ? m_stato.Pozzetto1 : m_stato.Pozzetto2;
         const Posto posto = m_stato.PostoDi(seat);

@@ -2,6 +2,7 @@
 #include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -16,12 +17,11 @@ void Tavolo::RicevoPresaScarti(std::string_view payload)
     Gestore(posizioneRicevoPresaScarti, [&] {
         const int m = m_stato.Scarti.conta();
         if (m == 1)
-            m_vista.Log("Raccolto 1 scarto", 2);
+            m_vista.Log(testiTavolo::raccoltoUnoScarto, 2);
         else
-            m_vista.Log(TestoBreve<32>("Raccolti ", m, " scarti"), 2);
+            m_vista.Log(testiTavolo::raccoltiScarti, 2, Cifre(m));
         const std::int32_t seat = NumeroDecimale(payload);
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha raccolto ", Cifre(m),
-            " carte dagli scarti");
+        m_modello.lblAzione.scrivi(testiTavolo::haRaccolto, m_partita.NomiGiocatori(seat), Cifre(m));
 
         // An empty pile (never met in play) has no card to take or to fly:
         // the texts name 0 cards and the turn moves on to its next phase.
@@ -45,7 +45,7 @@ void Tavolo::RicevoPresaScarti(std::string_view payload)
         }
 
         m_stato.Scarti.svuota();
-        m_modello.lblFase.testo = "Apertura o Legame";
+        m_modello.lblFase.scrivi(testiTavolo::aperturaOLegame);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "base/Testi.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -55,9 +56,9 @@ void Tavolo::MostraPresa(std::int32_t seat, Posto posto, Carta carta)
 void Tavolo::RicevoPresaTallone(std::string_view payload)
 {
     Gestore(posizioneRicevoPresaTallone, [&] {
-        m_vista.Log("Presa dal tallone", 1);
+        m_vista.Log(testiTavolo::presaDalTallone, 1);
         const std::int32_t seat = NumeroDecimale(payload);
-        Componi(m_modello.lblAzione.testo, m_partita.NomiGiocatori(seat), " ha pescato dal tallone");
+        m_modello.lblAzione.scrivi(testiTavolo::haPescato, m_partita.NomiGiocatori(seat));
 
         // A draw from a stock already empty fails here, before any card moves.
         const Carta carta = m_stato.Tallone(m_stato.Tallone.conta());
@@ -72,7 +73,7 @@ void Tavolo::RicevoPresaTallone(std::string_view payload)
         m_modello.alza(m_modello.lblTallone);
         m_modello.pbTallone.valore = NumeroDecimale(m_modello.lblTallone.testo);
         AggiornaTallone();
-        m_modello.lblFase.testo = "Apertura o Legame";
+        m_modello.lblFase.scrivi(testiTavolo::aperturaOLegame);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Tavolo.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -30,7 +31,8 @@ void Tavolo::RicevoReadyToContinue()
         m_modello.lblSmazzata.testo = std::to_string(m_stato.ManoCorrente);
         m_modello.lblSmazzataOmbra.testo = m_modello.lblSmazzata.testo;
 
-        Messaggio(m_stato.ManoCorrente < m_partita.Durata ? "Nuova mano..." : "Inizio dell'ultima mano...",
+        Messaggio(
+            m_stato.ManoCorrente < m_partita.Durata ? testiTavolo::nuovaMano : testiTavolo::inizioUltimaMano,
             64, 1000);
         m_ambiente.attese.Pausa(1100);
         Initialize();

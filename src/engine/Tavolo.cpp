@@ -6,6 +6,7 @@
 #include "log/Esadecimale.h"
 #include "log/Numeri.h"
 #include "log/Partita.h"
+#include "view/TestiTavolo.h"
 
 namespace zarvo {
 
@@ -32,7 +33,7 @@ void Tavolo::Carica(std::string_view NomeUtente)
 {
     Protetto(m_ambiente.report, posizioneCaricamento, "", [&] {
         MostraTotali();
-        m_modello.lblFase.testo = "Inizio";
+        m_modello.lblFase.scrivi(testiTavolo::inizio);
         m_vista.DisponiTavolo();
         m_vista.CalcolaMisure();
         m_vista.CaricaImmaginiCarte();
@@ -104,8 +105,7 @@ int Tavolo::Step()
             RicevoFineMano(payload);
             break;
         case CodiceMessaggio::GiocoSospeso:
-            m_ambiente.finestre.MostraMessaggio(
-                {"Rilevata una sospensione del gioco. Impossibile continuare.", 16, 6000}, true);
+            MostraAvviso(testiTavolo::sospensione, 16, 6000, true);
             m_ambiente.finestre.TerminaProgramma();
             break;
         default:
@@ -160,15 +160,25 @@ void Tavolo::ordina(Pulsante& pulsante, int posizione, void (*ordinamento)(Mazzo
     });
 }
 
-void Tavolo::Messaggio(std::string testo, int tipo, int durata)
+void Tavolo::Messaggio(const char* modello, int tipo, int durata, std::string_view parte)
 {
-    m_ambiente.finestre.MostraMessaggio({std::move(testo), tipo, durata}, false);
+    MostraAvviso(modello, tipo, durata, false, parte);
+}
+
+void Tavolo::MostraAvviso(const char* modello, int tipo, int durata, bool modale, std::string_view parte)
+{
+    RichiestaMessaggio richiesta;
+    richiesta.MessTipo = tipo;
+    richiesta.MessDurata = durata;
+    Scrivi(richiesta.MessTesto, richiesta.forma, modello, parte);
+    m_ambiente.finestre.MostraMessaggio(richiesta, modale);
 }
 
 void Tavolo::MostraTotali()
 {
-    m_modello.lblScore.testo = std::to_string(m_stato.TotaleNoi) + " a " + std::to_string(m_stato.TotaleLoro);
+    m_modello.lblScore.scrivi(testiTavolo::totali, Cifre(m_stato.TotaleNoi), Cifre(m_stato.TotaleLoro));
     m_modello.lblScoreOmbra.testo = m_modello.lblScore.testo;
+    m_modello.lblScoreOmbra.forma = m_modello.lblScore.forma;
 }
 
 bool Tavolo::TogliCarta(Mazzo& mano, Carta carta)

@@ -4,6 +4,7 @@
 #include "ImmagineTavolo.h"
 #include "MazzoCarte.h"
 #include "RigaComando.h"
+#include "TestiDelNucleo.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
 #include "base/Impostazioni.h"
@@ -11,6 +12,7 @@
 #include "engine/Sessione.h"
 #include "log/Apertura.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,14 +39,17 @@ int DisegnaPosizione(const RichiestaImmagine& richiesta)
     Sessione sessione(esterno.ambiente());
     const EsitoApertura esito = sessione.Apri(QFile::encodeName(richiesta.file).toStdString());
     if (esito != EsitoApertura::Accettato) {
-        if (const std::string_view avviso = AvvisoApertura(esito); !avviso.empty())
-            scriviErrore(richiesta.file + QStringLiteral(": ")
-                + QString::fromStdString(Cp1252ToUtf8(std::string(avviso))));
+        if (const std::string avviso = AvvisoAperturaMostrato(esito); !avviso.empty())
+            scriviErrore(
+                richiesta.file + QStringLiteral(": ") + QString::fromStdString(Cp1252ToUtf8(avviso)));
         return 1;
     }
     const std::int32_t mosse = sessione.partita().NumMosse();
     if (richiesta.mossa < 0 || richiesta.mossa > mosse) {
-        scriviErrore(QStringLiteral("--to %1: the game has moves 0..%2").arg(richiesta.mossa).arg(mosse));
+        scriviErrore(QCoreApplication::translate(
+            "zarvo::DisegnoPosizione", "--to %1: le mosse della partita vanno da 0 a %2")
+                         .arg(richiesta.mossa)
+                         .arg(mosse));
         return 2;
     }
     sessione.Carica(richiesta.utente ? Utf8ToCp1252(richiesta.utente->toStdString()) : NomeUtente());

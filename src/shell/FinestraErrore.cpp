@@ -57,14 +57,14 @@ FinestraErrore::FinestraErrore()
     // Each line under the one before, at its own place when the font leaves room.
     int sotto = txtErrore->geometry().bottom() + 1;
     const std::pair<int, const char*> righe[] = {
-        {233, "I dati sono stati copiati negli Appunti."},
-        {347, "Li puoi incollare nella email digitando CTRL-V (Incolla)"},
-        {335, "Grazie per l'aiuto, servirà a migliorare il programma."},
+        {233, QT_TR_NOOP("I dati sono stati copiati negli Appunti.")},
+        {347, QT_TR_NOOP("Li puoi incollare nella email digitando CTRL-V (Incolla)")},
+        {335, QT_TR_NOOP("Grazie per l'aiuto, servirà a migliorare il programma.")},
     };
     int top = 248;
     int destra = 392 - margine;
     for (const auto& [width, testo] : righe) {
-        const QLabel* riga = etichetta(this, 8, std::max(top, sotto), width, QString::fromUtf8(testo));
+        const QLabel* riga = etichetta(this, 8, std::max(top, sotto), width, tr(testo));
         sotto = riga->geometry().bottom() + 1;
         destra = std::max(destra, riga->geometry().right() + 1);
         top += 16;

@@ -2,7 +2,7 @@
 
 #include "Caratteri.h"
 #include "IconeDisegnate.h"
-#include "base/Cp1252.h"
+#include "TestiDelNucleo.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,24 +19,6 @@ struct Aspetto
     QColor sfondo;
     QColor testo;
 };
-
-// The replay's announcements come as the core's Italian; they are put in the
-// language of the run here, where they are shown. One the table does not know
-// is shown as it came.
-QString testoMessaggio(const QString& testo)
-{
-    static const char* const fissi[] = {
-        QT_TRANSLATE_NOOP("zarvo::FinestraMessaggio", "La mano è terminata !"),
-        QT_TRANSLATE_NOOP("zarvo::FinestraMessaggio", "La partita è terminata !"),
-    };
-    for (const char* fisso : fissi)
-        if (testo == QString::fromUtf8(fisso))
-            return FinestraMessaggio::tr(fisso);
-    const QString inizia = QStringLiteral("Inizia a giocare ");
-    if (testo.startsWith(inizia))
-        return FinestraMessaggio::tr("Inizia a giocare %1").arg(testo.mid(inizia.size()));
-    return testo;
-}
 
 // Kinds outside the table keep the look of the error kind, which is the design look.
 Aspetto aspettoDi(int tipo)
@@ -88,7 +70,7 @@ FinestraMessaggio::FinestraMessaggio(const RichiestaMessaggio& richiesta, const 
     imgType->setPixmap(IconaMessaggio(aspetto.tipo));
     imgType->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblMess = etichetta(this, testoMessaggio(QString::fromStdString(Cp1252ToUtf8(richiesta.MessTesto))),
+    lblMess = etichetta(this, TestoDelTavoloMostrato(richiesta.MessTesto, richiesta.forma),
         Font("Comic Sans MS", 15.75), aspetto.testo);
     lblMess->setObjectName(QStringLiteral("lblMess"));
     lblMess->move(bordo + margine, bordo + 13);

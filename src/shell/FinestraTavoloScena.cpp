@@ -2,8 +2,8 @@
 
 #include "Immagini.h"
 #include "MazzoCarte.h"
+#include "TestiDelNucleo.h"
 #include "base/Arrotonda.h"
-#include "base/Cp1252.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -78,7 +78,8 @@ public:
         const int chiave = m_prossimaEtichetta++;
         if (!etichetta.visibile)
             return;
-        const QString testo = QString::fromStdString(Cp1252ToUtf8(m_copertura.testo(m_modello, etichetta)));
+        const QString testo
+            = TestoDelTavoloMostrato(m_copertura.testo(m_modello, etichetta), etichetta.forma);
         const QFont carattere = carattereDi(etichetta.carattere);
         const QFontMetrics misure(carattere);
         const int larghezza = misure.horizontalAdvance(testo);
@@ -96,7 +97,7 @@ public:
             // Measured here, whenever the window first sees the label: the
             // layout's own text, not whatever the label showed at that moment.
             const int iniziale
-                = misure.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(etichetta.testoIniziale)));
+                = misure.horizontalAdvance(TestoDelTavoloMostrato(etichetta.testoIniziale, etichetta.forma));
             double left = etichetta.posto.left;
             if (etichetta.allineamento == Allineamento::Centro)
                 left += (iniziale - larghezza) / 2.0;

@@ -1,7 +1,7 @@
 #include "GrigliaMosse.h"
 
 #include "Immagini.h"
-#include "base/Cp1252.h"
+#include "TestiDelNucleo.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -38,7 +38,7 @@ void GrigliaMosse::mostra(const std::vector<RigaLog>& righe, std::array<int, 2> 
         m_righe = righe;
         m_testi.clear();
         for (const RigaLog& riga : m_righe)
-            m_testi << QString::fromStdString(Cp1252ToUtf8(riga.testo));
+            m_testi << TestoDelTavoloMostrato(riga.testo, riga.forma);
         m_primaRiga = std::max(0, numeroRighe() - 1);
     }
     update();

@@ -35,8 +35,9 @@ QString ScriviImmagine(const QImage& immagine, const QString& percorso)
         return file.errorString();
     if (!immagine.save(&file, "PNG")) {
         file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("Immagine non scritta");
+        return file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QCoreApplication::translate("zarvo", "Immagine non scritta");
     }
     if (!file.commit())
         return file.errorString();

@@ -108,18 +108,27 @@ RigaComando LeggiRigaComando(
         parser.addOption(*opzione);
 
     RigaComando riga;
+    const bool letta = parser.parse(argomenti);
+    // The help and the messages speak as the run will, before any catalogue is loaded.
+    const bool inInglese
+        = linguaDelTesto(letta && parser.isSet(lingua) ? LinguaDaOpzione(parser.value(lingua).toStdString())
+                                                       : std::nullopt)
+        == Lingua::Inglese;
+    const auto parla = [&](const char* italiano, const char* inglese) {
+        return QString::fromUtf8(inInglese ? inglese : italiano);
+    };
     const auto errore = [&](const QString& testo) {
         riga.avvia = false;
         riga.stato = 2;
-        riga.errore = programma + QStringLiteral(": ") + testo + QStringLiteral(" (try --help)\n");
+        riga.errore = programma + QStringLiteral(": ") + testo + parla(" (prova --help)", " (try --help)")
+            + QLatin1Char('\n');
         return riga;
     };
-    if (!parser.parse(argomenti))
+    if (!letta)
         return errore(parser.errorText());
     if (parser.isSet(aiuto)) {
         riga.avvia = false;
-        riga.uscita = TestoAiuto(linguaDelTesto(
-            parser.isSet(lingua) ? LinguaDaOpzione(parser.value(lingua).toStdString()) : std::nullopt));
+        riga.uscita = TestoAiuto(inInglese ? Lingua::Inglese : Lingua::Italiano);
         return riga;
     }
     if (parser.isSet(versione)) {
@@ -130,29 +139,34 @@ RigaComando LeggiRigaComando(
     if (parser.isSet(lingua)) {
         riga.lingua = LinguaDaOpzione(parser.value(lingua).toStdString());
         if (!riga.lingua)
-            return errore(QStringLiteral("--lang takes it or en, got %1").arg(parser.value(lingua)));
+            return errore(parla("--lang vuole it o en, non %1", "--lang takes it or en, got %1")
+                              .arg(parser.value(lingua)));
     }
     const QStringList file = parser.positionalArguments();
     const bool perImmagine = parser.isSet(disegna) || parser.isSet(mossa) || parser.isSet(utente)
         || parser.isSet(scala) || parser.isSet(comeLaVide) || parser.isSet(destinazione);
     if (perImmagine) {
         if (!parser.isSet(disegna))
-            return errore(QStringLiteral("--to, --user, --scale, --as-seen and -o go with --render"));
+            return errore(parla("--to, --user, --scale, --as-seen e -o vanno con --render",
+                "--to, --user, --scale, --as-seen and -o go with --render"));
         if (!parser.isSet(mossa))
-            return errore(QStringLiteral("--render needs --to N"));
+            return errore(parla("--render vuole --to N", "--render needs --to N"));
         if (!file.isEmpty() || parser.isSet(statistiche) || parser.isSet(archivio))
-            return errore(QStringLiteral("--render takes no other game, --stats or --library"));
+            return errore(parla("--render non va con un'altra partita, --stats o --library",
+                "--render takes no other game, --stats or --library"));
         RichiestaImmagine richiesta;
         richiesta.file = parser.value(disegna);
         bool numero = false;
         richiesta.mossa = parser.value(mossa).toInt(&numero);
         if (!numero)
-            return errore(QStringLiteral("--to %1: not a move number").arg(parser.value(mossa)));
+            return errore(parla("--to %1: non è un numero di mossa", "--to %1: not a move number")
+                              .arg(parser.value(mossa)));
         if (parser.isSet(scala)) {
             richiesta.scala = parser.value(scala).toDouble(&numero);
             if (!numero || !(richiesta.scala >= 0.25 && richiesta.scala <= 8))
-                return errore(
-                    QStringLiteral("--scale %1: not a number from 0.25 to 8").arg(parser.value(scala)));
+                return errore(parla(
+                    "--scale %1: non è un numero da 0.25 a 8", "--scale %1: not a number from 0.25 to 8")
+                                  .arg(parser.value(scala)));
         }
         if (parser.isSet(utente))
             richiesta.utente = parser.value(utente);
@@ -162,23 +176,29 @@ RigaComando LeggiRigaComando(
         return riga;
     }
     if (parser.isSet(statistiche) && parser.isSet(archivio))
-        return errore(QStringLiteral("--stats and --library cannot go together"));
+        return errore(
+            parla("--stats e --library non vanno insieme", "--stats and --library cannot go together"));
     if (parser.isSet(archivio)) {
         if (file.size() > 1)
-            return errore(QStringLiteral("--library takes one folder, got %1").arg(file.size()));
+            return errore(
+                parla("--library vuole una sola cartella, non %1", "--library takes one folder, got %1")
+                    .arg(file.size()));
         riga.archivio = true;
         riga.cartellaArchivio = file.value(0);
         return riga;
     }
     if (parser.isSet(statistiche)) {
         if (file.size() > 1)
-            return errore(QStringLiteral("--stats takes one folder, got %1").arg(file.size()));
+            return errore(parla("--stats vuole una sola cartella, non %1", "--stats takes one folder, got %1")
+                              .arg(file.size()));
         riga.statistiche = true;
         riga.cartellaStatistiche = file.value(0);
         return riga;
     }
     if (file.size() > 1)
-        return errore(QStringLiteral("only one game file can be opened, got %1").arg(file.size()));
+        return errore(
+            parla("si apre una partita alla volta, non %1", "only one game file can be opened, got %1")
+                .arg(file.size()));
     if (!file.isEmpty())
         riga.file = file.front();
     return riga;

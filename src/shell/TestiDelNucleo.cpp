@@ -14,12 +14,41 @@ namespace {
 // keeps them equal to the core's.
 const char* const contesto = "zarvo::TestiDelNucleo";
 
+// The replay's texts with accented bytes, for the catalogue; the test of
+// these texts keeps them equal to the core's.
+[[maybe_unused]] const char* const testiTavoloAccentati[] = {
+    QT_TRANSLATE_NOOP("zarvo::Tavolo", "La mano è terminata"),
+    QT_TRANSLATE_NOOP("zarvo::Tavolo", "La mano è terminata !"),
+    QT_TRANSLATE_NOOP("zarvo::Tavolo", "La partita è terminata !"),
+};
+
 std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 {
     return Utf8ToCp1252(QCoreApplication::translate(contestoTesto, italiano).toStdString());
 }
 
 } // namespace
+
+QString TestoDelTavoloMostrato(const std::string& testo, const FormaTesto& forma)
+{
+    const QString italiano = QString::fromStdString(Cp1252ToUtf8(testo));
+    if (!FattoDa(testo, forma))
+        return italiano;
+    const QString modello = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma.modello).c_str());
+    // Filled in one pass, as the core fills the Italian: a name is never read as a pattern.
+    QString mostrato;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i + 1 < modello.size(); ++i) {
+        const QChar cifra = modello[i + 1];
+        if (modello[i] != QLatin1Char('%') || (cifra != QLatin1Char('1') && cifra != QLatin1Char('2')))
+            continue;
+        mostrato += modello.mid(inizio, i - inizio);
+        mostrato += QString::fromStdString(Cp1252ToUtf8(forma.parti[cifra == QLatin1Char('1') ? 0 : 1]));
+        inizio = i + 2;
+        ++i;
+    }
+    return mostrato + modello.mid(inizio);
+}
 
 QString EtichettaRilievoMostrata(TipoRilievo tipo)
 {

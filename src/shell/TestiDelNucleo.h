@@ -3,6 +3,7 @@
 #include "export/Esportazioni.h"
 #include "log/Apertura.h"
 #include "review/Revisione.h"
+#include "view/FormaTesto.h"
 
 #include <QString>
 #include <string>
@@ -19,5 +20,10 @@ QString TestoRilievoMostrato(const Rilievo& rilievo);
 std::string AvvisoAperturaMostrato(EsitoApertura esito);
 
 QString TestoRiparazioneMostrato(EsitoRiparazione esito);
+
+// A text of the replay (a label, a row of the move list, a pop-up): its
+// pattern translated and filled with the same pieces, while testo is still
+// what the pattern made; otherwise testo as it is.
+QString TestoDelTavoloMostrato(const std::string& testo, const FormaTesto& forma);
 
 } // namespace zarvo

@@ -38,6 +38,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication applicazione(argc, argv);
         zarvo::SostituisciCaratteriMancanti();
+        // The picture's words and the messages in the viewer's language.
+        zarvo::InstallaTraduzioni(applicazione, zarvo::LinguaAvvio(riga.lingua));
         return zarvo::DisegnaPosizione(*riga.immagine);
     }
 

@@ -2,6 +2,7 @@
 #include "Vista.h"
 #include "base/DaTradurre.h"
 #include "base/ErrorReport.h"
+#include "view/TestiTavolo.h"
 
 #include <cmath>
 #include <string_view>
@@ -212,22 +213,22 @@ void disponiAree(ModelloTavolo& modello)
 
 void etichetteDelPannello(ModelloTavolo& modello)
 {
-    modello.Label2.testo = "Mano";
+    modello.Label2.scrivi(testiTavolo::mano);
     automatica(modello.Label2, 35, 447, {comic12, nero, Allineamento::Centro});
     modello.lblSmazzata.testo = "1";
     modello.lblSmazzataOmbra.testo = "1";
     automatica(modello.lblSmazzataOmbra, 79, 444, {comic1575Grassetto, nero, Allineamento::Centro});
     automatica(modello.lblSmazzata, 77, 442, {comic1575Grassetto, giallo, Allineamento::Centro});
-    modello.lblDi.testo = " di ";
+    modello.lblDi.scrivi(testiTavolo::di);
     automatica(modello.lblDi, 93, 448, {comic12, nero, Allineamento::Centro});
     automatica(modello.lblSmazzateOmbra, 120, 444, {comic1575Grassetto, nero});
     automatica(modello.lblSmazzate, 118, 442, {comic1575Grassetto, giallo});
-    modello.Label3.testo = "Turno di:";
+    modello.Label3.scrivi(testiTavolo::turnoDi);
     automatica(modello.Label3, 36, 470, {comic975Grassetto, nero, Allineamento::Centro});
     automatica(modello.lblTurno, 87, 490, {comic12, 0xC00000, Allineamento::Centro});
     fissa(modello.lblFase, {57, 516, 81, 47}, {comic1125Grassetto, 0x800080, Allineamento::Centro});
     modello.lblFase.aCapo = true;
-    modello.lblPunti.testo = "Punti: ";
+    modello.lblPunti.scrivi(testiTavolo::punti);
     automatica(modello.lblPunti, 67, 565, {comic12, nero, Allineamento::Centro});
     automatica(modello.lblScoreOmbra, 87, 586, {comic1425Grassetto, nero, Allineamento::Centro});
     automatica(modello.lblScore, 86, 585, {comic1425Grassetto, giallo, Allineamento::Centro});
@@ -253,12 +254,12 @@ void etichetteDelTallone(ModelloTavolo& modello)
 {
     modello.lblCarte.testo = "0";
     automatica(modello.lblCarte, 969, 608, {comic12, ciano});
-    modello.Label1.testo = "Tallone";
+    modello.Label1.scrivi(testiTavolo::tallone);
     automatica(modello.Label1, 160, 685, {arial825, giallo});
     riquadro(modello.lblTopTallone, {208, 680, 49, 21}, {arial975Grassetto, 0x008000, Allineamento::Centro},
         0xC0FFC0);
     riquadro(modello.lblDumpTallone, {256, 680, 513, 21}, {arial975Grassetto, nero}, grigioChiaro);
-    modello.Label4.testo = "Azione";
+    modello.Label4.scrivi(testiTavolo::azione);
     automatica(modello.Label4, 160, 709, {arial825, giallo});
     riquadro(modello.lblAzione, {208, 704, 561, 24}, {arial12Grassetto, nero}, grigioChiaro);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FormaTesto.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarvo {
@@ -77,6 +80,7 @@ enum class Allineamento
 struct Etichetta
 {
     std::string testo; // Windows-1252 bytes, as the file holds them
+    FormaTesto forma; // what testo was made from, for a viewer in another language
     bool visibile = true;
     Rettangolo posto;
     bool autoDimensione = false; // the box follows the text
@@ -92,16 +96,28 @@ struct Etichetta
     bool bordo = false;
     std::uint64_t livello = 0;
 
+    void scrivi(const char* modello, std::string_view primo = {}, std::string_view secondo = {})
+    {
+        Scrivi(testo, forma, modello, primo, secondo);
+    }
     bool operator==(const Etichetta&) const = default;
 };
 
 // One row of the move grid: its text and the icon kind (1..8; others show no icon).
 struct RigaLog
 {
+    RigaLog() = default;
+    RigaLog(std::string testo, int icona)
+        : testo(std::move(testo))
+        , icona(icona)
+    { }
+
     std::string testo;
     int icona = 0;
+    FormaTesto forma;
 
-    bool operator==(const RigaLog&) const = default;
+    // Rows are equal when they show the same: the pattern only says how the text was worded.
+    bool operator==(const RigaLog& altra) const { return testo == altra.testo && icona == altra.icona; }
 };
 
 // The stock indicator: a vertical bar 0..108.

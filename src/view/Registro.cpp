@@ -11,12 +11,13 @@ constexpr int numeroIcone = 8; // ILLog
 
 } // namespace
 
-void Vista::Log(std::string_view testo, int icona)
+void Vista::Log(const char* modello, int icona, std::string_view parte)
 {
     Protetto(m_porte.report, posizioneLog, "", [&] {
         // A kind with no icon in the list is stored as 0: the row shows only its text.
-        const int conIcona = icona >= 1 && icona <= numeroIcone ? icona : 0;
-        m_modello.righeLog.push_back({std::string(testo), conIcona});
+        RigaLog& riga = m_modello.righeLog.emplace_back();
+        riga.icona = icona >= 1 && icona <= numeroIcone ? icona : 0;
+        Scrivi(riga.testo, riga.forma, modello, parte);
     });
 }
 

@@ -72,7 +72,7 @@ public:
     void MuoviCarta(int carta, int top, int left, int passi); // 130
 
     // The move grid.
-    void Log(std::string_view testo, int icona); // 131
+    void Log(const char* modello, int icona, std::string_view parte = {}); // 131, a pattern of TestiTavolo.h
     void SvuotaLog();
 
     // Helpers the move handlers share; they raise run-time errors rather

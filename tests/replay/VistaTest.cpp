@@ -1,9 +1,11 @@
 #include "view/Vista.h"
 
+#include "base/Testi.h"
 #include "game/StatoGioco.h"
 #include "log/Partita.h"
 #include "scoring/Punteggio.h"
 #include "support/SessioneDiProva.h"
+#include "view/TestiTavolo.h"
 
 #include <algorithm>
 #include <functional>
@@ -1018,16 +1020,57 @@ TEST_F(VistaTest, LogRowsKeepTheirTextAndAnIconOnlyForKindsOneToEight)
 {
     const std::pair<int, int> tipi[] = {{1, 1}, {6, 6}, {8, 8}, {0, 0}, {9, 0}, {-3, 0}};
     for (const auto& [tipo, icona] : tipi)
-        vista.Log("riga " + std::to_string(tipo), tipo);
+        vista.Log("riga %1", tipo, Cifre(tipo));
 
     ASSERT_EQ(modello.righeLog.size(), std::size(tipi));
-    for (std::size_t i = 0; i < std::size(tipi); ++i)
-        EXPECT_EQ(modello.righeLog[i], (RigaLog {"riga " + std::to_string(tipi[i].first), tipi[i].second}));
+    for (std::size_t i = 0; i < std::size(tipi); ++i) {
+        EXPECT_EQ(modello.righeLog[i].testo, "riga " + std::to_string(tipi[i].first));
+        EXPECT_EQ(modello.righeLog[i].icona, tipi[i].second);
+        EXPECT_TRUE(FattoDa(modello.righeLog[i].testo, modello.righeLog[i].forma));
+    }
 
     vista.SvuotaLog();
     EXPECT_TRUE(modello.righeLog.empty());
-    vista.Log("Presa dal tallone", 1);
-    EXPECT_EQ(modello.righeLog, (std::vector<RigaLog> {{"Presa dal tallone", 1}}));
+    vista.Log(testiTavolo::presaDalTallone, 1);
+    ASSERT_EQ(modello.righeLog.size(), 1u);
+    EXPECT_EQ(modello.righeLog[0].testo, "Presa dal tallone");
+}
+
+// ---------------------------------------------------------------- texts a viewer translates
+
+TEST(FormaTestoTest, WritesThePatternWithItsPiecesAndKnowsWhenTheTextMovedOn)
+{
+    struct Caso
+    {
+        const char* modello;
+        std::string primo, secondo, atteso;
+    };
+    const Caso casi[] = {
+        {"%1 ha scartato", "Nonna", "", "Nonna ha scartato"},
+        {"%1 cambia posto con %2", "Zio", "Zia", "Zio cambia posto con Zia"},
+        {"%2 dopo %1", "uno", "due", "due dopo uno"},
+        // A piece is never read as a pattern, and a lone % stays.
+        {"%1 a %2", "%2", "100%", "%2 a 100%"},
+        {"Tallone", "", "", "Tallone"},
+    };
+    for (const Caso& caso : casi) {
+        Etichetta etichetta;
+        etichetta.testo = "un testo più lungo di quello che viene dopo";
+        etichetta.scrivi(caso.modello, caso.primo, caso.secondo);
+        EXPECT_EQ(etichetta.testo, caso.atteso) << caso.modello;
+        EXPECT_TRUE(FattoDa(etichetta.testo, etichetta.forma)) << caso.modello;
+    }
+
+    Etichetta fase;
+    fase.scrivi(testiTavolo::inizio);
+    Etichetta rifatta = fase;
+    EXPECT_EQ(rifatta, fase);
+    // A text written without its pattern, or cleared, leaves the pattern stale.
+    fase.testo.clear();
+    EXPECT_FALSE(FattoDa(fase.testo, fase.forma));
+    fase.testo = "Iniziox";
+    EXPECT_FALSE(FattoDa(fase.testo, fase.forma));
+    EXPECT_FALSE(FattoDa("12", FormaTesto {}));
 }
 
 } // namespace

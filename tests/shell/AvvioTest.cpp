@@ -278,6 +278,19 @@ void AvvioTest::aiutoNellaLinguaScelta()
         QVERIFY2(riga.uscita.startsWith(inizio), qPrintable(riga.uscita));
         QCOMPARE(riga.stato, 0);
     }
+    // The messages for a wrong command line too; Qt's own words for an unknown option.
+    const std::pair<QStringList, QString> errori[] = {
+        {{"zarvo", "--render", "a.zrv"}, "zarvo: --render vuole --to N (prova --help)\n"},
+        {{"zarvo", "--lang", "en", "--render", "a.zrv"}, "zarvo: --render needs --to N (try --help)\n"},
+        {{"zarvo", "--lang", "fr"}, "zarvo: --lang vuole it o en, non fr (prova --help)\n"},
+        {{"zarvo", "a.zrv", "b.zrv"}, "zarvo: si apre una partita alla volta, non 2 (prova --help)\n"},
+        {{"zarvo", "--nessuna"}, "zarvo: Unknown option 'nessuna'. (prova --help)\n"},
+    };
+    for (const auto& [argomenti, errore] : errori) {
+        const RigaComando riga = LeggiRigaComando(argomenti, scelta);
+        QCOMPARE(riga.errore, errore);
+        QCOMPARE(riga.stato, 2);
+    }
 }
 
 int main(int argc, char** argv)

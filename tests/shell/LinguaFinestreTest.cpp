@@ -13,11 +13,13 @@
 #include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
+#include "shell/FinestraTavoloScena.h"
 #include "shell/ModelloArchivio.h"
 #include "shell/PannelloControllo.h"
 #include "shell/TestiDelNucleo.h"
 #include "shell/Traduzioni.h"
 #include "shell/Uscita.h"
+#include "view/TestiTavolo.h"
 #include "view/Vista.h"
 
 #include <QAbstractButton>
@@ -58,6 +60,9 @@ QList<TestoVisto> testiDi(const QWidget& finestra)
     QList<const QWidget*> widget {&finestra};
     for (const QWidget* figlio : finestra.findChildren<QWidget*>())
         widget.append(figlio);
+    if (const auto* tavolo = qobject_cast<const FinestraTavolo*>(&finestra))
+        for (const ElementoScena& elemento : tavolo->scena().elementi())
+            aggiungi(testi, finestra, elemento.testo);
     for (const QWidget* w : widget) {
         aggiungi(testi, *w, w->isWindow() ? w->windowTitle() : QString());
         aggiungi(testi, *w, w->toolTip());
@@ -130,7 +135,7 @@ StatoGioco statoDiProva()
     return stato;
 }
 
-// The table as the replay lays it out at load.
+// The table as the replay lays it out at load, in the middle of a turn.
 struct TavoloDiProva
 {
     StatoGioco stato;
@@ -143,8 +148,22 @@ struct TavoloDiProva
     {
         vista.DisponiTavolo();
         vista.CalcolaMisure();
+        modello.lblFase.scrivi(testiTavolo::aperturaOLegame);
+        modello.lblAzione.scrivi(testiTavolo::haRaccolto, "Nicol\xF2", "7");
+        modello.lblScore.scrivi(testiTavolo::totali, "1230", "310");
+        vista.Log(testiTavolo::raccoltiScarti, 2, "7");
     }
 };
+
+// A pop-up of the replay, as the core asks for it.
+RichiestaMessaggio annuncio(const char* modello, std::string_view parte = {})
+{
+    RichiestaMessaggio richiesta;
+    richiesta.MessTipo = 64;
+    richiesta.MessDurata = 1000;
+    Scrivi(richiesta.MessTesto, richiesta.forma, modello, parte);
+    return richiesta;
+}
 
 // One mark of each kind, as the review list shows them.
 Revisione revisioneDiProva()
@@ -164,7 +183,7 @@ struct FinestreDiProva
         : tavolo(prova.modello)
         , pannello(uscita)
         , punteggio(statoDiProva(), 4)
-        , messaggio({"Nuova mano...", 64, 1000}, {0, 0, 1024, 768})
+        , messaggio(annuncio(testiTavolo::nuovaMano), {0, 0, 1024, 768})
         , statistiche("")
         , archivio("", (cartella.path() + QStringLiteral("/archivio.sqlite")).toStdString())
     {
@@ -221,7 +240,9 @@ void LinguaFinestreTest::inItalianoITestiDiOggi()
     for (const char* atteso : {"Singola mossa", "Esci dal programma", "Riepilogo Punteggi", "Mano 2 di 4",
              "Carte scese", "Avversari", "Riepilogo partita", "Un click per continuare",
              "Si è verificato un errore", "Statistiche", "Rileggi", "Archivio partite", "Aggiungi cartella…",
-             "Revisione", "Ordina le carte per Valore", "Ridisegna il tavolo"})
+             "Revisione", "Ordina le carte per Valore", "Ridisegna il tavolo", "Mano",
+             "Turno di:", "Apertura o Legame", "Nicolò ha raccolto 7 carte dagli scarti", "1230 a 310",
+             "Nuova mano...", "I dati sono stati copiati negli Appunti."})
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
@@ -278,15 +299,34 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     archivio.imposta({{1, "a.zrv", 0, 4, 0, {"Nonna", "Zio", "Nicol\xF2", "Zia"}, {}, {}, std::nullopt}});
     QCOMPARE(archivio.data(archivio.index(0, static_cast<int>(ColonnaElenco::Giocatori))).toString(),
         QString::fromUtf8("Nonna and Nicolò"));
-    // The replay's announcements, as the core words them.
-    const std::pair<const char*, const char*> annunci[] = {{"La mano \xE8 terminata !", "The hand is over!"},
-        {"La partita \xE8 terminata !", "The match is over!"},
-        {"Inizia a giocare Nicol\xF2", "Nicolò starts to play"}};
-    for (const auto& [italiano, inglese] : annunci) {
-        const FinestraMessaggio messaggio({italiano, 64, 1000}, {0, 0, 1024, 768});
+    // The replay's announcements, as the core words them; the accented ones
+    // are in the catalogue through the viewer's own copy of their text.
+    const std::tuple<const char*, const char*, const char*> annunci[]
+        = {{testiTavolo::laManoETerminataAvviso, "", "The hand is over!"},
+            {testiTavolo::laPartitaETerminata, "", "The match is over!"},
+            {testiTavolo::iniziaAGiocare, "Nicol\xF2", "Nicolò starts to play"},
+            {testiTavolo::sinistraHaPresoUnPozzetto, "", "The opponent on your left took a pozzetto."}};
+    for (const auto& [modello, parte, inglese] : annunci) {
+        const FinestraMessaggio messaggio(annuncio(modello, parte), {0, 0, 1024, 768});
         QCOMPARE(messaggio.findChild<QLabel*>(QStringLiteral("lblMess"))->text(), QString::fromUtf8(inglese));
         QVERIFY2(tagliati(messaggio).isEmpty(), inglese);
     }
+    Etichetta fine;
+    fine.scrivi(testiTavolo::laManoETerminata);
+    QCOMPARE(TestoDelTavoloMostrato(fine.testo, fine.forma), QStringLiteral("The hand is over"));
+    // The table's own texts, painted from the core's model.
+    const QStringList tavolo = [&] {
+        QStringList testi;
+        for (const TestoVisto& visto : testiDi(finestre.tavolo))
+            testi << visto.testo;
+        return testi;
+    }();
+    for (const char* atteso : {"Hand", " of ", "Turn:", "Meld or Lay\u00a0off", "Score: ", "1230 to 310",
+             "Nicolò picked up 7 cards from the discard pile", "Stock", "Action"})
+        QVERIFY2(tavolo.contains(QString::fromUtf8(atteso)), atteso);
+    // A text that has moved on from its pattern is shown as it is, never as the stale pattern.
+    fine.testo = "Nicol\xF2";
+    QCOMPARE(TestoDelTavoloMostrato(fine.testo, fine.forma), QString::fromUtf8("Nicolò"));
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
 }

@@ -11,6 +11,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch
+# Italian, the language of no locale; --lang en is tried below.
+export LC_ALL=C.UTF-8 LANGUAGE=
 cd "$scratch"
 
 fail() {
@@ -42,13 +44,15 @@ expect 0 "" --render "$game" --to 10
 expect 0 "" --render "$game" --to 10 --as-seen -o vista.png
 ! cmp -s uno.png vista.png || fail "--as-seen covers nothing at move 10"
 
-moves=$(grep -o 'moves 0\.\.[0-9]*' <("$zarvo" --render "$game" --to 999999 2>&1) | cut -d. -f3)
+moves=$(grep -o 'da 0 a [0-9]*' <("$zarvo" --render "$game" --to 999999 2>&1) | cut -d' ' -f4)
 [[ -n "$moves" ]] || fail "a move out of range does not say how many moves the game has"
 expect 0 "" --render "$game" --to "$moves" -o fine.png
-expect 2 "the game has moves 0..$moves" --render "$game" --to $((moves + 1)) -o no.png
-expect 2 "the game has moves" --render "$game" --to -1 -o no.png
+expect 2 "le mosse della partita vanno da 0 a $moves" --render "$game" --to $((moves + 1)) -o no.png
+expect 2 "the game has moves 0..$moves" --lang en --render "$game" --to $((moves + 1)) -o no.png
+expect 2 "le mosse della partita" --render "$game" --to -1 -o no.png
 expect 2 "--scale" --render "$game" --to 1 --scale 0 -o no.png
-expect 2 "--render needs --to" --render "$game"
+expect 2 "--render vuole --to N (prova --help)" --render "$game"
+expect 2 "--render needs --to N (try --help)" --lang en --render "$game"
 expect 1 "Il file non esiste." --render "$scratch/nessuna.zrv" --to 1 -o no.png
 printf '\x00\x01\x02\x03\x04' >rotta.zrv
 expect 1 "corrotto" --render rotta.zrv --to 1 -o no.png
