@@ -47,6 +47,19 @@ find_window() {
     timeout 5 xdotool search --name "$1" 2>/dev/null | head -1 || true
 }
 
+# Prints the id of a shown window whose title matches, once one appears
+# within 10 s; nothing when none does.
+wait_window() {
+    local id=""
+    for _ in $(seq 100); do
+        check_alive
+        id=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 # Starts the X server and the viewer on the game; sets panel and table to
 # their window ids. The X server picks a display nobody uses and tells its
 # number once it listens, so that runs side by side never share one. It

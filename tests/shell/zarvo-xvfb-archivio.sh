@@ -30,13 +30,7 @@ before=$(status_line)
 
 timeout 5 xdotool windowfocus --sync "$table"
 timeout 5 xdotool key --window "$table" F4
-archivio=""
-for _ in $(seq 100); do
-    check_alive
-    archivio=$(timeout 5 xdotool search --onlyvisible --name '^Archivio partite$' 2>/dev/null | head -1 || true)
-    [[ -n "$archivio" ]] && break
-    sleep 0.1
-done
+archivio=$(wait_window '^Archivio partite$')
 [[ -n "$archivio" ]] || fail "F4 did not open the library's window"
 # The folder is read in the background: both games in the library, then a moment for the list to show them.
 for _ in $(seq 200); do
@@ -51,13 +45,7 @@ timeout 5 xdotool windowfocus --sync "$archivio"
 timeout 5 xdotool key --window "$archivio" Down
 timeout 5 xdotool key --window "$archivio" Return
 
-nuovo_tavolo=""
-for _ in $(seq 100); do
-    check_alive
-    nuovo_tavolo=$(find_window "^$nuovo\$")
-    [[ -n "$nuovo_tavolo" ]] && break
-    sleep 0.1
-done
+nuovo_tavolo=$(wait_window "^$nuovo\$")
 [[ -n "$nuovo_tavolo" ]] || fail "no table window titled $nuovo after Enter in the library's window"
 [[ -z "$(timeout 5 xdotool search --onlyvisible --name "^$(basename "$game")\$" 2>/dev/null || true)" ]] \
     || fail "the table of the first game is still shown"

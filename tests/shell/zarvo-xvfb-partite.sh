@@ -132,13 +132,7 @@ offer=$(timeout 5 xdotool search --onlyvisible --name '^Zarvo$' 2>/dev/null | he
 eval "$(xdotool getwindowgeometry --shell "$offer" | sed 's/^/offer_/')"
 timeout 5 xdotool mousemove $((offer_X + offer_WIDTH / 2)) $((offer_Y + offer_HEIGHT / 2)) click 1
 timeout 5 xdotool mousemove 1 1
-summary=""
-for _ in $(seq 100); do
-    check_alive
-    summary=$(timeout 5 xdotool search --onlyvisible --name '^Riepilogo partita$' 2>/dev/null | head -1 || true)
-    [[ -n "$summary" ]] && break
-    sleep 0.1
-done
+summary=$(wait_window '^Riepilogo partita$')
 [[ -n "$summary" ]] || fail "the match summary did not open"
 sleep 0.5
 timeout 20 import -window "$summary" "$artifacts/zarvo-$nome-5-riepilogo.png" || fail "no screenshot of the summary"
