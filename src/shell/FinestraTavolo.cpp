@@ -7,11 +7,14 @@
 #include "GrigliaMosse.h"
 #include "Immagini.h"
 #include "MazzoCarte.h"
+#include "Memoria.h"
 #include "ScalaTavolo.h"
+#include "SfondoTavolo.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "game/StatoGioco.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -22,6 +25,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -98,13 +102,21 @@ public:
     ModelloTavolo& modello;
     MazzoCarte mazzo;
     ScenaTavolo scena;
-    QPixmap sfondo;
+    QImage sfondo; // drawn straight from the image the felt is painted into: no copy for the screen
     // A felt for another scale is drawn on another thread: its wood takes
-    // longer than a repaint may, so meanwhile the one at hand stands in.
+    // longer than a repaint may, so meanwhile the felt at the screen's own
+    // ratio stands in, stretched. The felt of the scale left is let go at
+    // once: two large felts would double the memory at the largest zoom.
+    QImage sfondoDiRiserva;
     QFutureWatcher<QImage> sfondoInArrivo;
     bool sfondoAtteso = false;
+    // A new scale's felt is begun once the size has rested a moment: a window
+    // being dragged passes many scales, and each felt is a core's work for a
+    // good part of a second, which the repaints meanwhile would miss.
+    QTimer sfondoRimandato;
     Aree areeDelloSfondo; // the outlines the felt picture was drawn with
     Volo volo;
+    const uchar* bufferVisto = nullptr; // the window buffer last given huge pages
     // The card in flight stays out of the table until the model has been
     // looked at after the flight: by then its sprite lies at the target.
     int cartaEsclusa = 0;
@@ -197,14 +209,17 @@ void FinestraTavolo::creaComandi()
     d->pbTallone->setObjectName(QStringLiteral("pbTallone"));
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
+    d->sfondoRimandato.setSingleShot(true);
+    d->sfondoRimandato.setInterval(150);
+    connect(&d->sfondoRimandato, &QTimer::timeout, this, &FinestraTavolo::preparaSfondo);
     connect(&d->sfondoInArrivo, &QFutureWatcher<QImage>::finished, this, [this] {
         QFuture<QImage> futuro = d->sfondoInArrivo.future();
         if (!d->sfondoAtteso || !futuro.isFinished() || futuro.resultCount() == 0)
             return;
         d->sfondoAtteso = false;
         // A felt of outlines the model has changed since is no use.
-        if (d->modello.aree == d->areeDelloSfondo && !d->sfondo.isNull())
-            d->sfondo = QPixmap::fromImage(futuro.takeResult());
+        if (d->modello.aree == d->areeDelloSfondo && !d->sfondoDiRiserva.isNull())
+            d->sfondo = futuro.takeResult();
         update();
     });
 }
@@ -271,7 +286,8 @@ void FinestraTavolo::aggiorna()
     const Copertura copertura = d->coperto ? Copertura::DallaSedia(*d->coperto, modello) : Copertura();
     const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa, copertura);
     if (modello.aree != d->areeDelloSfondo) {
-        d->sfondo = QPixmap();
+        d->sfondo = QImage();
+        d->sfondoDiRiserva = QImage();
         update();
     } else if (!cambiata.isEmpty()) {
         update(d->scala.daRidisegnare(cambiata));
@@ -407,21 +423,25 @@ void FinestraTavolo::disponi()
     if (scala.scala() == d->scala.scala() && scala.origine() == d->scala.origine())
         return;
     d->scala = scala;
+    d->sfondoRimandato.start(); // from now: the size has not rested yet
     disegnaFigureComandi();
     aggiorna();
     update();
 }
 
-void FinestraTavolo::preparaSfondo(qreal dpr)
+void FinestraTavolo::preparaSfondo()
 {
-    if (d->sfondoAtteso)
+    const qreal dpr = d->dprScena(*this);
+    if (d->sfondoAtteso || (!d->sfondo.isNull() && d->sfondo.devicePixelRatio() == dpr))
         return; // the felt that arrives asks for the next one if the scale moved on meanwhile
     d->sfondoAtteso = true;
     auto promessa = std::make_shared<QPromise<QImage>>();
     d->sfondoInArrivo.setFuture(promessa->future());
-    QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr] {
+    // One core fewer than the machine has: the repaints go on meanwhile.
+    const int bande = std::max(1, QThread::idealThreadCount() - 1);
+    QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr, bande] {
         promessa->start();
-        promessa->addResult(immagini::immagineSfondoTavolo(aree, dpr));
+        promessa->addResult(immagini::immagineSfondoTavolo(aree, dpr, bande));
         promessa->finish();
     });
 }
@@ -434,14 +454,30 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
 
     const qreal dpr = d->dprFisso > 0 ? d->dprFisso : devicePixelRatioF();
     const qreal dprScena = d->dprScena(*this);
-    if (d->sfondo.isNull() || (d->dprFisso > 0 && d->sfondo.devicePixelRatio() != dprScena)) {
-        d->areeDelloSfondo = d->modello.aree;
-        d->sfondo = immagini::sfondoTavolo(d->areeDelloSfondo, dprScena);
-    } else if (d->sfondo.devicePixelRatio() != dprScena) {
-        preparaSfondo(dprScena);
+    const bool fisso = d->dprFisso > 0;
+    // Each new size brings a new window buffer, not yet written to.
+    if (QBackingStore* buffer = backingStore();
+        buffer && buffer->paintDevice()->devType() == QInternal::Image) {
+        const auto& immagine = *static_cast<const QImage*>(buffer->paintDevice());
+        if (std::exchange(d->bufferVisto, immagine.constBits()) != immagine.constBits())
+            ChiediPagineGrandi(immagine);
     }
+    if (d->sfondoDiRiserva.isNull() || (fisso && d->sfondo.devicePixelRatio() != dprScena)) {
+        d->areeDelloSfondo = d->modello.aree;
+        const int bande = QThread::idealThreadCount();
+        d->sfondo = immagini::immagineSfondoTavolo(d->areeDelloSfondo, dprScena, bande);
+        // A picture is drawn once, at its own scale: nothing to stand in for.
+        d->sfondoDiRiserva = fisso || dprScena == dpr
+            ? d->sfondo
+            : immagini::immagineSfondoTavolo(d->areeDelloSfondo, dpr, bande);
+    } else if (d->sfondo.devicePixelRatio() != dprScena || d->sfondo.isNull()) {
+        d->sfondo = dprScena == dpr ? d->sfondoDiRiserva : QImage();
+        if (d->sfondo.isNull() && !d->sfondoRimandato.isActive())
+            d->sfondoRimandato.start();
+    }
+    const QImage& feltroMostrato = d->sfondo.isNull() ? d->sfondoDiRiserva : d->sfondo;
     // Felt pixels per device pixel: 1 but while another scale's felt stands in.
-    const qreal feltro = d->sfondo.devicePixelRatio() / dprScena;
+    const qreal feltro = feltroMostrato.devicePixelRatio() / dprScena;
 
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -456,7 +492,7 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
         if (dentro != r)
             p.fillRect(r, legno);
         if (!dentro.isEmpty())
-            p.drawPixmap(dentro, d->sfondo,
+            p.drawImage(dentro, feltroMostrato,
                 QRectF(QPointF(dentro.topLeft() - area.topLeft()) * dpr * feltro,
                     QSizeF(dentro.size()) * dpr * feltro));
     }

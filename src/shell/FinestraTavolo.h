@@ -93,8 +93,8 @@ private:
     void disegnaFigureComandi();
     // Lays out the strip and the table area for the window's size.
     void disponi();
-    // Draws the felt for this pixel ratio in the background, and repaints once it is there.
-    void preparaSfondo(qreal dpr);
+    // Draws the felt for the table's pixel ratio in the background, and repaints once it is there.
+    void preparaSfondo();
 
     class Privato;
     std::unique_ptr<Privato> d;

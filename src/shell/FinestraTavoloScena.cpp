@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
@@ -150,6 +151,27 @@ void dipingiForma(QPainter& p, const ElementoScena& elemento)
     p.restore();
 }
 
+// A picture drawn for the device size of its box lies on whole device
+// pixels: at a fractional scale its box does not, and the picture would be
+// resampled, blurred and slow, for the sake of a fraction of a pixel.
+void dipingiFigura(QPainter& p, const QRect& posto, const QPixmap& figura)
+{
+    const QTransform tavolo = p.worldTransform();
+    const qreal dprFinestra = p.device()->devicePixelRatioF();
+    const QRectF inPixel = tavolo.mapRect(QRectF(posto));
+    const QSizeF misura = figura.deviceIndependentSize() * figura.devicePixelRatio() / dprFinestra;
+    if (tavolo.type() > QTransform::TxScale || std::abs(inPixel.width() - misura.width()) >= 1
+        || std::abs(inPixel.height() - misura.height()) >= 1) {
+        p.drawPixmap(posto, figura);
+        return;
+    }
+    const QPointF angolo(std::round(inPixel.left() * dprFinestra) / dprFinestra,
+        std::round(inPixel.top() * dprFinestra) / dprFinestra);
+    p.setWorldTransform(QTransform());
+    p.drawPixmap(QRectF(angolo, misura), figura, QRectF(QPointF(0, 0), QSizeF(figura.size())));
+    p.setWorldTransform(tavolo);
+}
+
 } // namespace
 
 QFont carattereDi(const Carattere& carattere)
@@ -270,7 +292,7 @@ void ScenaTavolo::dipingi(QPainter& p, const QRegion& regione, MazzoCarte& mazzo
         case ElementoScena::Tipo::Figura: {
             const QPixmap figura = pixmapDi(elemento.figura, mazzo, dpr);
             if (!figura.isNull())
-                p.drawPixmap(elemento.posto, figura);
+                dipingiFigura(p, elemento.posto, figura);
             break;
         }
         }

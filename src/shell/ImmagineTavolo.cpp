@@ -30,10 +30,13 @@ QString NomeImmagine(const QString& percorsoPartita, int mossa)
 
 QString ScriviImmagine(const QImage& immagine, const QString& percorso)
 {
+    // Qt's PNG quality picks zlib's level: 67 gives level 3, a fraction of
+    // the default level's time for a slightly larger file of the same pixels.
+    constexpr int qualitaPng = 67;
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (!immagine.save(&file, "PNG")) {
+    if (!immagine.save(&file, "PNG", qualitaPng)) {
         file.cancelWriting();
         return file.error() != QFileDevice::NoError
             ? file.errorString()

@@ -1,20 +1,14 @@
 #include "Immagini.h"
 
-#include "view/ModelloTavolo.h"
-
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QRadialGradient>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <thread>
-#include <vector>
 
 namespace zarvo::immagini {
 
@@ -385,101 +379,7 @@ void gommaPerCancellare(QPainter& p)
     p.drawRoundedRect(QRectF(-2, -3.5, 9, 7), 1, 1);
 }
 
-// Wavy dark streaks give the frame a wood grain.
-void venatureDelLegno(QPainter& p, const QRectF& tavola)
-{
-    p.setBrush(Qt::NoBrush);
-    for (int venatura = 0; venatura < 70; ++venatura) {
-        const double y0 = venatura * 11.0 + std::fmod(venatura * 7.3, 5.0);
-        const double fase = venatura * 0.9;
-        QPainterPath linea;
-        linea.moveTo(0, y0);
-        for (double x = 0; x <= tavola.width(); x += 16)
-            linea.lineTo(x, y0 + 2.5 * std::sin(x / 70.0 + fase) + 1.2 * std::sin(x / 23.0 + fase * 2));
-        p.setPen(QPen(QColor(0x30, 0x18, 0x06, venatura % 3 == 0 ? 70 : 35), venatura % 4 == 0 ? 1.6 : 0.8));
-        p.drawPath(linea);
-    }
-}
-
-QRectF rettangolo(const Rettangolo& r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
-
 } // namespace
-
-QPixmap sfondoTavolo(const Aree& aree, qreal dpr)
-{
-    return QPixmap::fromImage(immagineSfondoTavolo(aree, dpr));
-}
-
-namespace {
-
-// The felt's rows from riga on, as many as the image holds, at this ratio.
-void dipingiSfondo(QImage& fascia, int riga, const Aree& aree, qreal dpr)
-{
-    const QRectF tavola(0, 0, 1018, 763);
-    // At a fractional ratio the last pixels are only partly covered: opaque, as the felt is.
-    fascia.fill(QColor(0x74, 0x44, 0x1C));
-    QPainter p(&fascia);
-    p.setTransform(QTransform(dpr, 0, 0, dpr, 0, -riga));
-    p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient legno(0, 0, 0, tavola.height());
-    legno.setColorAt(0, QColor(0x86, 0x52, 0x26));
-    legno.setColorAt(0.5, QColor(0x74, 0x44, 0x1C));
-    legno.setColorAt(1, QColor(0x5E, 0x36, 0x14));
-    p.fillRect(tavola, legno);
-    venatureDelLegno(p, tavola);
-
-    const QRectF panno(28, 28, 962, 644);
-    p.setPen(QPen(QColor(0xB0, 0x80, 0x48), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(panno.adjusted(-2, -2, 2, 2));
-    QRadialGradient colore(panno.center(), 620);
-    colore.setColorAt(0, QColor(0x1E, 0x8E, 0x86));
-    colore.setColorAt(1, QColor(0x10, 0x64, 0x5E));
-    p.setPen(QPen(QColor(0x24, 0x14, 0x06), 1));
-    p.setBrush(colore);
-    p.drawRect(panno.adjusted(-0.5, -0.5, 0.5, 0.5));
-
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.setBrush(Qt::NoBrush);
-    for (const Rettangolo* area : {&aree.imgAreaGioco, &aree.imgAreaGiocoAvversario, &aree.imgAreaTallone,
-             &aree.imgAreaScarti, &aree.imgAreaCarte})
-        p.drawRoundedRect(rettangolo(*area).adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
-
-    p.setPen(QPen(QColor(0x5A, 0x9A, 0x5A), 1));
-    p.setBrush(QColor(0xB4, 0xE6, 0xB4));
-    p.drawRoundedRect(QRectF(28.5, 442.5, 120, 229), 5, 5);
-}
-
-} // namespace
-
-QImage immagineSfondoTavolo(const Aree& aree, qreal dpr)
-{
-    const QSize misura = QSize(1018, 763) * dpr;
-    QImage figura(misura, QImage::Format_ARGB32_Premultiplied);
-    // Large felts are drawn in bands, one a core, straight into the picture's
-    // rows: each band is the whole drawing moved up by whole pixels.
-    const int bande = dpr > 1 ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
-    uchar* const righe = figura.bits(); // taken here, once: the threads only write through it
-    const qsizetype passo = figura.bytesPerLine();
-    const auto dipingiBanda = [&](int banda) {
-        const int riga = misura.height() * banda / bande;
-        QImage fascia(righe + riga * passo, misura.width(), misura.height() * (banda + 1) / bande - riga,
-            passo, QImage::Format_ARGB32_Premultiplied);
-        dipingiSfondo(fascia, riga, aree, dpr);
-    };
-    std::vector<std::thread> lavori;
-    for (int banda = 1; banda < bande; ++banda)
-        lavori.emplace_back(dipingiBanda, banda);
-    dipingiBanda(0);
-    for (std::thread& lavoro : lavori)
-        lavoro.join();
-    figura.setDevicePixelRatio(dpr);
-    return figura;
-}
 
 QPixmap segnoTurno(qreal dpr)
 {

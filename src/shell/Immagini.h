@@ -1,22 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 
 namespace zarvo {
 
-struct Aree;
-
 // The pictures of the table that no card deck supplies, drawn by code at
 // their fixed sizes. Each is drawn once per device pixel ratio and kept.
 namespace immagini {
-
-// The felt in its wooden frame, 1018 x 763, with the faint outlines of the
-// areas and the light-green panel behind the hand and score labels. Not
-// cached: the window keeps its own copy.
-QPixmap sfondoTavolo(const Aree& aree, qreal dpr);
-// The same as an image, which any thread may draw.
-QImage immagineSfondoTavolo(const Aree& aree, qreal dpr);
 
 // The turn marker, 54 x 62: a hand holding a fan of cards on a green disc.
 QPixmap segnoTurno(qreal dpr);
