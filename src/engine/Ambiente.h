@@ -1,6 +1,5 @@
 #pragma once
 
-#include "view/FormaTesto.h"
 #include "view/Porte.h"
 
 #include <string>
@@ -25,7 +24,7 @@ struct RichiestaMessaggio
     std::string MessTesto;
     int MessTipo = 0;
     int MessDurata = 0;
-    FormaTesto forma; // what MessTesto was made from, for a viewer in another language
+    const char* forma = nullptr; // the pattern MessTesto was made from, for a viewer in another language
 
     // Requests are equal when they show the same: the pattern only says how the text was worded.
     bool operator==(const RichiestaMessaggio& altra) const

@@ -170,7 +170,8 @@ void Tavolo::MostraAvviso(const char* modello, int tipo, int durata, bool modale
     RichiestaMessaggio richiesta;
     richiesta.MessTipo = tipo;
     richiesta.MessDurata = durata;
-    Scrivi(richiesta.MessTesto, richiesta.forma, modello, parte);
+    richiesta.forma = modello;
+    Scrivi(richiesta.MessTesto, modello, parte);
     m_ambiente.finestre.MostraMessaggio(richiesta, modale);
 }
 

@@ -29,12 +29,12 @@ std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 
 } // namespace
 
-QString TestoDelTavoloMostrato(const std::string& testo, const FormaTesto& forma)
+QString TestoDelTavoloMostrato(const std::string& testo, const char* forma)
 {
-    const QString italiano = QString::fromStdString(Cp1252ToUtf8(testo));
-    if (!FattoDa(testo, forma))
-        return italiano;
-    const QString modello = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma.modello).c_str());
+    const auto pezzi = forma ? Pezzi(testo, forma) : std::nullopt;
+    if (!pezzi)
+        return QString::fromStdString(Cp1252ToUtf8(testo));
+    const QString modello = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma).c_str());
     // Filled in one pass, as the core fills the Italian: a name is never read as a pattern.
     QString mostrato;
     qsizetype inizio = 0;
@@ -43,7 +43,7 @@ QString TestoDelTavoloMostrato(const std::string& testo, const FormaTesto& forma
         if (modello[i] != QLatin1Char('%') || (cifra != QLatin1Char('1') && cifra != QLatin1Char('2')))
             continue;
         mostrato += modello.mid(inizio, i - inizio);
-        mostrato += QString::fromStdString(Cp1252ToUtf8(forma.parti[cifra == QLatin1Char('1') ? 0 : 1]));
+        mostrato += QString::fromStdString(Cp1252ToUtf8((*pezzi)[cifra == QLatin1Char('1') ? 0 : 1]));
         inizio = i + 2;
         ++i;
     }

@@ -23,7 +23,7 @@ QString TestoRiparazioneMostrato(EsitoRiparazione esito);
 
 // A text of the replay (a label, a row of the move list, a pop-up): its
 // pattern translated and filled with the same pieces, while testo is still
-// what the pattern made; otherwise testo as it is.
-QString TestoDelTavoloMostrato(const std::string& testo, const FormaTesto& forma);
+// what the pattern makes; otherwise testo as it is.
+QString TestoDelTavoloMostrato(const std::string& testo, const char* forma);
 
 } // namespace zarvo

@@ -1,58 +1,70 @@
 #include "FormaTesto.h"
 
-#include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace zarvo {
 
 namespace {
 
-// Calls pezzo for each run of the pattern's own text and for each piece.
-template<typename Pezzo>
-void Percorri(std::string_view modello, const std::array<std::string_view, 2>& parti, Pezzo pezzo)
+// A pattern cut at its places: the words before, between and after them,
+// and which piece each place takes (0 for %1, 1 for %2).
+struct Tagli
 {
+    std::vector<std::string_view> parole;
+    std::vector<std::size_t> posti;
+};
+
+Tagli Taglia(std::string_view modello)
+{
+    Tagli tagli;
     std::size_t inizio = 0;
     for (std::size_t i = 0; i + 1 < modello.size(); ++i) {
         if (modello[i] != '%' || (modello[i + 1] != '1' && modello[i + 1] != '2'))
             continue;
-        pezzo(modello.substr(inizio, i - inizio));
-        pezzo(parti[static_cast<std::size_t>(modello[i + 1] - '1')]);
+        tagli.parole.push_back(modello.substr(inizio, i - inizio));
+        tagli.posti.push_back(static_cast<std::size_t>(modello[i + 1] - '1'));
         inizio = i + 2;
         ++i;
     }
-    pezzo(modello.substr(inizio));
+    tagli.parole.push_back(modello.substr(inizio));
+    return tagli;
 }
 
 } // namespace
 
-bool FormaTesto::operator==(const FormaTesto& altra) const
+void Scrivi(std::string& testo, std::string_view modello, std::string_view primo, std::string_view secondo)
 {
-    const bool stessoModello
-        = modello == altra.modello || (modello && altra.modello && std::strcmp(modello, altra.modello) == 0);
-    return stessoModello && parti == altra.parti;
-}
-
-void Scrivi(std::string& testo, FormaTesto& forma, const char* modello, std::string_view primo,
-    std::string_view secondo)
-{
-    forma.modello = modello;
-    forma.parti[0].assign(primo);
-    forma.parti[1].assign(secondo);
+    const std::array<std::string_view, 2> pezzi {primo, secondo};
+    const Tagli tagli = Taglia(modello);
     testo.clear();
-    Percorri(modello, {primo, secondo}, [&](std::string_view pezzo) { testo.append(pezzo); });
+    for (std::size_t i = 0; i < tagli.posti.size(); ++i)
+        testo.append(tagli.parole[i]).append(pezzi[tagli.posti[i]]);
+    testo.append(tagli.parole.back());
 }
 
-bool FattoDa(const std::string& testo, const FormaTesto& forma)
+std::optional<std::array<std::string_view, 2>> Pezzi(std::string_view testo, std::string_view modello)
 {
-    if (!forma.modello)
-        return false;
-    std::string_view resto = testo;
-    bool uguale = true;
-    Percorri(forma.modello, {forma.parti[0], forma.parti[1]}, [&](std::string_view pezzo) {
-        uguale = uguale && resto.substr(0, pezzo.size()) == pezzo;
-        resto.remove_prefix(std::min(pezzo.size(), resto.size()));
-    });
-    return uguale && resto.empty();
+    const Tagli tagli = Taglia(modello);
+    std::array<std::string_view, 2> pezzi;
+    if (!testo.starts_with(tagli.parole.front()))
+        return std::nullopt;
+    testo.remove_prefix(tagli.parole.front().size());
+    for (std::size_t i = 0; i < tagli.posti.size(); ++i) {
+        const std::string_view dopo = tagli.parole[i + 1];
+        const bool ultimo = i + 1 == tagli.posti.size();
+        std::size_t fine = std::string_view::npos;
+        if (ultimo)
+            fine = testo.ends_with(dopo) ? testo.size() - dopo.size() : std::string_view::npos;
+        else if (!dopo.empty())
+            fine = testo.find(dopo);
+        if (fine == std::string_view::npos)
+            return std::nullopt;
+        pezzi[tagli.posti[i]] = testo.substr(0, fine);
+        testo.remove_prefix(fine + dopo.size());
+    }
+    if (!testo.empty())
+        return std::nullopt;
+    return pezzi;
 }
 
 } // namespace zarvo

@@ -17,7 +17,8 @@ void Vista::Log(const char* modello, int icona, std::string_view parte)
         // A kind with no icon in the list is stored as 0: the row shows only its text.
         RigaLog& riga = m_modello.righeLog.emplace_back();
         riga.icona = icona >= 1 && icona <= numeroIcone ? icona : 0;
-        Scrivi(riga.testo, riga.forma, modello, parte);
+        riga.forma = modello;
+        Scrivi(riga.testo, modello, parte);
     });
 }
 

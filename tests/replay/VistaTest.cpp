@@ -1026,7 +1026,8 @@ TEST_F(VistaTest, LogRowsKeepTheirTextAndAnIconOnlyForKindsOneToEight)
     for (std::size_t i = 0; i < std::size(tipi); ++i) {
         EXPECT_EQ(modello.righeLog[i].testo, "riga " + std::to_string(tipi[i].first));
         EXPECT_EQ(modello.righeLog[i].icona, tipi[i].second);
-        EXPECT_TRUE(FattoDa(modello.righeLog[i].testo, modello.righeLog[i].forma));
+        EXPECT_EQ(Pezzi(modello.righeLog[i].testo, modello.righeLog[i].forma)->at(0),
+            std::to_string(tipi[i].first));
     }
 
     vista.SvuotaLog();
@@ -1038,7 +1039,7 @@ TEST_F(VistaTest, LogRowsKeepTheirTextAndAnIconOnlyForKindsOneToEight)
 
 // ---------------------------------------------------------------- texts a viewer translates
 
-TEST(FormaTestoTest, WritesThePatternWithItsPiecesAndKnowsWhenTheTextMovedOn)
+TEST(FormaTestoTest, WritesThePatternWithItsPiecesAndFindsThemAgain)
 {
     struct Caso
     {
@@ -1052,25 +1053,32 @@ TEST(FormaTestoTest, WritesThePatternWithItsPiecesAndKnowsWhenTheTextMovedOn)
         // A piece is never read as a pattern, and a lone % stays.
         {"%1 a %2", "%2", "100%", "%2 a 100%"},
         {"Tallone", "", "", "Tallone"},
+        {"Il gioco passa a %1", "", "", "Il gioco passa a "},
     };
     for (const Caso& caso : casi) {
         Etichetta etichetta;
-        etichetta.testo = "un testo più lungo di quello che viene dopo";
+        etichetta.testo = "un testo pi\xF9 lungo di quello che viene dopo";
         etichetta.scrivi(caso.modello, caso.primo, caso.secondo);
         EXPECT_EQ(etichetta.testo, caso.atteso) << caso.modello;
-        EXPECT_TRUE(FattoDa(etichetta.testo, etichetta.forma)) << caso.modello;
+        const auto pezzi = Pezzi(etichetta.testo, etichetta.forma);
+        ASSERT_TRUE(pezzi) << caso.modello;
+        EXPECT_EQ((*pezzi)[0], caso.primo) << caso.modello;
+        EXPECT_EQ((*pezzi)[1], caso.secondo) << caso.modello;
     }
 
-    Etichetta fase;
-    fase.scrivi(testiTavolo::inizio);
-    Etichetta rifatta = fase;
-    EXPECT_EQ(rifatta, fase);
-    // A text written without its pattern, or cleared, leaves the pattern stale.
-    fase.testo.clear();
-    EXPECT_FALSE(FattoDa(fase.testo, fase.forma));
-    fase.testo = "Iniziox";
-    EXPECT_FALSE(FattoDa(fase.testo, fase.forma));
-    EXPECT_FALSE(FattoDa("12", FormaTesto {}));
+    // A text written since without its pattern has no pieces in it.
+    for (const std::string_view scritto : {"", "Iniziox", "xInizio", "12"})
+        EXPECT_FALSE(Pezzi(scritto, "Inizio")) << scritto;
+    EXPECT_FALSE(Pezzi("Nonna ha pescato", "%1 ha scartato"));
+    EXPECT_FALSE(Pezzi("Zio e Zia", "%1 cambia posto con %2"));
+    // A name holding the pattern's words splits otherwise, and makes the same text again.
+    std::string testo;
+    Scrivi(testo, "%1 cambia posto con %2", "A cambia posto con B", "C");
+    const auto pezzi = Pezzi(testo, "%1 cambia posto con %2");
+    ASSERT_TRUE(pezzi);
+    std::string rifatto;
+    Scrivi(rifatto, "%1 cambia posto con %2", (*pezzi)[0], (*pezzi)[1]);
+    EXPECT_EQ(rifatto, testo);
 }
 
 } // namespace

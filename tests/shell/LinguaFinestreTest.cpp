@@ -161,7 +161,8 @@ RichiestaMessaggio annuncio(const char* modello, std::string_view parte = {})
     RichiestaMessaggio richiesta;
     richiesta.MessTipo = 64;
     richiesta.MessDurata = 1000;
-    Scrivi(richiesta.MessTesto, richiesta.forma, modello, parte);
+    richiesta.forma = modello;
+    Scrivi(richiesta.MessTesto, modello, parte);
     return richiesta;
 }
 
