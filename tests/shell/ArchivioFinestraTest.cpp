@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -238,7 +239,8 @@ void ArchivioFinestraTest::partitaCopiataCompareDaSola()
     fs::create_directories(cartella / "sotto");
     QVERIFY(QFile::copy(QStringLiteral(ZARVO_PARTITA_4), qt(cartella / "sotto" / "quattro.zrv")));
     QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 3, attesaSorveglianza);
-    QTest::qWait(SorveglianzaCartelle::attesaQuiete * 2);
+    // The list dates a game to the second: the rewrite must fall in a second after the copies'.
+    QTest::qWait(std::max(SorveglianzaCartelle::attesaQuiete * 2, 1100));
     QCOMPARE(finestra.modello().index(2, 0).data(Qt::ToolTipRole).toString(), qt(cartella / "prima.zrv"));
     ScriviFile(cartella / "prima.zrv", partitaDiTurni(9));
     QTRY_COMPARE_WITH_TIMEOUT(
