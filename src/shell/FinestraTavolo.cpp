@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace zarvo {
 
@@ -240,10 +241,27 @@ QImage FinestraTavolo::immagineDi(
     ModelloTavolo& modello, const StatoGioco* coperto, double scala, const QString& cartellaMazzo)
 {
     FinestraTavolo gemella(modello, cartellaMazzo, coperto, scala);
+    gemella.preparaImmagine();
     QImage immagine(gemella.size(), QImage::Format_RGB32);
     immagine.fill(legno);
     gemella.render(&immagine);
     return immagine;
+}
+
+void FinestraTavolo::preparaImmagine()
+{
+    // The felt on the other cores while this one draws the cards from the
+    // deck: the two are most of a picture's time.
+    const qreal dpr = d->dprScena(*this);
+    auto feltro = std::async(std::launch::async, [aree = d->modello.aree, dpr] {
+        return immagini::immagineSfondoTavolo(aree, dpr, std::max(1, QThread::idealThreadCount() - 1));
+    });
+    for (const ElementoScena& elemento : d->scena.elementi())
+        if (elemento.tipo == ElementoScena::Tipo::Figura)
+            pixmapDi(elemento.figura, d->mazzo, dpr);
+    d->areeDelloSfondo = d->modello.aree;
+    d->sfondo = feltro.get();
+    d->sfondoDiRiserva = d->sfondo;
 }
 
 QSize FinestraTavolo::misuraImmagine(double scala)

@@ -95,6 +95,8 @@ private:
     void disponi();
     // Draws the felt for the table's pixel ratio in the background, and repaints once it is there.
     void preparaSfondo();
+    // A picture's felt and figures, drawn ahead of the painting, side by side.
+    void preparaImmagine();
 
     class Privato;
     std::unique_ptr<Privato> d;
