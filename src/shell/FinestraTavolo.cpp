@@ -2,6 +2,7 @@
 
 #include "BarraTallone.h"
 #include "Centratura.h"
+#include "FeltroTavolo.h"
 #include "FileTrascinato.h"
 #include "FinestraTavoloScena.h"
 #include "GrigliaMosse.h"
@@ -9,7 +10,6 @@
 #include "MazzoCarte.h"
 #include "Memoria.h"
 #include "ScalaTavolo.h"
-#include "SfondoTavolo.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "game/StatoGioco.h"
@@ -18,19 +18,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPromise>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace zarvo {
 
@@ -81,9 +76,10 @@ void mostraPulsante(QPushButton* pulsante, const Pulsante& comando, const ScalaT
 class FinestraTavolo::Privato
 {
 public:
-    Privato(ModelloTavolo& m, const QString& cartellaMazzo)
+    Privato(ModelloTavolo& m, const QString& cartellaMazzo, const QWidget& finestra)
         : modello(m)
         , mazzo(cartellaMazzo)
+        , feltro([this, &finestra] { return dprScena(finestra); })
     { }
 
     // The pixel ratio the table is drawn at: the screen's, scaled.
@@ -103,19 +99,7 @@ public:
     ModelloTavolo& modello;
     MazzoCarte mazzo;
     ScenaTavolo scena;
-    QImage sfondo; // drawn straight from the image the felt is painted into: no copy for the screen
-    // A felt for another scale is drawn on another thread: its wood takes
-    // longer than a repaint may, so meanwhile the felt at the screen's own
-    // ratio stands in, stretched. The felt of the scale left is let go at
-    // once: two large felts would double the memory at the largest zoom.
-    QImage sfondoDiRiserva;
-    QFutureWatcher<QImage> sfondoInArrivo;
-    bool sfondoAtteso = false;
-    // A new scale's felt is begun once the size has rested a moment: a window
-    // being dragged passes many scales, and each felt is a core's work for a
-    // good part of a second, which the repaints meanwhile would miss.
-    QTimer sfondoRimandato;
-    Aree areeDelloSfondo; // the outlines the felt picture was drawn with
+    FeltroTavolo feltro;
     Volo volo;
     const uchar* bufferVisto = nullptr; // the window buffer last given huge pages
     // The card in flight stays out of the table until the model has been
@@ -144,7 +128,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, QWidget* parent)
 
 FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMazzo, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Privato>(modello, cartellaMazzo))
+    , d(std::make_unique<Privato>(modello, cartellaMazzo, *this))
 {
     resize(areaCliente);
     setMinimumSize(areaCliente * ScalaTavolo::passiZoom.front() / 100);
@@ -173,7 +157,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
 FinestraTavolo::FinestraTavolo(
     ModelloTavolo& modello, const QString& cartellaMazzo, const StatoGioco* coperto, double scala)
     : QWidget(nullptr)
-    , d(std::make_unique<Privato>(modello, cartellaMazzo))
+    , d(std::make_unique<Privato>(modello, cartellaMazzo, *this))
 {
     d->coperto = coperto;
     d->dprFisso = 1;
@@ -210,19 +194,7 @@ void FinestraTavolo::creaComandi()
     d->pbTallone->setObjectName(QStringLiteral("pbTallone"));
     d->MSFGLog = new GrigliaMosse(this);
     d->MSFGLog->setObjectName(QStringLiteral("MSFGLog"));
-    d->sfondoRimandato.setSingleShot(true);
-    d->sfondoRimandato.setInterval(150);
-    connect(&d->sfondoRimandato, &QTimer::timeout, this, &FinestraTavolo::preparaSfondo);
-    connect(&d->sfondoInArrivo, &QFutureWatcher<QImage>::finished, this, [this] {
-        QFuture<QImage> futuro = d->sfondoInArrivo.future();
-        if (!d->sfondoAtteso || !futuro.isFinished() || futuro.resultCount() == 0)
-            return;
-        d->sfondoAtteso = false;
-        // A felt of outlines the model has changed since is no use.
-        if (d->modello.aree == d->areeDelloSfondo && !d->sfondoDiRiserva.isNull())
-            d->sfondo = futuro.takeResult();
-        update();
-    });
+    connect(&d->feltro, &FeltroTavolo::arrivato, this, qOverload<>(&QWidget::update));
 }
 
 void FinestraTavolo::disegnaFigureComandi()
@@ -253,15 +225,11 @@ void FinestraTavolo::preparaImmagine()
     // The felt on the other cores while this one draws the cards from the
     // deck: the two are most of a picture's time.
     const qreal dpr = d->dprScena(*this);
-    auto feltro = std::async(std::launch::async, [aree = d->modello.aree, dpr] {
-        return immagini::immagineSfondoTavolo(aree, dpr, std::max(1, QThread::idealThreadCount() - 1));
+    d->feltro.preparaAccanto(d->modello.aree, dpr, [&] {
+        for (const ElementoScena& elemento : d->scena.elementi())
+            if (elemento.tipo == ElementoScena::Tipo::Figura)
+                pixmapDi(elemento.figura, d->mazzo, dpr);
     });
-    for (const ElementoScena& elemento : d->scena.elementi())
-        if (elemento.tipo == ElementoScena::Tipo::Figura)
-            pixmapDi(elemento.figura, d->mazzo, dpr);
-    d->areeDelloSfondo = d->modello.aree;
-    d->sfondo = feltro.get();
-    d->sfondoDiRiserva = d->sfondo;
 }
 
 QSize FinestraTavolo::misuraImmagine(double scala)
@@ -303,9 +271,7 @@ void FinestraTavolo::aggiorna()
         d->cartaEsclusa = 0;
     const Copertura copertura = d->coperto ? Copertura::DallaSedia(*d->coperto, modello) : Copertura();
     const QRegion cambiata = d->scena.fotografa(modello, d->cartaEsclusa, copertura);
-    if (modello.aree != d->areeDelloSfondo) {
-        d->sfondo = QImage();
-        d->sfondoDiRiserva = QImage();
+    if (modello.aree != d->feltro.aree()) {
         update();
     } else if (!cambiata.isEmpty()) {
         update(d->scala.daRidisegnare(cambiata));
@@ -441,27 +407,10 @@ void FinestraTavolo::disponi()
     if (scala.scala() == d->scala.scala() && scala.origine() == d->scala.origine())
         return;
     d->scala = scala;
-    d->sfondoRimandato.start(); // from now: the size has not rested yet
+    d->feltro.scalaCambiata();
     disegnaFigureComandi();
     aggiorna();
     update();
-}
-
-void FinestraTavolo::preparaSfondo()
-{
-    const qreal dpr = d->dprScena(*this);
-    if (d->sfondoAtteso || (!d->sfondo.isNull() && d->sfondo.devicePixelRatio() == dpr))
-        return; // the felt that arrives asks for the next one if the scale moved on meanwhile
-    d->sfondoAtteso = true;
-    auto promessa = std::make_shared<QPromise<QImage>>();
-    d->sfondoInArrivo.setFuture(promessa->future());
-    // One core fewer than the machine has: the repaints go on meanwhile.
-    const int bande = std::max(1, QThread::idealThreadCount() - 1);
-    QThreadPool::globalInstance()->start([promessa, aree = d->areeDelloSfondo, dpr, bande] {
-        promessa->start();
-        promessa->addResult(immagini::immagineSfondoTavolo(aree, dpr, bande));
-        promessa->finish();
-    });
 }
 
 void FinestraTavolo::paintEvent(QPaintEvent* evento)
@@ -480,20 +429,7 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
         if (std::exchange(d->bufferVisto, immagine.constBits()) != immagine.constBits())
             ChiediPagineGrandi(immagine);
     }
-    if (d->sfondoDiRiserva.isNull() || (fisso && d->sfondo.devicePixelRatio() != dprScena)) {
-        d->areeDelloSfondo = d->modello.aree;
-        const int bande = QThread::idealThreadCount();
-        d->sfondo = immagini::immagineSfondoTavolo(d->areeDelloSfondo, dprScena, bande);
-        // A picture is drawn once, at its own scale: nothing to stand in for.
-        d->sfondoDiRiserva = fisso || dprScena == dpr
-            ? d->sfondo
-            : immagini::immagineSfondoTavolo(d->areeDelloSfondo, dpr, bande);
-    } else if (d->sfondo.devicePixelRatio() != dprScena || d->sfondo.isNull()) {
-        d->sfondo = dprScena == dpr ? d->sfondoDiRiserva : QImage();
-        if (d->sfondo.isNull() && !d->sfondoRimandato.isActive())
-            d->sfondoRimandato.start();
-    }
-    const QImage& feltroMostrato = d->sfondo.isNull() ? d->sfondoDiRiserva : d->sfondo;
+    const QImage& feltroMostrato = d->feltro.daDipingere(d->modello.aree, dpr, dprScena, fisso);
     // Felt pixels per device pixel: 1 but while another scale's felt stands in.
     const qreal feltro = feltroMostrato.devicePixelRatio() / dprScena;
 

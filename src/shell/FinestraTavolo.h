@@ -93,8 +93,6 @@ private:
     void disegnaFigureComandi();
     // Lays out the strip and the table area for the window's size.
     void disponi();
-    // Draws the felt for the table's pixel ratio in the background, and repaints once it is there.
-    void preparaSfondo();
     // A picture's felt and figures, drawn ahead of the painting, side by side.
     void preparaImmagine();
 
