@@ -6,6 +6,7 @@
 // in the list (goal 2 s). Fails when one is missed.
 // Usage: zarvo-bench-finestra-archivio DATABASE [OPENINGS]
 
+#include "MisureFinestre.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraArchivio.h"
 #include "shell/FinestraTavolo.h"
@@ -14,8 +15,8 @@
 #include "shell/Uscita.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -45,15 +46,6 @@ double memoriaMb()
         if (riga.starts_with("VmRSS:"))
             return std::atof(riga.c_str() + 6) / 1024.0;
     return 0;
-}
-
-template<typename Condizione> bool aspetta(Condizione condizione, int ms = 60'000)
-{
-    QElapsedTimer orologio;
-    orologio.start();
-    while (!condizione() && orologio.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condizione();
 }
 
 void premi(QWidget* dove, Qt::Key tasto)
@@ -86,7 +78,7 @@ int main(int argc, char** argv)
     QObject::connect(&finestra, &FinestraArchivio::elencoAggiornato, [&] { aggiornato = true; });
     finestra.aggiorna();
     finestra.show();
-    if (!aspetta([&] { return aggiornato && !finestra.inCorso(); })) {
+    if (!misure::Aspetta([&] { return aggiornato && !finestra.inCorso(); }, 60'000)) {
         std::fprintf(stderr, "zarvo-bench-finestra-archivio: the list was not read\n");
         return 1;
     }
@@ -121,10 +113,12 @@ int main(int argc, char** argv)
         QElapsedTimer orologio;
         orologio.start();
         premi(tabella, Qt::Key_Return);
-        const bool mostrata = aspetta([&] {
-            const FinestraTavolo* nuovo = pannello.finestraTavolo();
-            return nuovo && nuovo != tavolo && nuovo->disegni().volte > 0;
-        });
+        const bool mostrata = misure::Aspetta(
+            [&] {
+                const FinestraTavolo* nuovo = pannello.finestraTavolo();
+                return nuovo && nuovo != tavolo && nuovo->disegni().volte > 0;
+            },
+            60'000);
         if (!mostrata) {
             std::fprintf(stderr, "zarvo-bench-finestra-archivio: the game chosen was not shown\n");
             return 1;
@@ -149,7 +143,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvo-bench-finestra-archivio: cannot copy %s\n", qPrintable(esistente));
         return 1;
     }
-    const bool arrivata = aspetta([&] { return finestra.modello().rowCount() == partite + 1; }, 10'000);
+    const bool arrivata
+        = misure::Aspetta([&] { return finestra.modello().rowCount() == partite + 1; }, 10'000);
     const double arrivoMs = static_cast<double>(arrivo.nsecsElapsed()) / 1e6;
     QFile::remove(copia);
     if (!arrivata) {

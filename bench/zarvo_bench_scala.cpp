@@ -3,6 +3,7 @@
 // table of the match on it; then the process's peak memory.
 // Usage: zarvo-bench-scala MATCH.zrv
 
+#include "MisureFinestre.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
 #include "log/Apertura.h"
@@ -25,17 +26,6 @@ constexpr double ridisegnoMassimoMs = 30;
 constexpr double memoriaMassimaMb = 150;
 constexpr int passi = 20;
 constexpr int altezzaStriscia = 34;
-
-const char* esito(bool raggiunto)
-{
-    return raggiunto ? "met" : "MISSED";
-}
-
-double mediana(std::vector<double> valori)
-{
-    std::sort(valori.begin(), valori.end());
-    return valori[valori.size() / 2];
-}
 
 // Faces cost the most to draw: each is drawn from the deck on its own.
 int facceVisibili(const ModelloTavolo& modello)
@@ -68,8 +58,7 @@ double ridimensiona(FinestraTavolo& finestra, QSize misura)
     orologio.start();
     const int prima = finestra.disegni().volte;
     finestra.resize(misura);
-    while (finestra.disegni().volte == prima && orologio.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    misure::Aspetta([&] { return finestra.disegni().volte != prima; });
     return static_cast<double>(orologio.nsecsElapsed()) / 1e6;
 }
 
@@ -119,22 +108,22 @@ int main(int argc, char** argv)
     for (int passo = 0; passo < passi; ++passo)
         trascinamento.push_back(ridimensiona(finestra, tre - QSize(passo % 2 ? 0 : 9, passo % 2 ? 0 : 7)));
 
-    const double mediaZoom = mediana(zoom);
-    const double mediaTrascinamento = mediana(trascinamento);
+    const double mediaZoom = misure::Mediana(zoom);
+    const double mediaTrascinamento = misure::Mediana(trascinamento);
     const double memoria = memoriaMb();
     std::printf("move %d, %d faces shown, table %dx%d at 300 %%\n", mossa, facceVisibili(sessione.modello()),
         finestra.areaTavolo().width(), finestra.areaTavolo().height());
     std::printf(
         "zoom step 250 %% -> 300 %% to the table painted: median %.1f ms (goal: at most %.0f ms, %s), "
         "max %.1f ms\n",
-        mediaZoom, ridisegnoMassimoMs, esito(mediaZoom <= ridisegnoMassimoMs),
+        mediaZoom, ridisegnoMassimoMs, misure::Esito(mediaZoom <= ridisegnoMassimoMs),
         *std::max_element(zoom.begin(), zoom.end()));
     std::printf("resize at about 300 %% to the table painted: median %.1f ms (goal: at most %.0f ms, %s), "
                 "max %.1f ms\n",
-        mediaTrascinamento, ridisegnoMassimoMs, esito(mediaTrascinamento <= ridisegnoMassimoMs),
+        mediaTrascinamento, ridisegnoMassimoMs, misure::Esito(mediaTrascinamento <= ridisegnoMassimoMs),
         *std::max_element(trascinamento.begin(), trascinamento.end()));
     std::printf("peak memory with the full table at 300 %%: %.0f MB (goal: at most %.0f MB, %s)\n", memoria,
-        memoriaMassimaMb, esito(memoria <= memoriaMassimaMb));
+        memoriaMassimaMb, misure::Esito(memoria <= memoriaMassimaMb));
     const bool raggiunti = mediaZoom <= ridisegnoMassimoMs && mediaTrascinamento <= ridisegnoMassimoMs
         && memoria <= memoriaMassimaMb;
     if (!raggiunti)

@@ -6,6 +6,7 @@
 // from the press to the table painted at the new move.
 // Usage: zarvo-bench-viewer MATCH.zrv [LOADS]
 
+#include "MisureFinestre.h"
 #include "base/ErrorReport.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
@@ -149,15 +150,8 @@ double caricamento(const std::string& percorso)
     sessione.tavolo().Carica("");
     finestra.aggiorna();
     finestra.show();
-    while (finestra.disegni().volte == 0 && orologio.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    misure::Aspetta([&] { return finestra.disegni().volte > 0; });
     return static_cast<double>(orologio.nsecsElapsed()) / 1e6;
-}
-
-double mediana(std::vector<double> valori)
-{
-    std::sort(valori.begin(), valori.end());
-    return valori[valori.size() / 2];
 }
 
 struct TempiTasto
@@ -176,11 +170,7 @@ bool attivaTavolo(FinestraTavolo& tavolo)
     if (QApplication::activeWindow() == &tavolo)
         return true;
     tavolo.activateWindow();
-    QElapsedTimer attesa;
-    attesa.start();
-    while (QApplication::activeWindow() != &tavolo && attesa.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (QApplication::activeWindow() != &tavolo) {
+    if (!misure::Aspetta([&] { return QApplication::activeWindow() == &tavolo; })) {
         std::fprintf(stderr, "the table window did not become active\n");
         return false;
     }
@@ -209,10 +199,7 @@ bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
     FinestraTavolo* tavolo = pannello.finestraTavolo();
     if (!tavolo)
         return false;
-    QElapsedTimer attesa;
-    attesa.start();
-    while (tavolo->disegni().volte == 0 && attesa.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    misure::Aspetta([&] { return tavolo->disegni().volte > 0; });
 
     const Sessione& sessione = pannello.sessione();
     const std::int32_t ultima = sessione.partita().NumMosse();
@@ -230,8 +217,7 @@ bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
             QApplication::sendEvent(tavolo, &pressione);
             QKeyEvent rilascio(QEvent::KeyRelease, tasto.tasto, Qt::NoModifier);
             QApplication::sendEvent(tavolo, &rilascio);
-            while (tavolo->disegni().volte == disegni && orologio.elapsed() < 10'000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            misure::Aspetta([&] { return tavolo->disegni().volte != disegni; });
             tasto.ms.push_back(static_cast<double>(orologio.nsecsElapsed()) / 1e6);
             if (sessione.MossaCorrente() != meta || tavolo->disegni().volte == disegni) {
                 std::fprintf(stderr,
@@ -242,11 +228,6 @@ bool tastiDiSalto(const QString& percorso, std::vector<TempiTasto>& tasti)
         }
     }
     return true;
-}
-
-const char* esito(bool raggiunto)
-{
-    return raggiunto ? "met" : "MISSED";
 }
 
 } // namespace
@@ -275,7 +256,8 @@ int main(int argc, char** argv)
         tempi.push_back(caricamento(percorso));
     const double primo = tempi.front();
     std::printf("table window shown: first %.1f ms, median of %d %.1f ms (goal: under %.0f ms, %s)\n", primo,
-        caricamenti, mediana(tempi), caricamentoMassimoMs, esito(primo < caricamentoMassimoMs));
+        caricamenti, misure::Mediana(tempi), caricamentoMassimoMs,
+        misure::Esito(primo < caricamentoMassimoMs));
 
     const Pavimento minimo = pavimento(percorso);
     std::printf(
@@ -291,8 +273,8 @@ int main(int argc, char** argv)
         "whole match in fast mode: wall %.3f s, floor %.3f s, wall/floor %.3f (goal: at most %.2f, %s); "
         "CPU %.3f s, CPU/wall %.2f (goal: under %.2f, %s); %d score windows; status \"%s\"\n",
         corsa.muroMs / 1e3, static_cast<double>(minimo.millisecondi) / 1e3, rapporto, rapportoMassimo,
-        esito(rapporto <= rapportoMassimo), corsa.cpuMs / 1e3, quotaCpu, quotaCpuMassima,
-        esito(quotaCpu < quotaCpuMassima), corsa.punteggi, corsa.stato.c_str());
+        misure::Esito(rapporto <= rapportoMassimo), corsa.cpuMs / 1e3, quotaCpu, quotaCpuMassima,
+        misure::Esito(quotaCpu < quotaCpuMassima), corsa.punteggi, corsa.stato.c_str());
 
     std::vector<TempiTasto> tasti {
         {"End", Qt::Key_End, {}}, {"Page Up", Qt::Key_PageUp, {}}, {"Home", Qt::Key_Home, {}}};
@@ -302,12 +284,12 @@ int main(int argc, char** argv)
     }
     bool saltiRaggiunti = true;
     for (const TempiTasto& tasto : tasti) {
-        const double centro = mediana(tasto.ms);
+        const double centro = misure::Mediana(tasto.ms);
         const bool raggiunto = centro <= saltoMassimoMs;
         saltiRaggiunti = saltiRaggiunti && raggiunto;
         std::printf("key %s to the table painted: %d presses, median %.1f ms (goal: at most %.0f ms, %s), "
                     "max %.1f ms\n",
-            tasto.nome, static_cast<int>(tasto.ms.size()), centro, saltoMassimoMs, esito(raggiunto),
+            tasto.nome, static_cast<int>(tasto.ms.size()), centro, saltoMassimoMs, misure::Esito(raggiunto),
             *std::max_element(tasto.ms.begin(), tasto.ms.end()));
     }
     if (!saltiRaggiunti) {
