@@ -1026,11 +1026,11 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     </message>
     <message>
         <source>Presa o Raccolta</source>
-        <translation>Draw or Pick up</translation>
+        <translation>Draw or Pick&#xa0;up</translation>
     </message>
     <message>
         <source>Apertura o Legame</source>
-        <translation>Meld or Lay off</translation>
+        <translation>Meld or Lay&#xa0;off</translation>
     </message>
     <message>
         <source>%1 a %2</source>

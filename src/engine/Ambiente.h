@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/FormaTesto.h"
 #include "view/Porte.h"
 
 #include <string>
@@ -24,7 +25,8 @@ struct RichiestaMessaggio
     std::string MessTesto;
     int MessTipo = 0;
     int MessDurata = 0;
-    const char* forma = nullptr; // the pattern MessTesto was made from, for a viewer in another language
+    const ModelloTesto* forma
+        = nullptr; // the pattern MessTesto was made from, for a viewer in another language
 
     // Requests are equal when they show the same: the pattern only says how the text was worded.
     bool operator==(const RichiestaMessaggio& altra) const

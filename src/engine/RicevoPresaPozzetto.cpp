@@ -14,7 +14,7 @@ constexpr int carteDelPozzetto = 11;
 // How the pop-up names the taker, and how long it stays.
 struct Annuncio
 {
-    const char* testo;
+    const ModelloTesto& testo;
     int durata;
 };
 

@@ -160,17 +160,18 @@ void Tavolo::ordina(Pulsante& pulsante, int posizione, void (*ordinamento)(Mazzo
     });
 }
 
-void Tavolo::Messaggio(const char* modello, int tipo, int durata, std::string_view parte)
+void Tavolo::Messaggio(const ModelloTesto& modello, int tipo, int durata, std::string_view parte)
 {
     MostraAvviso(modello, tipo, durata, false, parte);
 }
 
-void Tavolo::MostraAvviso(const char* modello, int tipo, int durata, bool modale, std::string_view parte)
+void Tavolo::MostraAvviso(
+    const ModelloTesto& modello, int tipo, int durata, bool modale, std::string_view parte)
 {
     RichiestaMessaggio richiesta;
     richiesta.MessTipo = tipo;
     richiesta.MessDurata = durata;
-    richiesta.forma = modello;
+    richiesta.forma = &modello;
     Scrivi(richiesta.MessTesto, modello, parte);
     m_ambiente.finestre.MostraMessaggio(richiesta, modale);
 }

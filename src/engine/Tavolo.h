@@ -82,8 +82,9 @@ public:
 private:
     // A pop-up that does not block: the one still open is closed first.
     // A pop-up of one of the table's patterns (TestiTavolo.h), with its piece.
-    void Messaggio(const char* modello, int tipo, int durata, std::string_view parte = {});
-    void MostraAvviso(const char* modello, int tipo, int durata, bool modale, std::string_view parte = {});
+    void Messaggio(const ModelloTesto& modello, int tipo, int durata, std::string_view parte = {});
+    void MostraAvviso(
+        const ModelloTesto& modello, int tipo, int durata, bool modale, std::string_view parte = {});
     // The match totals in lblScore and its shadow: "TotaleNoi a TotaleLoro".
     void MostraTotali();
     // Takes the first copy of a card out of a hand, the later cards moving down;

@@ -29,12 +29,13 @@ std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 
 } // namespace
 
-QString TestoDelTavoloMostrato(const std::string& testo, const char* forma)
+QString TestoDelTavoloMostrato(const std::string& testo, const ModelloTesto* forma)
 {
-    const auto pezzi = forma ? Pezzi(testo, forma) : std::nullopt;
+    const auto pezzi = forma ? Pezzi(testo, *forma) : std::nullopt;
     if (!pezzi)
         return QString::fromStdString(Cp1252ToUtf8(testo));
-    const QString modello = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma).c_str());
+    const QString modello
+        = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma->testo()).c_str());
     // Filled in one pass, as the core fills the Italian: a name is never read as a pattern.
     QString mostrato;
     qsizetype inizio = 0;

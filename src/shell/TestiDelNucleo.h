@@ -24,6 +24,6 @@ QString TestoRiparazioneMostrato(EsitoRiparazione esito);
 // A text of the replay (a label, a row of the move list, a pop-up): its
 // pattern translated and filled with the same pieces, while testo is still
 // what the pattern makes; otherwise testo as it is.
-QString TestoDelTavoloMostrato(const std::string& testo, const char* forma);
+QString TestoDelTavoloMostrato(const std::string& testo, const ModelloTesto* forma);
 
 } // namespace zarvo

@@ -80,7 +80,7 @@ enum class Allineamento
 struct Etichetta
 {
     std::string testo; // Windows-1252 bytes, as the file holds them
-    const char* forma = nullptr; // the pattern testo was made from, for a viewer in another language
+    const ModelloTesto* forma = nullptr; // the pattern testo was made from, for a viewer in another language
     bool visibile = true;
     Rettangolo posto;
     bool autoDimensione = false; // the box follows the text
@@ -96,9 +96,9 @@ struct Etichetta
     bool bordo = false;
     std::uint64_t livello = 0;
 
-    void scrivi(const char* modello, std::string_view primo = {}, std::string_view secondo = {})
+    void scrivi(const ModelloTesto& modello, std::string_view primo = {}, std::string_view secondo = {})
     {
-        forma = modello;
+        forma = &modello;
         Scrivi(testo, modello, primo, secondo);
     }
     bool operator==(const Etichetta&) const = default;
@@ -115,7 +115,7 @@ struct RigaLog
 
     std::string testo;
     int icona = 0;
-    const char* forma = nullptr; // the pattern testo was made from
+    const ModelloTesto* forma = nullptr; // the pattern testo was made from
 
     // Rows are equal when they show the same: the pattern only says how the text was worded.
     bool operator==(const RigaLog& altra) const { return testo == altra.testo && icona == altra.icona; }

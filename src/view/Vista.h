@@ -72,7 +72,7 @@ public:
     void MuoviCarta(int carta, int top, int left, int passi); // 130
 
     // The move grid.
-    void Log(const char* modello, int icona, std::string_view parte = {}); // 131, a pattern of TestiTavolo.h
+    void Log(const ModelloTesto& modello, int icona, std::string_view parte = {}); // 131
     void SvuotaLog();
 
     // Helpers the move handlers share; they raise run-time errors rather

@@ -1018,15 +1018,16 @@ TEST_F(VistaTest, EachDrawingReportsItsOwnPositionAndKeepsWhatItDrewBefore)
 
 TEST_F(VistaTest, LogRowsKeepTheirTextAndAnIconOnlyForKindsOneToEight)
 {
+    static constexpr ModelloTesto riga {"riga %1"};
     const std::pair<int, int> tipi[] = {{1, 1}, {6, 6}, {8, 8}, {0, 0}, {9, 0}, {-3, 0}};
     for (const auto& [tipo, icona] : tipi)
-        vista.Log("riga %1", tipo, Cifre(tipo));
+        vista.Log(riga, tipo, Cifre(tipo));
 
     ASSERT_EQ(modello.righeLog.size(), std::size(tipi));
     for (std::size_t i = 0; i < std::size(tipi); ++i) {
         EXPECT_EQ(modello.righeLog[i].testo, "riga " + std::to_string(tipi[i].first));
         EXPECT_EQ(modello.righeLog[i].icona, tipi[i].second);
-        EXPECT_EQ(Pezzi(modello.righeLog[i].testo, modello.righeLog[i].forma)->at(0),
+        EXPECT_EQ(Pezzi(modello.righeLog[i].testo, *modello.righeLog[i].forma)->at(0),
             std::to_string(tipi[i].first));
     }
 
@@ -1041,43 +1042,46 @@ TEST_F(VistaTest, LogRowsKeepTheirTextAndAnIconOnlyForKindsOneToEight)
 
 TEST(FormaTestoTest, WritesThePatternWithItsPiecesAndFindsThemAgain)
 {
+    static constexpr ModelloTesto scartato {"%1 ha scartato"}, cambio {"%1 cambia posto con %2"},
+        rovescio {"%2 dopo %1"}, totali {"%1 a %2"}, fisso {"Tallone"}, passa {"Il gioco passa a %1"},
+        inizio {"Inizio"};
     struct Caso
     {
-        const char* modello;
+        const ModelloTesto& modello;
         std::string primo, secondo, atteso;
     };
     const Caso casi[] = {
-        {"%1 ha scartato", "Nonna", "", "Nonna ha scartato"},
-        {"%1 cambia posto con %2", "Zio", "Zia", "Zio cambia posto con Zia"},
-        {"%2 dopo %1", "uno", "due", "due dopo uno"},
+        {scartato, "Nonna", "", "Nonna ha scartato"},
+        {cambio, "Zio", "Zia", "Zio cambia posto con Zia"},
+        {rovescio, "uno", "due", "due dopo uno"},
         // A piece is never read as a pattern, and a lone % stays.
-        {"%1 a %2", "%2", "100%", "%2 a 100%"},
-        {"Tallone", "", "", "Tallone"},
-        {"Il gioco passa a %1", "", "", "Il gioco passa a "},
+        {totali, "%2", "100%", "%2 a 100%"},
+        {fisso, "", "", "Tallone"},
+        {passa, "", "", "Il gioco passa a "},
     };
     for (const Caso& caso : casi) {
         Etichetta etichetta;
         etichetta.testo = "un testo pi\xF9 lungo di quello che viene dopo";
         etichetta.scrivi(caso.modello, caso.primo, caso.secondo);
-        EXPECT_EQ(etichetta.testo, caso.atteso) << caso.modello;
-        const auto pezzi = Pezzi(etichetta.testo, etichetta.forma);
-        ASSERT_TRUE(pezzi) << caso.modello;
-        EXPECT_EQ((*pezzi)[0], caso.primo) << caso.modello;
-        EXPECT_EQ((*pezzi)[1], caso.secondo) << caso.modello;
+        EXPECT_EQ(etichetta.testo, caso.atteso) << caso.modello.testo();
+        const auto pezzi = Pezzi(etichetta.testo, *etichetta.forma);
+        ASSERT_TRUE(pezzi) << caso.modello.testo();
+        EXPECT_EQ((*pezzi)[0], caso.primo) << caso.modello.testo();
+        EXPECT_EQ((*pezzi)[1], caso.secondo) << caso.modello.testo();
     }
 
     // A text written since without its pattern has no pieces in it.
     for (const std::string_view scritto : {"", "Iniziox", "xInizio", "12"})
-        EXPECT_FALSE(Pezzi(scritto, "Inizio")) << scritto;
-    EXPECT_FALSE(Pezzi("Nonna ha pescato", "%1 ha scartato"));
-    EXPECT_FALSE(Pezzi("Zio e Zia", "%1 cambia posto con %2"));
+        EXPECT_FALSE(Pezzi(scritto, inizio)) << scritto;
+    EXPECT_FALSE(Pezzi("Nonna ha pescato", scartato));
+    EXPECT_FALSE(Pezzi("Zio e Zia", cambio));
     // A name holding the pattern's words splits otherwise, and makes the same text again.
     std::string testo;
-    Scrivi(testo, "%1 cambia posto con %2", "A cambia posto con B", "C");
-    const auto pezzi = Pezzi(testo, "%1 cambia posto con %2");
+    Scrivi(testo, cambio, "A cambia posto con B", "C");
+    const auto pezzi = Pezzi(testo, cambio);
     ASSERT_TRUE(pezzi);
     std::string rifatto;
-    Scrivi(rifatto, "%1 cambia posto con %2", (*pezzi)[0], (*pezzi)[1]);
+    Scrivi(rifatto, cambio, (*pezzi)[0], (*pezzi)[1]);
     EXPECT_EQ(rifatto, testo);
 }
 

@@ -156,12 +156,12 @@ struct TavoloDiProva
 };
 
 // A pop-up of the replay, as the core asks for it.
-RichiestaMessaggio annuncio(const char* modello, std::string_view parte = {})
+RichiestaMessaggio annuncio(const ModelloTesto& modello, std::string_view parte = {})
 {
     RichiestaMessaggio richiesta;
     richiesta.MessTipo = 64;
     richiesta.MessDurata = 1000;
-    richiesta.forma = modello;
+    richiesta.forma = &modello;
     Scrivi(richiesta.MessTesto, modello, parte);
     return richiesta;
 }
@@ -302,7 +302,7 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
         QString::fromUtf8("Nonna and Nicolò"));
     // The replay's announcements, as the core words them; the accented ones
     // are in the catalogue through the viewer's own copy of their text.
-    const std::tuple<const char*, const char*, const char*> annunci[]
+    const std::tuple<const ModelloTesto&, const char*, const char*> annunci[]
         = {{testiTavolo::laManoETerminataAvviso, "", "The hand is over!"},
             {testiTavolo::laPartitaETerminata, "", "The match is over!"},
             {testiTavolo::iniziaAGiocare, "Nicol\xF2", "Nicolò starts to play"},
