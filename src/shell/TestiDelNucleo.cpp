@@ -34,21 +34,12 @@ QString TestoDelTavoloMostrato(const std::string& testo, const ModelloTesto* for
     const auto pezzi = forma ? Pezzi(testo, *forma) : std::nullopt;
     if (!pezzi)
         return QString::fromStdString(Cp1252ToUtf8(testo));
-    const QString modello
-        = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma->testo()).c_str());
-    // Filled in one pass, as the core fills the Italian: a name is never read as a pattern.
-    QString mostrato;
-    qsizetype inizio = 0;
-    for (qsizetype i = 0; i + 1 < modello.size(); ++i) {
-        const QChar cifra = modello[i + 1];
-        if (modello[i] != QLatin1Char('%') || (cifra != QLatin1Char('1') && cifra != QLatin1Char('2')))
-            continue;
-        mostrato += modello.mid(inizio, i - inizio);
-        mostrato += QString::fromStdString(Cp1252ToUtf8((*pezzi)[cifra == QLatin1Char('1') ? 0 : 1]));
-        inizio = i + 2;
-        ++i;
-    }
-    return mostrato + modello.mid(inizio);
+    // The translation is cut and filled as the core does the Italian, in UTF-8.
+    const std::string tradotto
+        = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma->testo()).c_str()).toStdString();
+    std::string mostrato;
+    Scrivi(mostrato, ModelloTesto(tradotto.c_str()), Cp1252ToUtf8((*pezzi)[0]), Cp1252ToUtf8((*pezzi)[1]));
+    return QString::fromStdString(mostrato);
 }
 
 QString EtichettaRilievoMostrata(TipoRilievo tipo)
