@@ -1,6 +1,7 @@
 #include "FinestraArchivio.h"
 
 #include "ModelloArchivio.h"
+#include "TestoSemplice.h"
 #include "archivio/Archivio.h"
 #include "base/Cp1252.h"
 
@@ -117,13 +118,13 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
         m_dal);
     data("chkAl", tr("Al"), "datAl", tr("Solo le partite salvate fino a questo giorno compreso"), m_conAl,
         m_al);
-    filtri->addWidget(new QLabel(tr("Giocatore:"), this), 0, 0);
+    filtri->addWidget(EtichettaSemplice(tr("Giocatore:"), this), 0, 0);
     filtri->addWidget(m_giocatore, 0, 1);
-    filtri->addWidget(new QLabel(tr("Compagno:"), this), 0, 2);
+    filtri->addWidget(EtichettaSemplice(tr("Compagno:"), this), 0, 2);
     filtri->addWidget(m_compagno, 0, 3);
-    filtri->addWidget(new QLabel(tr("Avversario:"), this), 0, 4);
+    filtri->addWidget(EtichettaSemplice(tr("Avversario:"), this), 0, 4);
     filtri->addWidget(m_avversario, 0, 5);
-    filtri->addWidget(new QLabel(tr("Risultato:"), this), 1, 0);
+    filtri->addWidget(EtichettaSemplice(tr("Risultato:"), this), 1, 0);
     filtri->addWidget(m_risultato, 1, 1);
     filtri->addWidget(m_conDal, 1, 2);
     filtri->addWidget(m_dal, 1, 3);
@@ -171,7 +172,7 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     comandi->addWidget(statistiche);
     colonna->addLayout(comandi);
 
-    m_stato = new QLabel(this);
+    m_stato = EtichettaSemplice({}, this);
     m_stato->setObjectName(QStringLiteral("lblStato"));
     m_stato->setWordWrap(true);
     colonna->addWidget(m_stato);
@@ -373,7 +374,10 @@ void FinestraArchivio::mostraNonLetti(const std::vector<FileNonLetto>& nonLetti)
     m_nonLetti->setRowCount(static_cast<int>(nonLetti.size()));
     for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
         const FileNonLetto& file = nonLetti[static_cast<std::size_t>(r)];
-        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
+        const QString percorso = QFile::decodeName(file.file.c_str());
+        auto* voce = new QTableWidgetItem(percorso);
+        voce->setToolTip(SuggerimentoSemplice(percorso));
+        m_nonLetti->setItem(r, 0, voce);
         m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
     }
     m_nonLetti->setVisible(!nonLetti.empty());

@@ -2,6 +2,7 @@
 
 #include "RevisioneMostrata.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
 
@@ -55,7 +56,7 @@ void FinestraRevisione::mostra(const Revisione& revisione)
             rilievo.punti ? numero(*rilievo.punti) : QString()});
         riga->setData(0, Qt::UserRole, rilievo.mossa);
         riga->setForeground(3, ColoreRilievo(rilievo.tipo));
-        riga->setToolTip(3, TestoRilievoMostrato(rilievo));
+        riga->setToolTip(3, SuggerimentoSemplice(TestoRilievoMostrato(rilievo)));
         righe << riga;
     }
     m_elenco->addTopLevelItems(righe);

@@ -2,6 +2,7 @@
 
 #include "GraficoSerie.h"
 #include "StilePunteggio.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 
@@ -125,7 +126,7 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
 
     auto* colonna = new QVBoxLayout(this);
     auto* riga = new QHBoxLayout;
-    riga->addWidget(new QLabel(tr("Cartella:"), this));
+    riga->addWidget(EtichettaSemplice(tr("Cartella:"), this));
     m_percorso = new QLineEdit(this);
     m_percorso->setObjectName(QStringLiteral("txtCartella"));
     m_percorso->setToolTip(QStringLiteral(
@@ -152,7 +153,7 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     avanzamento->addWidget(m_annulla);
     colonna->addLayout(avanzamento);
 
-    m_stato = new QLabel(this);
+    m_stato = EtichettaSemplice({}, this);
     m_stato->setObjectName(QStringLiteral("lblStato"));
     m_stato->setWordWrap(true);
     colonna->addWidget(m_stato);
@@ -167,7 +168,7 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     colonna->addWidget(m_nonLetti, 1);
 
     auto* sceltaGrafico = new QHBoxLayout;
-    sceltaGrafico->addWidget(new QLabel(tr("Victory point nel tempo di:"), this));
+    sceltaGrafico->addWidget(EtichettaSemplice(tr("Victory point nel tempo di:"), this));
     m_giocatoreGrafico = new QComboBox(this);
     m_giocatoreGrafico->setObjectName(QStringLiteral("cmbGiocatoreGrafico"));
     m_giocatoreGrafico->setToolTip(tr("Il giocatore del grafico, contro i suoi avversari"));
@@ -339,7 +340,10 @@ void FinestraStatistiche::mostraFigure(const QString& stato, const Raccolta& rac
     m_nonLetti->setRowCount(static_cast<int>(raccolta.nonLetti.size()));
     for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
         const FileNonLetto& file = raccolta.nonLetti[static_cast<std::size_t>(r)];
-        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
+        const QString percorso = QFile::decodeName(file.file.c_str());
+        auto* voce = new QTableWidgetItem(percorso);
+        voce->setToolTip(SuggerimentoSemplice(percorso));
+        m_nonLetti->setItem(r, 0, voce);
         m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
     }
     m_nonLetti->setVisible(!raccolta.nonLetti.empty());

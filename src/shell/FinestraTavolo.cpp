@@ -10,6 +10,7 @@
 #include "MazzoCarte.h"
 #include "Memoria.h"
 #include "ScalaTavolo.h"
+#include "TestoSemplice.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "game/StatoGioco.h"
@@ -146,6 +147,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
                     .arg(d->mazzo.cartella()),
                 QMessageBox::Ok, this);
             avviso->setObjectName(QStringLiteral("avvisoMazzo"));
+            RendiSemplice(*avviso);
             avviso->setAttribute(Qt::WA_DeleteOnClose);
             avviso->setWindowModality(Qt::NonModal);
             avviso->show();
@@ -279,7 +281,7 @@ void FinestraTavolo::aggiorna()
 
     if (modello.titolo != d->titolo) {
         d->titolo = modello.titolo;
-        setWindowTitle(testoDi(modello.titolo));
+        setWindowTitle(TitoloSemplice(testoDi(modello.titolo)));
     }
     const ScalaTavolo& scala = d->scala;
     mostraPulsante(d->cmdSortAK, modello.cmdSortAK, scala);

@@ -12,6 +12,7 @@
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "Uscita.h"
 #include "VistaTavolo.h"
 #include "base/Cp1252.h"
@@ -194,7 +195,7 @@ void PannelloControllo::creaControlli()
     cmdFine = pulsanteIcona(
         this, "cmdFine", IconaPannello::Esci, {224, 8, 26, 26}, tr("Esci dal programma"), true);
 
-    lblEventi = new QLabel(this);
+    lblEventi = EtichettaSemplice({}, this);
     lblEventi->setObjectName(QStringLiteral("lblEventi"));
     lblEventi->setGeometry(0, 34, 255, 21);
     // Centred across, at the top as the panel's labels are.

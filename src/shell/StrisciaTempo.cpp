@@ -2,6 +2,7 @@
 
 #include "MenuPartite.h"
 #include "RevisioneMostrata.h"
+#include "TestoSemplice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +82,8 @@ protected:
                     testi << rilievo.testo;
             }
             if (!testi.isEmpty()) {
-                QToolTip::showText(aiuto->globalPos(), testi.join(QLatin1Char('\n')), this);
+                QToolTip::showText(
+                    aiuto->globalPos(), SuggerimentoSemplice(testi.join(QLatin1Char('\n'))), this);
                 return true;
             }
         }
@@ -238,7 +240,7 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
         chiediSalto();
     });
 
-    m_testo = new QLabel(this);
+    m_testo = EtichettaSemplice({}, this);
     m_testo->setObjectName(QStringLiteral("lblPosizioneMossa"));
     m_testo->setMinimumWidth(200);
     disposizione->addWidget(m_testo);
