@@ -17,6 +17,233 @@
     </message>
 </context>
 <context>
+    <name>Catalogo</name>
+    <message>
+        <source>PreChat</source>
+        <translation>Pre-chat</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Seating</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Non pronto</source>
+        <translation>Not ready</translation>
+    </message>
+    <message>
+        <source>PlayerN</source>
+        <translation>PlayerN</translation>
+    </message>
+    <message>
+        <source>PlayerE</source>
+        <translation>PlayerE</translation>
+    </message>
+    <message>
+        <source>PlayerS</source>
+        <translation>PlayerS</translation>
+    </message>
+    <message>
+        <source>PlayerW</source>
+        <translation>PlayerW</translation>
+    </message>
+    <message>
+        <source>Durata</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Mie info</source>
+        <translation>My info</translation>
+    </message>
+    <message>
+        <source>Inizio regolare</source>
+        <translation>Regular start</translation>
+    </message>
+    <message>
+        <source>Score regolare</source>
+        <translation>Regular score</translation>
+    </message>
+    <message>
+        <source>Salvataggio periodico</source>
+        <translation>Periodic save</translation>
+    </message>
+    <message>
+        <source>Partita valida</source>
+        <translation>Valid game</translation>
+    </message>
+    <message>
+        <source>Salvataggio per sospensione</source>
+        <translation>Save for suspension</translation>
+    </message>
+    <message>
+        <source>KeepAlive</source>
+        <translation>KeepAlive</translation>
+    </message>
+    <message>
+        <source>Mazziere</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Tallone</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Presa tallone</source>
+        <translation>Stock drawn</translation>
+    </message>
+    <message>
+        <source>Raccolta scarti</source>
+        <translation>Discard pile taken</translation>
+    </message>
+    <message>
+        <source>Scarto</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>Meld</translation>
+    </message>
+    <message>
+        <source>Legame</source>
+        <translation>Lay-off</translation>
+    </message>
+    <message>
+        <source>Pozzo 1</source>
+        <translation>Pozzetto 1</translation>
+    </message>
+    <message>
+        <source>Pozzo 2</source>
+        <translation>Pozzetto 2</translation>
+    </message>
+    <message>
+        <source>FineSmazzata</source>
+        <translation>EndOfHand</translation>
+    </message>
+    <message>
+        <source>Mischiato</source>
+        <translation>Shuffled</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Utenti</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Master ha chiuso</source>
+        <translation>Host closed</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Disconnessione</source>
+        <translation>Disconnection</translation>
+    </message>
+    <message>
+        <source>Riconnessione</source>
+        <translation>Reconnection</translation>
+    </message>
+    <message>
+        <source>Devi ripartire</source>
+        <translation>Restart needed</translation>
+    </message>
+    <message>
+        <source>Gioco salvato</source>
+        <translation>Game saved</translation>
+    </message>
+    <message>
+        <source>Gioco riparte</source>
+        <translation>Game restarts</translation>
+    </message>
+    <message>
+        <source>Gioco non valido</source>
+        <translation>Game not valid</translation>
+    </message>
+    <message>
+        <source>Score registrato</source>
+        <translation>Score recorded</translation>
+    </message>
+    <message>
+        <source>Gioco sospeso</source>
+        <translation>Game suspended</translation>
+    </message>
+    <message>
+        <source>CAD utente</source>
+        <translation>User CAD</translation>
+    </message>
+    <message>
+        <source>Info del gioco</source>
+        <translation>Game info</translation>
+    </message>
+    <message>
+        <source>Utente abbandona</source>
+        <translation>User leaves</translation>
+    </message>
+    <message>
+        <source>TO sospensione</source>
+        <translation>Suspension timeout</translation>
+    </message>
+    <message>
+        <source>Dati sospensione</source>
+        <translation>Suspension data</translation>
+    </message>
+    <message>
+        <source>Utente non voluto</source>
+        <translation>User not wanted</translation>
+    </message>
+    <message>
+        <source>Chat privata</source>
+        <translation>Private chat</translation>
+    </message>
+    <message>
+        <source>CGR torneo</source>
+        <translation>Tournament CGR</translation>
+    </message>
+    <message>
+        <source>Utente non attivo</source>
+        <translation>User not active</translation>
+    </message>
+    <message>
+        <source>Chat segnalata</source>
+        <translation>Chat reported</translation>
+    </message>
+    <message>
+        <source>Keepalive</source>
+        <translation>Keepalive</translation>
+    </message>
+    <message>
+        <source>- Cambio giocatore ------------------</source>
+        <translation>- Player change ---------------------</translation>
+    </message>
+    <message>
+        <source>*** Messaggio non terminato [</source>
+        <translation>*** Message not ended [</translation>
+    </message>
+    <message>
+        <source>*** Messaggio non iniziato </source>
+        <translation>*** Message not started </translation>
+    </message>
+    <message>
+        <source>= Inizio Analisi ==================</source>
+        <translation>= Analysis start ==================</translation>
+    </message>
+    <message>
+        <source>= Fine Analisi ==================</source>
+        <translation>= Analysis end ==================</translation>
+    </message>
+</context>
+<context>
     <name>ColonneFigure</name>
     <message>
         <source>Partite</source>
@@ -210,10 +437,6 @@
         <translation>Players</translation>
     </message>
     <message>
-        <source>Il lato dell&apos;utente, se ha giocato, altrimenti quello del primo posto</source>
-        <translation>Your side if you played, else the first seat&apos;s</translation>
-    </message>
-    <message>
         <source>Avversari</source>
         <translation>Opponents</translation>
     </message>
@@ -288,6 +511,10 @@
     <message>
         <source> e </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>Il lato del giocatore del filtro, o dell&apos;utente, se ha giocato; altrimenti quello del primo posto</source>
+        <translation>The side of the filter&apos;s player, or the user&apos;s, if they played; otherwise the first seat&apos;s</translation>
     </message>
 </context>
 <context>
@@ -503,18 +730,6 @@
         <translation>The statistics of the games listed, with the list&apos;s filters</translation>
     </message>
     <message>
-        <source>File non letto</source>
-        <translation>File not read</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>I file che non si possono leggere come partite</source>
-        <translation>The files that cannot be read as games</translation>
-    </message>
-    <message>
         <source>Lettura delle partite...</source>
         <translation>Reading the games...</translation>
     </message>
@@ -541,6 +756,22 @@
     <message>
         <source>Aggiungi una cartella di partite all&apos;archivio</source>
         <translation>Add a folder of games to the library</translation>
+    </message>
+    <message>
+        <source>Non finite</source>
+        <translation>Not finished</translation>
+    </message>
+    <message>
+        <source>Togli cartella…</source>
+        <translation>Remove folder…</translation>
+    </message>
+    <message>
+        <source>Toglie dall&apos;archivio una sua cartella con le sue partite; i file restano dove sono</source>
+        <translation>Removes one of the library&apos;s folders with its games; the files stay where they are</translation>
+    </message>
+    <message>
+        <source>Archivio ricostruito: %1 partite.</source>
+        <translation>Library rebuilt: %1 games.</translation>
     </message>
 </context>
 <context>
@@ -740,18 +971,6 @@
         <translation>The partnerships of the 4-player games</translation>
     </message>
     <message>
-        <source>File non letto</source>
-        <translation>File not read</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>I file che non si possono leggere come partite</source>
-        <translation>The files that cannot be read as games</translation>
-    </message>
-    <message>
         <source>La cartella non esiste.</source>
         <translation>The folder does not exist.</translation>
     </message>
@@ -778,6 +997,10 @@
     <message>
         <source>Avversari</source>
         <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Le partite salvate in questa cartella e nelle sue sottocartelle; Invio legge la cartella scritta</source>
+        <translation>The games saved in this folder and its subfolders; Enter reads the folder typed</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1095,14 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source> Mossa 0 di %1</source>
         <translation> Move 0 of %1</translation>
+    </message>
+    <message>
+        <source> Ingrandimento %1 %: il massimo per lo schermo</source>
+        <translation> Zoom %1 %: the most the screen holds</translation>
+    </message>
+    <message>
+        <source> Ingrandimento %1 %</source>
+        <translation> Zoom %1 %</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1211,97 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source>Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della posizione (Ctrl+Maiusc+S, Ctrl+C)</source>
         <translation>Full screen (F11), zoom (Ctrl++, Ctrl+-, Ctrl+0) and a picture of the position (Ctrl+Shift+S, Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Trascinare per scorrere le mosse; un clic su una tacca porta all&apos;inizio di quella mano</source>
+        <translation>Drag to scroll through the moves; a click on a tick goes to the start of that hand</translation>
+    </message>
+    <message>
+        <source>Inizio della partita (Home)</source>
+        <translation>Start of the game (Home)</translation>
+    </message>
+    <message>
+        <source>Inizio della mano precedente (Pag Su)</source>
+        <translation>Start of the previous hand (Page Up)</translation>
+    </message>
+    <message>
+        <source>Inizio del turno precedente (Ctrl+Sinistra)</source>
+        <translation>Start of the previous turn (Ctrl+Left)</translation>
+    </message>
+    <message>
+        <source>Una mossa indietro (Sinistra)</source>
+        <translation>One move back (Left)</translation>
+    </message>
+    <message>
+        <source>Una mossa avanti, giocata (Destra)</source>
+        <translation>One move forward, played (Right)</translation>
+    </message>
+    <message>
+        <source>Inizio del turno successivo (Ctrl+Destra)</source>
+        <translation>Start of the next turn (Ctrl+Right)</translation>
+    </message>
+    <message>
+        <source>Inizio della mano successiva (Pag Giù)</source>
+        <translation>Start of the next hand (Page Down)</translation>
+    </message>
+    <message>
+        <source>Fine della partita (Fine)</source>
+        <translation>End of the game (End)</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo il punteggio dell&apos;ultima mano finita (P)</source>
+        <translation>Show the score of the last finished hand again (P)</translation>
+    </message>
+    <message>
+        <source>Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)</source>
+        <translation>The match summary, hand by hand, after the first finished hand (F2)</translation>
+    </message>
+    <message>
+        <source>Disponibile dopo la prima mano finita</source>
+        <translation>Available after the first finished hand</translation>
+    </message>
+    <message>
+        <source>Disponibile quando le mosse non sono in corso</source>
+        <translation>Available when no moves are playing</translation>
+    </message>
+    <message>
+        <source>0,5×</source>
+        <translation>0.5×</translation>
+    </message>
+    <message>
+        <source>Velocità delle pause della riproduzione</source>
+        <translation>Speed of the replay&apos;s pauses</translation>
+    </message>
+    <message>
+        <source>Punteggio</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Mano %1 di %2 — Mossa %3 di %4</source>
+        <translation>Hand %1 of %2 — Move %3 of %4</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::TabellaNonLetti</name>
+    <message>
+        <source>File non letto</source>
+        <translation>File not read</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>I file che non si possono leggere come partite</source>
+        <translation>The files that cannot be read as games</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1458,26 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
         <source>Rilevata una sospensione del gioco. Impossibile continuare.</source>
         <translation>The game was suspended and cannot go on.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source> Mossa %1 di %2</source>
+        <translation> Move %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::TestiDelNucleo</name>
@@ -1158,6 +1500,10 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source>Riparato.</source>
         <translation>Repaired.</translation>
+    </message>
+    <message>
+        <source>La cartella non può essere letta.</source>
+        <translation>The folder cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -27,11 +27,14 @@ public:
     static std::filesystem::path PercorsoPredefinito();
 
     // Opens the database, making it and its folder when missing. A damaged
-    // one is set aside and rebuilt from the folders it still names, scanned
-    // at once (see Deposito). Throws only when no database can be used at
-    // the path: the caller carries on without the library.
-    explicit Archivio(
-        const std::filesystem::path& file = PercorsoPredefinito(), const Avanzamento& avanzamento = {});
+    // one is set aside and rebuilt, scanned at once, from the folders it
+    // still names (see Deposito) and from cartelleNote, the folders kept
+    // where a damaged database cannot take them (the viewer's settings); a
+    // sound one lacking any of cartelleNote gets it back, for Aggiorna to
+    // scan. Throws only when no database can be used at the path: the
+    // caller carries on without the library.
+    explicit Archivio(const std::filesystem::path& file = PercorsoPredefinito(),
+        const Avanzamento& avanzamento = {}, const std::vector<std::string>& cartelleNote = {});
 
     // True when the file was damaged: say testoArchivioRicostruito once.
     bool ricostruito() const { return m_deposito.ricostruito(); }
@@ -40,6 +43,9 @@ public:
     // Adds the paths to the folders and scans them.
     EsitoScansione Aggiungi(const std::vector<std::string>& percorsi, const Avanzamento& avanzamento = {},
         const std::atomic<bool>* annulla = nullptr);
+    // Takes the folder off the library with its games, but those that lie
+    // in another of its folders too; the files themselves are left alone.
+    void Rimuovi(const std::string& cartella);
     // Scans every folder again.
     EsitoScansione Aggiorna(const Avanzamento& avanzamento = {}, const std::atomic<bool>* annulla = nullptr);
 

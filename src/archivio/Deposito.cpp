@@ -215,6 +215,13 @@ void Deposito::aggiungiCartelle(const std::vector<std::string>& cartelle)
     transazione.commit();
 }
 
+void Deposito::rimuoviCartella(const std::string& cartella)
+{
+    SQLite::Statement rimuovi(*m_db, "DELETE FROM cartelle WHERE percorso = ?");
+    legaBlob(rimuovi, 1, cartella);
+    rimuovi.exec();
+}
+
 std::map<std::string, FileNoto> Deposito::fileNoti() const
 {
     std::map<std::string, FileNoto> noti;

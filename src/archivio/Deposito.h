@@ -60,6 +60,7 @@ struct Filtro
         Vinta,
         Pari,
         Persa,
+        NonFinita,
     };
 
     std::string giocatore;
@@ -67,8 +68,9 @@ struct Filtro
     std::string avversario;
     std::optional<std::int64_t> dal;
     std::optional<std::int64_t> al;
-    // Only matches that got to their victory points: won or lost by the
-    // player's side (any decided match when no player is named), or drawn.
+    // Matches that got to their victory points, won or lost by the player's
+    // side (any decided match when no player is named) or drawn; or those
+    // that never got there.
     std::optional<Risultato> risultato;
 };
 
@@ -120,6 +122,8 @@ public:
 
     std::vector<std::string> cartelle() const;
     void aggiungiCartelle(const std::vector<std::string>& cartelle);
+    // Takes the folder off the list; its files stay until the caller drops them.
+    void rimuoviCartella(const std::string& cartella);
 
     // Every file read so far, game or not, by path.
     std::map<std::string, FileNoto> fileNoti() const;

@@ -41,7 +41,7 @@ std::string TestoRilievo(const Rilievo& rilievo)
     return TestoRilievo(rilievo, [](const char* italiano) { return std::string(italiano); });
 }
 
-std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci)
+std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci, LettereSemi lettere)
 {
     std::string testo
         = componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "Mossa %1")), {std::to_string(rilievo.mossa)});
@@ -50,7 +50,7 @@ std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci)
     testo += ": ";
     if (rilievo.carta)
         testo += componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 di %2")),
-            {TestoCarta(*rilievo.carta), rilievo.giocatore});
+            {CarteInLettere(TestoCarta(*rilievo.carta), lettere), rilievo.giocatore});
     else
         testo += rilievo.giocatore;
     switch (rilievo.tipo) {

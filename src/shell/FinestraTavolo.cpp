@@ -393,6 +393,12 @@ QSize FinestraTavolo::misuraPerScala(double scala) const
     return {area.width(), area.height() + (d->striscia ? d->striscia->height() : 0)};
 }
 
+double FinestraTavolo::scalaPerMisura(QSize misura) const
+{
+    return ScalaTavolo(QSize(misura.width(), misura.height() - (d->striscia ? d->striscia->height() : 0)))
+        .scala();
+}
+
 void FinestraTavolo::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
@@ -453,7 +459,9 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
                     QSizeF(dentro.size()) * dpr * feltro));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setClipRegion(regione);
+    // Whatever the window's shape, the table shows as it does at its own: a
+    // card laid past the table's edge stays under the frame.
+    p.setClipRegion(regione & area);
     p.translate(d->scala.origine());
     p.scale(d->scala.scala(), d->scala.scala());
     const QRegion inTavolo = d->scala.inTavolo(regione);

@@ -11,6 +11,8 @@ struct ImportazioneArchivio::Lavoro
 {
     std::atomic<bool> annulla = false;
     std::vector<std::string> cartelle;
+    std::vector<std::string> rimosse;
+    std::vector<std::string> note;
     std::string predefinita;
     EsitoImportazione esito;
 };
@@ -39,6 +41,15 @@ void ImportazioneArchivio::avvia(const std::vector<std::string>& cartelle, const
         parti();
 }
 
+void ImportazioneArchivio::rimuovi(const std::string& cartella)
+{
+    m_daAggiungere.erase(cartella);
+    m_daRimuovere.insert(cartella);
+    m_ancora = true;
+    if (!m_thread)
+        parti();
+}
+
 void ImportazioneArchivio::annulla()
 {
     m_ancora = false;
@@ -53,6 +64,9 @@ void ImportazioneArchivio::parti()
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->cartelle.assign(m_daAggiungere.begin(), m_daAggiungere.end());
     m_daAggiungere.clear();
+    lavoro->rimosse.assign(m_daRimuovere.begin(), m_daRimuovere.end());
+    m_daRimuovere.clear();
+    lavoro->note = m_note;
     lavoro->predefinita = std::exchange(m_predefinita, {});
     m_lavoro = lavoro;
     // The thread ends before this object does (the destructor waits for it),
@@ -62,8 +76,10 @@ void ImportazioneArchivio::parti()
             emit this->avanzamento(static_cast<qint64>(fatti), static_cast<qint64>(totale));
         };
         try {
-            Archivio archivio(database, avanzamento);
+            Archivio archivio(database, avanzamento, lavoro->note);
             lavoro->esito.ricostruito = archivio.ricostruito();
+            for (const std::string& cartella : lavoro->rimosse)
+                archivio.Rimuovi(cartella);
             if (lavoro->cartelle.empty() && archivio.cartelle().empty() && !lavoro->predefinita.empty())
                 lavoro->cartelle.push_back(lavoro->predefinita);
             lavoro->esito.scansione = lavoro->cartelle.empty()

@@ -15,10 +15,10 @@ ModelloArchivio::ModelloArchivio(std::string utente, QObject* genitore)
           QCoreApplication::translate("ElencoPartite", ElencoPartite::congiunzioneNomi()).toStdString()))
 { }
 
-void ModelloArchivio::imposta(std::vector<RigaArchivio> righe)
+void ModelloArchivio::imposta(std::vector<RigaArchivio> righe, const std::string& giocatore)
 {
     beginResetModel();
-    m_elenco.imposta(std::move(righe));
+    m_elenco.imposta(std::move(righe), giocatore);
     endResetModel();
 }
 

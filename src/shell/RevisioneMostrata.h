@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -55,8 +56,9 @@ public:
     };
     Nomi nomeAlSalto(std::int32_t mossa);
 
-    // Opens the list of the marks, or brings it to the front, at the current move.
-    void mostraLista(std::int32_t mossa);
+    // Opens the list of the marks, clear of daEvitare the first time, or
+    // brings it back to the front, at the current move.
+    void mostraLista(std::int32_t mossa, const QRect& daEvitare = {});
     FinestraRevisione* lista() const { return m_lista.get(); }
     const Revisione& revisione() const { return m_revisione; }
 

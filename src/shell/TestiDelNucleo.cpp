@@ -1,5 +1,7 @@
 #include "TestiDelNucleo.h"
 
+#include "Traduzioni.h"
+#include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
 
@@ -21,6 +23,16 @@ const char* const contesto = "zarvo::TestiDelNucleo";
     QT_TRANSLATE_NOOP("zarvo::Tavolo", "La mano è terminata !"),
     QT_TRANSLATE_NOOP("zarvo::Tavolo", "La partita è terminata !"),
 };
+
+// The reasons a file is no game, for the catalogue; a test keeps them equal to the core's.
+[[maybe_unused]] const char* const motiviAccentati[] = {
+    QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "La cartella non può essere letta."),
+};
+
+LettereSemi lettereSemi()
+{
+    return LinguaInstallata() == Lingua::Inglese ? LettereSemi::Inglesi : LettereSemi::Italiane;
+}
 
 std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 {
@@ -49,9 +61,14 @@ QString EtichettaRilievoMostrata(TipoRilievo tipo)
 
 QString TestoRilievoMostrato(const Rilievo& rilievo)
 {
-    const std::string testo
-        = TestoRilievo(rilievo, [](const char* italiano) { return tradottoCp1252("Rilievi", italiano); });
+    const std::string testo = TestoRilievo(
+        rilievo, [](const char* italiano) { return tradottoCp1252("Rilievi", italiano); }, lettereSemi());
     return QString::fromStdString(Cp1252ToUtf8(testo));
+}
+
+std::string CarteMostrate(std::string_view carte)
+{
+    return CarteInLettere(carte, lettereSemi());
 }
 
 std::string AvvisoAperturaMostrato(EsitoApertura esito)
@@ -67,6 +84,22 @@ std::string AvvisoAperturaMostrato(EsitoApertura esito)
         break;
     }
     return {};
+}
+
+QString MotivoNonLettoMostrato(const std::string& motivo)
+{
+    // A text the catalogue does not hold comes back as it is.
+    return QCoreApplication::translate(contesto, Cp1252ToUtf8(motivo).c_str());
+}
+
+QString NomiUnitiMostrati(const std::vector<std::string>& nomi)
+{
+    const QString congiunzione
+        = QCoreApplication::translate("ElencoPartite", ElencoPartite::congiunzioneNomi());
+    QStringList mostrati;
+    for (const std::string& nome : nomi)
+        mostrati << QString::fromStdString(Cp1252ToUtf8(nome));
+    return mostrati.join(congiunzione);
 }
 
 QString TestoRiparazioneMostrato(EsitoRiparazione esito)

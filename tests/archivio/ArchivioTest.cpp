@@ -170,6 +170,8 @@ TEST(Archivio, FiltersByPlayerPartnerOpponentAndDayAsTheFiguresWouldCount)
             }},
         {{"", "", "", {}, {}, R::Pari},
             [&](const RiassuntoPartita& p) { return p.lati[0].victoryPoint && !p.vincitore(); }},
+        {{io, "", "", {}, {}, R::NonFinita},
+            [&](const RiassuntoPartita& p) { return gioca(p, io) && !p.lati[0].victoryPoint; }},
     };
     for (const Caso& caso : filtri) {
         Raccolta attesa = letturaDiretta(cartella, caso.tiene);
@@ -398,8 +400,66 @@ TEST_P(ArchivioDanneggiato, IsSetAsideAsBakAndRebuiltFromTheFoldersItStillNames)
     EXPECT_FALSE(Archivio(db).ricostruito());
 }
 
+TEST_P(ArchivioDanneggiato, IsRebuiltWholeFromTheFoldersKeptOutsideIt)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 3);
+    const fs::path altra = dir / "altre";
+    fs::create_directories(altra);
+    simula("--players 2 --hands 2 --seed 90", altra / "sola.zrv");
+    const fs::path db = dir / "archivio.sqlite";
+    {
+        Archivio archivio(db);
+        archivio.Aggiungi({cartella.string(), altra.string()});
+    }
+    GetParam().danneggia(db);
+
+    // The viewer keeps the folders in its settings too, one of them written with a slash at its end.
+    Archivio archivio(db, {}, {cartella.string() + "/", altra.string()});
+    EXPECT_TRUE(archivio.ricostruito());
+    EXPECT_EQ(archivio.cartelle(), (std::vector<std::string> {altra.string(), cartella.string()}));
+    uguali(LeggiPartite({altra.string(), cartella.string()}), archivio.RaccoltaFiltrata());
+}
+
 INSTANTIATE_TEST_SUITE_P(Danni, ArchivioDanneggiato, testing::ValuesIn(danni),
     [](const testing::TestParamInfo<DatabaseDanneggiato>& caso) { return std::string(caso.param.nome); });
+
+TEST(Archivio, ASoundDatabaseGetsBackAFolderKeptOutsideItForTheNextScan)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 2);
+    Archivio archivio(dir / "archivio.sqlite", {}, {cartella.string()});
+    EXPECT_FALSE(archivio.ricostruito());
+    EXPECT_EQ(archivio.cartelle(), std::vector<std::string> {cartella.string()});
+    archivio.Aggiorna();
+    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
+}
+
+TEST(Archivio, AFolderTakenOffLeavesTheGamesOfTheOthersAndEveryFile)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 4);
+    const fs::path altra = dir / "altre";
+    fs::create_directories(altra);
+    simula("--players 2 --hands 2 --seed 91", altra / "sola.zrv");
+    Archivio archivio(dir / "archivio.sqlite");
+    // A subfolder added on its own too: its games stay when the folder above goes.
+    archivio.Aggiungi({cartella.string(), (cartella / "vecchie").string(), altra.string()});
+    const std::string prima = LeggiFile(altra / "sola.zrv");
+
+    archivio.Rimuovi(altra.string());
+    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
+    EXPECT_EQ(LeggiFile(altra / "sola.zrv"), prima);
+    archivio.Rimuovi(cartella.string() + "/");
+    EXPECT_EQ(archivio.cartelle(), std::vector<std::string> {(cartella / "vecchie").string()});
+    uguali(LeggiPartite({(cartella / "vecchie").string()}), archivio.RaccoltaFiltrata());
+    // A scan finds nothing to bring back.
+    archivio.Aggiorna();
+    uguali(LeggiPartite({(cartella / "vecchie").string()}), archivio.RaccoltaFiltrata());
+}
 
 TEST(Archivio, APathWhereNoDatabaseCanBeWrittenThrows)
 {
