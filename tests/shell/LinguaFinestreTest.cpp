@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -78,6 +79,11 @@ QList<TestoVisto> testiDi(const QWidget& finestra)
             aggiungi(testi, *w, etichetta->text());
         if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w))
             aggiungi(testi, *w, pulsante->text());
+        if (const auto* menu = qobject_cast<const QMenu*>(w))
+            for (const QAction* voce : menu->actions()) {
+                aggiungi(testi, *w, voce->text());
+                aggiungi(testi, *w, voce->toolTip() == voce->text() ? QString() : voce->toolTip());
+            }
         if (const auto* scelta = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < scelta->count(); ++i)
                 aggiungi(testi, *w, scelta->itemText(i));
@@ -442,7 +448,15 @@ void LinguaFinestreTest::inIngleseUnaPartitaAperta()
     // Seat 1 is North: West sits on the right.
     QVERIFY2(tavolo.contains(QStringLiteral("W")), qPrintable(tavolo.join(QLatin1Char('|'))));
     QVERIFY(!tavolo.contains(QStringLiteral("O")));
+    // The strip's menus, filled as they open.
+    for (QMenu* menu : pannello.finestraTavolo()->findChildren<QMenu*>())
+        emit menu->aboutToShow();
     const QStringList rimasti = italianiRimasti({&pannello, pannello.finestraTavolo(), pannello.striscia()});
+    QStringList voci;
+    for (const TestoVisto& visto : testiDi(*pannello.finestraTavolo()))
+        voci << visto.testo;
+    for (const char* atteso : {"Open another game...\tCtrl+O", "Full screen", "Automatic"})
+        QVERIFY2(voci.contains(QString::fromUtf8(atteso)), atteso);
     QVERIFY2(rimasti.isEmpty(), qPrintable(rimasti.join(QLatin1Char('\n'))));
     // The stock's cards with English suits' letters: no quadri, fiori or picche left.
     pannello.activateWindow();
