@@ -3,6 +3,7 @@
 #include "Parole.h"
 #include "RigaAvanzamento.h"
 #include "Statistiche.h"
+#include "TestoJson.h"
 #include "archivio/Archivio.h"
 #include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int esitoFatto = 0;
 constexpr int esitoNonScrivibile = 1;
-
-// Paths need not be UTF-8: a byte that is not stands in as U+FFFD.
-std::string testoJson(const nlohmann::json& documento)
-{
-    return documento.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanzamento& avanzamento = {})
 {
@@ -105,7 +100,7 @@ int ArchivioPartite(const std::optional<std::string>& db, const FiltroRiga& riga
                 partita["id"] = archiviata.id;
                 elenco.push_back(std::move(partita));
             }
-            std::cout << testoJson(elenco) << '\n';
+            std::cout << TestoJson(elenco) << '\n';
         } else {
             for (const PartitaArchiviata& archiviata : partite)
                 std::cout << archiviata.id << "  " << RigaPartita(archiviata.partita);
@@ -124,7 +119,7 @@ int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& 
         const Figure figure
             = CalcolaFigure(raccolta.partite, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
         if (riga.json)
-            std::cout << testoJson(StatisticheJson(raccolta, figure)) << '\n';
+            std::cout << TestoJson(StatisticheJson(raccolta, figure)) << '\n';
         else
             std::cout << StatisticheTabella(raccolta, figure, false);
         return esitoFatto;

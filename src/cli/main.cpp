@@ -4,6 +4,7 @@
 #include "RigaAvanzamento.h"
 #include "Rilievi.h"
 #include "Statistiche.h"
+#include "TestoJson.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
 #include "base/Impostazioni.h"
@@ -119,7 +120,7 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
             sessione.VaiAMossa(*finoA);
             documento["position"] = Posizione(*finoA, stato);
         }
-        std::cout << documento.dump(2) << '\n';
+        std::cout << TestoJson(documento) << '\n';
     } else {
         std::string tabella = ComeTabella(partita, stato, esito);
         if (finoA) {
@@ -143,7 +144,7 @@ int rivedi(const std::string& percorso, const std::optional<std::string>& utente
     Riproduci(sessione, NomeUtente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
     const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
     if (json)
-        std::cout << RevisioneJson(revisione).dump(2) << '\n';
+        std::cout << TestoJson(RevisioneJson(revisione)) << '\n';
     else
         std::cout << RevisioneTesto(revisione);
     return esitoFatto;
@@ -191,7 +192,7 @@ int statistiche(const std::vector<std::string>& percorsi, const std::optional<st
     const Figure figure = CalcolaFigure(raccolta.partite, utente ? Utf8ToCp1252(*utente) : NomeUtente());
     switch (formato) {
     case Formato::Json:
-        std::cout << StatisticheJson(raccolta, figure).dump(2) << '\n';
+        std::cout << TestoJson(StatisticheJson(raccolta, figure)) << '\n';
         break;
     case Formato::Csv:
         std::cout << StatisticheCsv(raccolta, figure, partite);

@@ -4,6 +4,7 @@ set -u
 cli=$1
 sim=$2
 sample=$3
+hostile=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -402,6 +403,28 @@ for folder in "$work"/dati-it_IT.UTF-8 "$work"/dati-en_US.UTF-8 "$work"/dati-en_
         diff -r "$work/dati-C" "$folder"
 done
 check "the data compared is not empty" test -s "$work/dati-C/0" -a -s "$work/dati-C/6" -a -s "$work/dati-C/export.txt"
+
+# A game whose names are attacks, quotes, control bytes and the bytes 80..9F
+# (tests/fixtures/ostile.py tells how it was made), in a file whose name is
+# not UTF-8: every JSON output is valid and holds each name as Windows-1252
+# gives it, the five bytes it leaves undefined as the C1 controls.
+hostile_copy=$work/$'ostile-\xe8.zrv'
+cp "$hostile" "$hostile_copy"
+names='["<img src=x onerror=window.pwned=(window.pwned||0)+1>","<svg onload=window.pwned=(window.pwned||0)+1></svg>",'
+names+='"</script><script>window.pwned=(window.pwned||0)+1</script>\"'"'"'\\&amp;&",'
+names+='"\u0001\u0007\b\t\n\u000b\f\r\u001b\u007f€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008dŽ\u008f\u0090‘’“”•–—˜™š›œ\u009džŸ'
+names+="$(printf 'Z%.0s' {1..158})\"]"
+"$cli" replay --json "$hostile_copy" >"$work/ostile-replay.json"
+check "replay --json of hostile names is valid JSON with the names" \
+    test "$(jq -c '.players' "$work/ostile-replay.json")" = "$(jq -c . <<<"$names")"
+"$cli" stats --json "$hostile_copy" "$sample" >"$work/ostile-stats.json"
+hostile_game() { jq -c --arg file "$work/ostile-"$'\xef\xbf\xbd'".zrv" ".games[] | select(.file == \$file) | $1" "$work/ostile-stats.json"; }
+check "stats --json gives a file name that is not UTF-8 with U+FFFD" test "$(hostile_game .hands)" = 2
+check "stats --json of hostile names is valid JSON with the names" \
+    test "$(hostile_game .players)" = "$(jq -c . <<<"$names")"
+"$cli" review --json "$hostile_copy" >"$work/ostile-review.json"
+check "review --json of hostile names is valid JSON with the names" \
+    test "$(jq -c '[.players[].name] | sort' "$work/ostile-review.json")" = "$(jq -c 'sort' <<<"$names")"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
