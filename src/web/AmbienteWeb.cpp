@@ -115,4 +115,11 @@ nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia,
     return json;
 }
 
+nlohmann::json AvvisoJson(AvvisoFile avviso)
+{
+    if (avviso == AvvisoFile::Nessuno)
+        return nullptr;
+    return {{"chiave", ChiaveAvvisoFile(avviso)}, {"testo", Cp1252ToUtf8(TestoAvvisoFile(avviso))}};
+}
+
 } // namespace zarvo

@@ -1,11 +1,11 @@
 #include "StatisticheWeb.h"
 
+#include "AmbienteWeb.h"
+#include "FilePagina.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace zarvo {
@@ -50,22 +50,23 @@ nlohmann::json partitaJson(const RiassuntoPartita& partita)
 
 std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome)
 {
-    std::filesystem::create_directories("/statistiche");
-    std::string breve = std::filesystem::path(nome).filename().string();
-    const std::string percorso = "/statistiche/" + (breve.empty() ? std::string("partita.zrv") : breve);
-    std::ofstream(percorso, std::ios::binary | std::ios::trunc)
-        .write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-    auto letta = LeggiPartita(percorso);
-    std::filesystem::remove(percorso);
+    auto letta = [&] {
+        const FilePagina file(contenuto, nome);
+        auto letta = LeggiPartita(file.percorso());
+        std::visit([&](auto& esito) { esito.file = NomeFileBreve(file.percorso()); }, letta);
+        return letta;
+    }();
     if (auto* partita = std::get_if<RiassuntoPartita>(&letta)) {
-        partita->file = breve;
+        // Counted as the headless tool counts it, though the page cannot show it.
+        const AvvisoFile avviso = partita->mosse > 0 ? AvvisoFile::Nessuno : AvvisoFile::NessunaMossa;
         m_partite.push_back(std::move(*partita));
-        return nlohmann::json {{"letta", true}}.dump();
+        return nlohmann::json {{"letta", true}, {"avviso", AvvisoJson(avviso)}}.dump();
     }
     auto& nonLetto = std::get<FileNonLetto>(letta);
-    nonLetto.file = breve;
     m_nonLetti.push_back(nonLetto);
-    return nlohmann::json {{"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)}}.dump();
+    return nlohmann::json {
+        {"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)}, {"avviso", AvvisoJson(nonLetto.avviso)}}
+        .dump();
 }
 
 std::string StatisticheWeb::figure(const std::string& utente) const
@@ -80,7 +81,8 @@ std::string StatisticheWeb::figure(const std::string& utente) const
         partite.push_back(partitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : m_nonLetti)
-        nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});
+        nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)},
+            {"avviso", AvvisoJson(file.avviso)}});
     return nlohmann::json {{"colonne", colonne}, {"giocatori", righe(figure.giocatori)},
         {"coppie", righe(figure.coppie)}, {"partite", partite}, {"non_letti", nonLetti}}
         .dump();
