@@ -32,6 +32,12 @@ const annota = (nome, valore, unita, obiettivo) => {
 async function apertura(nome, durante) {
   const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1280, height: 900 } });
   const pagina = await contesto.newPage();
+  // Every task of 50 ms or more on the page's main thread, from its start.
+  await pagina.addInitScript(() => {
+    window.compitiLunghi = [];
+    new PerformanceObserver((elenco) => window.compitiLunghi.push(...elenco.getEntries().map((e) => e.duration)))
+      .observe({ type: 'longtask' });
+  });
   await pagina.goto(`${indirizzo}/index.html?game=/giochi/${encodeURIComponent(nome)}`, { waitUntil: 'commit' });
   const misura = await pagina.evaluate(async () => {
     // The longest the main thread went without running a timer while the game opened.
@@ -46,7 +52,12 @@ async function apertura(nome, durante) {
     await window.zarvo.ready;
     const mostrata = performance.now();
     clearInterval(battito);
-    return { mostrata, attesaMassima };
+    // The marks come from the second worker once the table is shown: the
+    // page takes them too before it is done with the opening.
+    await new Promise((fatto) => setTimeout(fatto, 100));
+    while (window.zarvo.state().marks === 0 && performance.now() - mostrata < 20000) await new Promise((fatto) => setTimeout(fatto, 50));
+    await new Promise((fatto) => setTimeout(fatto, 500));
+    return { mostrata, attesaMassima, compitoPiuLungo: Math.max(0, ...window.compitiLunghi) };
   });
   if (durante) await durante(pagina);
   await contesto.close();
@@ -82,9 +93,10 @@ await apertura(basename(partita), async (pagina) => {
   annota(`jump to the table drawn (median of ${salti.length})`, mediana(salti), 'ms', 16);
 });
 
-const { mostrata, attesaMassima } = await apertura(basename(grande));
+const { mostrata, attesaMassima, compitoPiuLungo } = await apertura(basename(grande));
 annota(`the ${(readFileSync(grande).length / 1e6).toFixed(0)} MB log opened, first move shown`, mostrata, 'ms', 3000);
 console.log(`${"  the page's longest stall meanwhile".padEnd(48)} ${attesaMassima.toFixed(1).padStart(9)} ms`);
+annota('  its longest task on the main thread, marks too', compitoPiuLungo, 'ms', 100);
 
 await browser.close();
 server.close();

@@ -11,6 +11,8 @@ export const sito = process.env.ZARVO_WEB_SITE ?? resolve(radice, 'build-web/sit
 export const cli = process.env.ZARVO_CLI ?? resolve(radice, 'build/src/cli/zarvo-cli');
 export const sim = process.env.ZARVO_SIM ?? resolve(radice, 'build/tools/sim/zarvo-sim');
 export const campioni = resolve(radice, 'samples');
+// The games of tests/fixtures, made for the tests (each with a note of how).
+export const fixture = (nome) => resolve(radice, 'tests/fixtures', nome);
 // The pictures of the page the tests take; docs/ keeps a copy for the README.
 export const immagini = process.env.ZARVO_WEB_PICTURES ?? resolve(radice, 'build-web/immagini');
 

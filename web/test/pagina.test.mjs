@@ -210,22 +210,23 @@ test('the score window appears once at the end of each hand played, never on a j
 
 test('a damaged file shows the program\'s message and the page goes on', async () => {
   const pagina = await apri('rotta.zrv');
-  assert.equal(await pagina.textContent('#avviso'), 'Il file scelto è corrotto e non può essere aperto.');
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file scelto è corrotto e non può essere aperto.');
   assert.equal(await pagina.isVisible('#avviso'), true);
   assert.equal(await pagina.isHidden('#striscia'), true);
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
   assert.equal(await pagina.isHidden('#avviso'), true);
   assert.equal((await stato(pagina)).move, 0);
 
-  // An empty file cannot be read: the error report, as the desktop's window gives it.
+  // An empty file cannot be read: a plain sentence, then the error report as the desktop's window gives it.
   await pagina.evaluate(() => window.zarvo.open('/giochi/vuota.zrv'));
-  assert.match(await pagina.textContent('#avviso'), /Posizione: 5[^]*Numero: 63[^]*Numero di record non valido/);
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file è vuoto.');
+  assert.match(await pagina.textContent('#avviso pre'), /Posizione: 5[^]*Numero: 63[^]*Numero di record non valido/);
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
 
   // Once a game is shown, a file that does not open leaves it where it was.
   await salta(pagina, 25);
   await pagina.evaluate(() => window.zarvo.open('/giochi/rotta.zrv'));
-  assert.equal(await pagina.textContent('#avviso'), 'Il file scelto è corrotto e non può essere aperto.');
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file scelto è corrotto e non può essere aperto.');
   assert.equal((await stato(pagina)).move, 25);
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-2.zrv'), 25));
   assert.deepEqual(pagina.errori, []);
@@ -260,7 +261,8 @@ test('several files give a list to choose from and the statistics over all of th
   const testo = await pagina.textContent('#finestraStatistiche .contenuto');
   assert.match(testo, /Coppie/);
   assert.match(testo, /rotta\.zrv: .*corrotto/);
-  assert.deepEqual(await pagina.$$eval('#elenco option', (o) => o.map((x) => x.textContent)), ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv']);
+  assert.deepEqual(await pagina.$$eval('#elenco option', (o) => o.map((x) => x.textContent)),
+    ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv — non letta: Il file scelto è corrotto e non può essere aperto.']);
   await pagina.click('#finestraStatistiche button');
   assert.equal(await pagina.textContent('#titolo'), 'sim-2.zrv');
   await pagina.selectOption('#elenco', '1');

@@ -1,0 +1,13 @@
+// What the page starts before anything else, to save its time: the core's
+// worker, the card sheet, and the download of the game the address names.
+// The page's first module, so that it runs before the others.
+import { scaricaInizio } from './rete.js';
+
+const gioco = new URLSearchParams(location.search).get('game');
+
+export const avvio = {
+  lavoratore: new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' }),
+  mazzo: [fetch('mazzo/carte.json'), fetch('mazzo/carte.png')],
+  gioco,
+  partita: gioco === null ? null : scaricaInizio(gioco),
+};
