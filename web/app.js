@@ -1,6 +1,6 @@
 // The page: opens games in the core's worker, draws the table it answers
 // with, and moves through the game as the desktop viewer does.
-import { avvio } from './avvio.js';
+import { avvio, nuovoLavoratore } from './avvio.js';
 import { T, inglese } from './testi.js';
 import { Tavolo, caricaMazzo } from './disegno.js';
 import { dimenticaAvviso, fraseAvviso, mostraAvviso } from './avviso.js';
@@ -35,7 +35,6 @@ function canale(lavoratore, avanzamento) {
     });
   };
 }
-const nuovoLavoratore = () => new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
 const chiedi = canale(avvio.lavoratore, (quota) => mostraAvanzamento(true, quota));
 let inStatistiche = false;
 // Started once a game is shown, so that it takes nothing from the page's start.
@@ -126,10 +125,8 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     $('#invito').hidden = true;
     $('#striscia').hidden = false;
     $('#titolo').textContent = nome;
-    mostra(info.vista);
-    // The table first; the timeline's ticks in a task of their own.
-    await new Promise((fatto) => setTimeout(fatto));
     preparaLinea(info);
+    mostra(info.vista);
     if (info.avviso) mostraAvviso(nome, rapporti.frase, rapporti.rapporti);
     else dimenticaAvviso();
     const aperta = stato.partita;

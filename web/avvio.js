@@ -5,8 +5,11 @@ import { scaricaInizio } from './rete.js';
 
 const gioco = new URLSearchParams(location.search).get('game');
 
+// A worker with the core of its own.
+export const nuovoLavoratore = () => new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
+
 export const avvio = {
-  lavoratore: new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' }),
+  lavoratore: nuovoLavoratore(),
   mazzo: [fetch('mazzo/carte.json'), fetch('mazzo/carte.png')],
   gioco,
   partita: gioco === null ? null : scaricaInizio(gioco),

@@ -2,8 +2,6 @@
 // a folder's worth of games never freezes the page. Each request names a
 // method of the core's game or statistics; the answer is its JSON text, or
 // for the opening and the marks what the page needs of it (see Valore).
-import { primePerMillesimo } from './linea.js';
-
 // The module compiles while its loader is still arriving.
 // A host that serves it under another type gets it compiled from its bytes.
 const indirizzoModulo = new URL('./zarvo.wasm', import.meta.url);
@@ -51,7 +49,9 @@ const comandi = {
   // A long game has a hundred thousand marks, tens of megabytes of text: the
   // page gets only what it draws and walks, the moves with a mark in order
   // and the tooltip of each tick the timeline has room for.
-  rilievi({ mosse }) {
+  async rilievi({ mosse }) {
+    // Loaded only now, so that the module's compilation waits for nothing.
+    const { primePerMillesimo } = await import('./linea.js');
     const { marks } = JSON.parse(partita.rilievi());
     const perMossa = Map.groupBy(marks, (r) => r.move);
     const conMarchio = Int32Array.from(perMossa.keys()).sort();

@@ -18,6 +18,8 @@ before(async () => {
   for (const nome of ['partita-2-giocatori.zrv', 'partita-4-giocatori.zrv', 'partita-4-giocatori-raccolte.zrv']) copyFileSync(join(campioni, nome), join(giochi, nome));
   execFileSync(sim, ['--players', '4', '--hands', '3', '--seed', '41', '-o', join(giochi, 'sim-4.zrv')]);
   execFileSync(sim, ['--players', '2', '--hands', '2', '--seed', '42', '-o', join(giochi, 'sim-2.zrv')]);
+  // A long match: a megabyte read in many blocks.
+  execFileSync(sim, ['--players', '4', '--hands', '200', '--seed', '43', '-o', join(giochi, 'lunga.zrv')]);
   // A game whose first byte is not a game file's.
   const rotta = readFileSync(join(giochi, 'sim-2.zrv'));
   rotta[0] = 0x00;
@@ -271,6 +273,33 @@ test('several files give a list to choose from and the statistics over all of th
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 0));
   await salta(pagina, 77);
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 77));
+  await contesto.close();
+});
+
+test('while a game opens, the bar tells the fraction downloaded, then the fraction of the file read', async () => {
+  const contesto = await browser.newContext({ locale: 'it-IT' });
+  const pagina = await contesto.newPage();
+  await pagina.addInitScript(() => {
+    window.avanzamenti = [];
+    addEventListener('DOMContentLoaded', () => {
+      const riquadro = document.querySelector('#avanzamento');
+      new MutationObserver(() => {
+        const barra = riquadro.querySelector('progress');
+        if (!riquadro.hidden) window.avanzamenti.push([riquadro.querySelector('span').textContent, barra.hasAttribute('value') ? barra.value : null]);
+      }).observe(riquadro, { attributes: true, subtree: true, childList: true });
+    });
+  });
+  await pagina.goto(`${servitore.indirizzo}/index.html?game=/giochi/lunga.zrv`);
+  await pagina.evaluate(() => window.zarvo.ready);
+  const avanzamenti = await pagina.evaluate(() => window.avanzamenti);
+  const frazioni = (passo) => avanzamenti.filter(([testo, quota]) => testo === passo && quota !== null).map(([, quota]) => quota);
+  const scaricata = frazioni('Scaricamento...');
+  const letta = frazioni('Analisi della partita...');
+  assert.equal(scaricata.at(-1), 1);
+  assert.ok(letta.length >= 5, JSON.stringify(letta));
+  assert.equal(letta.at(-1), 1);
+  for (const passo of [scaricata, letta]) assert.deepEqual(passo, [...passo].sort((a, b) => a - b));
+  assert.deepEqual(avanzamenti.findLastIndex(([testo]) => testo === 'Scaricamento...') < avanzamenti.findIndex(([testo]) => testo === 'Analisi della partita...'), true);
   await contesto.close();
 });
 
