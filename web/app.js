@@ -114,9 +114,9 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     const aperto = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, [contenuto]);
     const info = JSON.parse(aperto.testo);
     await mazzoPronto;
-    const rapporti = { frase: info.avviso && fraseAvviso(info.avviso), rapporti: info.segnalazioni };
+    const detto = { frase: info.avviso && fraseAvviso(info.avviso), rapporti: info.segnalazioni };
     if (!info.aperta) {
-      esito = rapporti;
+      esito = detto;
       return esito;
     }
     esito = true;
@@ -127,7 +127,7 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     $('#titolo').textContent = nome;
     preparaLinea(info);
     mostra(info.vista);
-    if (info.avviso) mostraAvviso(nome, rapporti.frase, rapporti.rapporti);
+    if (info.avviso) mostraAvviso(nome, detto.frase, detto.rapporti);
     else dimenticaAvviso();
     const aperta = stato.partita;
     chiediSecondo('apri', { contenuto: aperto.contenuto, nome, utente, comeLoVidi: false }, [aperto.contenuto])

@@ -17,13 +17,17 @@ function nomeDaIndirizzo(url) {
 }
 
 // The addresses a link's "game" may mean, in order. First as an address,
-// where "#" is part of the name (a fragment is never sent) and a "%" that
-// starts no escape is a percent sign; then, if that one is not found, as the
-// plain path of a file whose name holds "?" or "%XX" itself.
+// where "#" is part of the name and a "%" that starts no escape is a
+// percent sign; then, each if the one before is not found, as the plain
+// path of a file whose name holds "?" or "%XX" itself, and as an address
+// with a fragment after all.
 function indirizzi(valore) {
-  const primo = new URL(valore.replaceAll('#', '%23').replace(/%(?![0-9A-Fa-f]{2})/g, '%25'), location.href);
-  const letterale = new URL(valore.replace(/[%?#]/g, encodeURIComponent), location.href);
-  return letterale.href === primo.href ? [primo] : [primo, letterale];
+  const candidati = [
+    valore.replaceAll('#', '%23').replace(/%(?![0-9A-Fa-f]{2})/g, '%25'),
+    valore.replace(/[%?#]/g, encodeURIComponent),
+    valore,
+  ].map((indirizzo) => new URL(indirizzo, location.href));
+  return candidati.filter((url, i) => candidati.findIndex((altro) => altro.href.split('#')[0] === url.href.split('#')[0]) === i);
 }
 
 class ErroreRete extends Error {}
@@ -50,13 +54,15 @@ async function risposta(valore) {
   } catch {
     throw new ErroreRete(T.reteIndirizzo);
   }
-  let ultima;
+  // Where none is found, the answer told is the first one's.
+  let prima = null;
   for (const url of candidati) {
-    ultima = await chiedi(url);
-    if (ultima.status !== 404) break;
+    const r = await chiedi(url);
+    prima ??= r;
+    if (r.ok) return r;
+    if (r.status !== 404) throw new ErroreRete(T.reteStato(r.status, r.statusText));
   }
-  if (!ultima.ok) throw new ErroreRete(T.reteStato(ultima.status, ultima.statusText));
-  return ultima;
+  throw new ErroreRete(T.reteStato(prima.status, prima.statusText));
 }
 
 // The download started before the page's other modules run; its failure is
