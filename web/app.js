@@ -483,11 +483,13 @@ async function mostraStatistiche() {
     tabellaPunteggio(tabella, ['', ...figure.colonne.map((c) => c.titolo)], righe.map((r) => [r.nome, ...r.valori]));
     contenuto.append(h3, tabella);
   }
-  if (figure.non_letti.length) {
+  // Named as the page has them: the core keeps names in Windows-1252.
+  const nonLetti = file.flatMap((f, i) => (f.letta ? [] : [`${copie[i].nome}: ${fraseAvviso(f.avviso)}`]));
+  if (nonLetti.length) {
     const h3 = document.createElement('h3');
     h3.textContent = T.nonLetti;
     const elenco = document.createElement('ul');
-    for (const f of figure.non_letti) elenco.append(Object.assign(document.createElement('li'), { textContent: `${f.file}: ${fraseAvviso(f.avviso)}` }));
+    for (const testo of nonLetti) elenco.append(Object.assign(document.createElement('li'), { textContent: testo }));
     contenuto.append(h3, elenco);
   }
   // The victory points game by game: the first player's side against the other.

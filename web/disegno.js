@@ -252,18 +252,27 @@ export class Tavolo {
     this.mazzo = null;
     this.tavolo = null;
     this.base = null; // the table as last painted, under a flight
-    new ResizeObserver(() => this.ridisegna()).observe(canvas);
+    // A box that changed since the table was painted (a table painted as
+    // the box changed is already at its size).
+    new ResizeObserver(() => {
+      const [larghezza, altezza] = this.dimensione();
+      if (canvas.width !== larghezza || canvas.height !== altezza) this.ridisegna();
+    }).observe(canvas);
     // A canvas asks for no font by itself: the faces standing in for the
     // Windows ones are loaded here, and the table painted again with them.
     const facce = ["10px 'Comic Neue'", "bold 10px 'Comic Neue'", "10px 'Liberation Sans'", "bold 10px 'Liberation Sans'"];
     Promise.all(facce.map((faccia) => document.fonts.load(faccia))).then(() => this.ridisegna(), () => {});
   }
 
+  // The canvas's size in the screen's pixels, as its box is now.
+  dimensione() {
+    const rapporto = window.devicePixelRatio || 1;
+    return [Math.max(1, Math.round(this.canvas.clientWidth * rapporto)), Math.max(1, Math.round(this.canvas.clientHeight * rapporto))];
+  }
+
   // From the table's pixels to the canvas's.
   misura() {
-    const rapporto = window.devicePixelRatio || 1;
-    const larghezza = Math.max(1, Math.round(this.canvas.clientWidth * rapporto));
-    const altezza = Math.max(1, Math.round(this.canvas.clientHeight * rapporto));
+    const [larghezza, altezza] = this.dimensione();
     if (this.canvas.width !== larghezza || this.canvas.height !== altezza) {
       this.canvas.width = larghezza;
       this.canvas.height = altezza;

@@ -88,38 +88,19 @@ AvvisoFile AvvisoDelFile(EsitoApertura esito, const Partita& partita, bool segna
     return segnalato ? AvvisoFile::Errore : AvvisoFile::Nessuno;
 }
 
-std::string_view TestoAvvisoFile(AvvisoFile avviso)
+TestoAvviso DescriviAvviso(AvvisoFile avviso)
 {
     switch (avviso) {
     case AvvisoFile::Vuoto:
-        return testoFileVuoto;
+        return {"vuoto", testoFileVuoto};
     case AvvisoFile::NonPartita:
-        return testoFileCorrotto;
+        return {"nonPartita", testoFileCorrotto};
     case AvvisoFile::NessunaMossa:
-        return testoNessunaMossa;
+        return {"nessunaMossa", testoNessunaMossa};
     case AvvisoFile::Assente:
-        return testoFileInesistente;
+        return {"assente", testoFileInesistente};
     case AvvisoFile::Errore:
-        return testoErrore;
-    case AvvisoFile::Nessuno:
-        break;
-    }
-    return {};
-}
-
-std::string_view ChiaveAvvisoFile(AvvisoFile avviso)
-{
-    switch (avviso) {
-    case AvvisoFile::Vuoto:
-        return "vuoto";
-    case AvvisoFile::NonPartita:
-        return "nonPartita";
-    case AvvisoFile::NessunaMossa:
-        return "nessunaMossa";
-    case AvvisoFile::Assente:
-        return "assente";
-    case AvvisoFile::Errore:
-        return "errore";
+        return {"errore", testoErrore};
     case AvvisoFile::Nessuno:
         break;
     }

@@ -42,9 +42,14 @@ enum class AvvisoFile
 // The notice for partita after its opening ended in esito and, once it was
 // accepted, its analysis; segnalato tells whether either reported an error.
 AvvisoFile AvvisoDelFile(EsitoApertura esito, const Partita& partita, bool segnalato);
-std::string_view TestoAvvisoFile(AvvisoFile avviso);
-// Its name for the faces that show the sentence in another language.
-std::string_view ChiaveAvvisoFile(AvvisoFile avviso);
+// The sentence, Windows-1252, and its name for the faces that show it in
+// another language; both empty for Nessuno.
+struct TestoAvviso
+{
+    std::string_view chiave;
+    std::string_view testo;
+};
+TestoAvviso DescriviAvviso(AvvisoFile avviso);
 
 // The part of a path after its last separator, the whole path without one.
 std::string NomeFileBreve(std::string_view nomeFile);

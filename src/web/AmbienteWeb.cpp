@@ -119,7 +119,8 @@ nlohmann::json AvvisoJson(AvvisoFile avviso)
 {
     if (avviso == AvvisoFile::Nessuno)
         return nullptr;
-    return {{"chiave", ChiaveAvvisoFile(avviso)}, {"testo", Cp1252ToUtf8(TestoAvvisoFile(avviso))}};
+    const auto [chiave, testo] = DescriviAvviso(avviso);
+    return {{"chiave", chiave}, {"testo", Cp1252ToUtf8(testo)}};
 }
 
 } // namespace zarvo

@@ -81,8 +81,7 @@ std::string StatisticheWeb::figure(const std::string& utente) const
         partite.push_back(partitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : m_nonLetti)
-        nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)},
-            {"avviso", AvvisoJson(file.avviso)}});
+        nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});
     return nlohmann::json {{"colonne", colonne}, {"giocatori", righe(figure.giocatori)},
         {"coppie", righe(figure.coppie)}, {"partite", partite}, {"non_letti", nonLetti}}
         .dump();

@@ -146,7 +146,7 @@ TEST_P(Avviso, TellsFirstWhyAFileIsNoGameToShow)
     const AvvisoFile avviso = AvvisoDelFile(esito, partita, !report.segnalazioni().empty());
 
     EXPECT_EQ(avviso, GetParam().avviso);
-    EXPECT_EQ(TestoAvvisoFile(avviso).empty(), avviso == AvvisoFile::Nessuno);
+    EXPECT_EQ(DescriviAvviso(avviso).testo.empty(), avviso == AvvisoFile::Nessuno);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Avviso,
@@ -163,7 +163,7 @@ TEST_F(Apertura, AFileGoneBeforeItWasReadIsSaidToBeMissing)
     partita.NomeFile = (cartella / "sparita.zrv").string();
 
     EXPECT_EQ(AvvisoDelFile(ApriPartita(partita, report), partita, false), AvvisoFile::Assente);
-    EXPECT_EQ(TestoAvvisoFile(AvvisoFile::Assente), testoFileInesistente);
+    EXPECT_EQ(DescriviAvviso(AvvisoFile::Assente).testo, testoFileInesistente);
 }
 
 struct Percorso

@@ -30,3 +30,18 @@ export function posizioneCli(file, mossa, utente) {
   argomenti.push(file);
   return JSON.parse(execFileSync(cli, argomenti, { maxBuffer: 1 << 28, env: { ...process.env, XDG_CONFIG_HOME: '/nonexistent' } })).position;
 }
+
+// A page in a context of its own that keeps what went wrong in it: its
+// uncaught errors, and what its policy refused (its securitypolicyviolation
+// events, counted in window.violazioniCsp).
+export async function paginaSorvegliata(browser, opzioni = {}) {
+  const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1280, height: 900 }, ...opzioni });
+  const pagina = await contesto.newPage();
+  pagina.errori = [];
+  pagina.on('pageerror', (errore) => pagina.errori.push(errore));
+  await pagina.addInitScript(() => {
+    window.violazioniCsp = 0;
+    document.addEventListener('securitypolicyviolation', () => { window.violazioniCsp += 1; });
+  });
+  return pagina;
+}

@@ -9,7 +9,7 @@ import { copyFileSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs'
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { avviaServitore } from './servitore.mjs';
-import { avviaBrowser, campioni, sim, sito } from './ambiente.mjs';
+import { avviaBrowser, campioni, paginaSorvegliata, sim, sito } from './ambiente.mjs';
 
 const giochi = mkdtempSync(join(tmpdir(), 'zarvo-non-letti-'));
 let servitore;
@@ -50,14 +50,7 @@ after(async () => {
 });
 
 async function apri(query = '') {
-  const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1280, height: 900 }, ignoreHTTPSErrors: true });
-  const pagina = await contesto.newPage();
-  pagina.errori = [];
-  pagina.on('pageerror', (errore) => pagina.errori.push(errore));
-  await pagina.addInitScript(() => {
-    window.violazioniCsp = 0;
-    document.addEventListener('securitypolicyviolation', () => { window.violazioniCsp += 1; });
-  });
+  const pagina = await paginaSorvegliata(browser, { ignoreHTTPSErrors: true });
   await pagina.goto(`${servitore.indirizzo}/index.html${query}`);
   await pagina.evaluate(() => window.zarvo.ready);
   return pagina;

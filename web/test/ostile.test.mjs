@@ -10,7 +10,7 @@ import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { avviaServitore } from './servitore.mjs';
-import { avviaBrowser, campioni, cli, fixture, sito } from './ambiente.mjs';
+import { avviaBrowser, campioni, cli, fixture, paginaSorvegliata, sito } from './ambiente.mjs';
 
 // The file name attacks too, and holds every character a link must carry.
 const NOME = '<img src=x onerror=window.pwned=1> "a" \'b\' & 100% #1 ?è.zrv';
@@ -48,19 +48,8 @@ after(async () => {
   servitore?.server.close();
 });
 
-// A page that counts what the policy refused and any script the file slipped in.
-async function nuovaPagina() {
-  const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1280, height: 900 } });
-  const pagina = await contesto.newPage();
-  pagina.errori = [];
-  pagina.on('pageerror', (errore) => pagina.errori.push(errore));
-  await pagina.addInitScript(() => {
-    window.violazioniCsp = 0;
-    document.addEventListener('securitypolicyviolation', () => { window.violazioniCsp += 1; });
-  });
-  return pagina;
-}
-
+// No script of the file ran, and nothing was refused: a global set by any
+// handler stays undefined, and the policy had nothing to stop.
 async function nessunoScript(pagina) {
   assert.deepEqual(await pagina.evaluate(() => [window.pwned, window.violazioniCsp]), [undefined, 0]);
   assert.deepEqual(pagina.errori, []);
@@ -75,7 +64,7 @@ test('the file\'s own names are what the headless tool prints', () => {
 });
 
 test('opened by link and walked through, it shows its names as text and runs nothing', async () => {
-  const pagina = await nuovaPagina();
+  const pagina = await paginaSorvegliata(browser);
   await pagina.goto(`${servitore.indirizzo}/index.html?game=${encodeURIComponent(`/giochi/${NOME}`)}`);
   await pagina.evaluate(() => window.zarvo.ready);
   assert.equal(await pagina.textContent('#titolo'), NOME);
@@ -103,11 +92,25 @@ test('opened by link and walked through, it shows its names as text and runs not
   for (const r of rilievi.filter((x) => x.player)) assert.ok(titoli.get(r.move)?.includes(r.player), `mark at move ${r.move}`);
   for (const tacca of (await pagina.$$('#tacche span.rilievo')).slice(0, 5)) await tacca.hover();
   await nessunoScript(pagina);
+
+  // The page and both workers of the core run under a policy that refuses
+  // code made from text, and the core's glue never asked for any. (Asked
+  // from a task of their own: the test's own evaluation is let through.)
+  const daTesto = () => new Promise((fatto) => setTimeout(() => {
+    try {
+      Function('return 1');
+      fatto('eseguito');
+    } catch (errore) {
+      fatto(errore.name);
+    }
+  }));
+  assert.equal(pagina.workers().length, 2);
+  for (const luogo of [pagina, ...pagina.workers()]) assert.equal(await luogo.evaluate(daTesto), 'EvalError');
   await pagina.context().close();
 });
 
 test('opened by the picker, alone and with a sample for the statistics, it runs nothing either', async () => {
-  const pagina = await nuovaPagina();
+  const pagina = await paginaSorvegliata(browser);
   await pagina.goto(`${servitore.indirizzo}/index.html`);
   await pagina.evaluate(() => window.zarvo.ready);
   await pagina.setInputFiles('#file', percorso);
