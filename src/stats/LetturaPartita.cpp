@@ -56,7 +56,6 @@ RiassuntoPartita riassunto(const Partita& partita, const StatoGioco& stato, cons
     partitaLetta.file = partita.NomeFile;
     partitaLetta.data = dataDelFile(partita.NomeFile);
     partitaLetta.errori = static_cast<int>(esterno.report().segnalazioni().size());
-    partitaLetta.mosse = partita.NumMosse();
     const int giocatori = std::clamp(partita.NumGiocatori, 0, 4);
     for (int seggio = 1; seggio <= giocatori; ++seggio) {
         partitaLetta.giocatori.push_back(partita.NomiGiocatori(seggio));
@@ -97,13 +96,11 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         const EsitoApertura apertura = sessione.Apri(percorso);
         if (apertura == EsitoApertura::Errore) {
             const auto& segnalazioni = esterno.report().segnalazioni();
-            return FileNonLetto {percorso,
-                segnalazioni.empty() ? std::string() : segnalazioni.back().descrizione,
-                AvvisoDelFile(apertura, sessione.partita(), true)};
+            return FileNonLetto {
+                percorso, segnalazioni.empty() ? std::string() : segnalazioni.back().descrizione};
         }
         if (apertura != EsitoApertura::Accettato)
-            return FileNonLetto {percorso, std::string(AvvisoApertura(apertura)),
-                AvvisoDelFile(apertura, sessione.partita(), false)};
+            return FileNonLetto {percorso, std::string(AvvisoApertura(apertura))};
         const Partita& partita = sessione.partita();
         Revisore revisore;
         const EsitoReplay esito
@@ -113,7 +110,7 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         return partitaLetta;
     } catch (const std::exception& errore) {
         // Out of memory or the like on one file must not stop the others.
-        return FileNonLetto {percorso, errore.what(), AvvisoFile::Errore};
+        return FileNonLetto {percorso, errore.what()};
     }
 }
 

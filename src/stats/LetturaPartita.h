@@ -47,7 +47,6 @@ struct RiassuntoPartita
     std::vector<std::string> giocatori; // in seat order
     std::array<LatoPartita, 2> lati;
     int errori = 0;
-    std::int32_t mosse = 0; // found in the file; a game without one is still counted
     // Each player's marks worth a second look, seated players first.
     std::vector<ConteggioGiocatore> rilievi;
 
@@ -62,7 +61,6 @@ struct FileNonLetto
 {
     std::string file;
     std::string errore; // Windows-1252
-    AvvisoFile avviso = AvvisoFile::Errore; // the sentence a user reads first about it
 };
 
 // Opens, analyses and replays one game with no window, as "zarvo-cli replay"

@@ -42,7 +42,7 @@ PartiteTrovate TrovaPartite(const std::vector<std::string>& percorsi)
         else if (fs::exists(percorso, errore))
             trovate.file.push_back(percorso);
         else
-            trovate.assenti.push_back({percorso, std::string(testoFileInesistente), AvvisoFile::Assente});
+            trovate.assenti.push_back({percorso, std::string(testoFileInesistente)});
     }
     std::sort(trovate.file.begin(), trovate.file.end());
     trovate.file.erase(std::unique(trovate.file.begin(), trovate.file.end()), trovate.file.end());

@@ -3,6 +3,8 @@
 #include "AmbienteWeb.h"
 #include "FilePagina.h"
 #include "base/Cp1252.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Sessione.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
@@ -11,6 +13,22 @@
 namespace zarvo {
 
 namespace {
+
+// What opening the file in the page tells first. The statistics have read
+// it already: this is asked again only of a file they could not read, which
+// fails before its analysis, and of a game without a hand ended, which may
+// have no move at all.
+AvvisoFile avvisoNellaPagina(const std::string& percorso)
+{
+    try {
+        AmbienteSenzaFinestre esterno;
+        Sessione sessione(esterno.ambiente());
+        const EsitoApertura esito = sessione.Apri(percorso);
+        return AvvisoDelFile(esito, sessione.partita(), !esterno.report().segnalazioni().empty());
+    } catch (const std::exception&) {
+        return AvvisoFile::Errore;
+    }
+}
 
 nlohmann::json nomi(const std::vector<std::string>& elenco)
 {
@@ -50,22 +68,22 @@ nlohmann::json partitaJson(const RiassuntoPartita& partita)
 
 std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome)
 {
-    auto letta = [&] {
-        const FilePagina file(contenuto, nome);
-        auto letta = LeggiPartita(file.percorso());
-        std::visit([&](auto& esito) { esito.file = NomeFileBreve(file.percorso()); }, letta);
-        return letta;
-    }();
+    const FilePagina file(contenuto, nome);
+    auto letta = LeggiPartita(file.percorso());
+    std::visit([&](auto& esito) { esito.file = NomeFileBreve(file.percorso()); }, letta);
     if (auto* partita = std::get_if<RiassuntoPartita>(&letta)) {
-        // Counted as the headless tool counts it, though the page cannot show it.
-        const AvvisoFile avviso = partita->mosse > 0 ? AvvisoFile::Nessuno : AvvisoFile::NessunaMossa;
+        // Counted as the headless tool counts it, even when the page could not show it.
+        const AvvisoFile avviso
+            = partita->mani() == 0 && avvisoNellaPagina(file.percorso()) == AvvisoFile::NessunaMossa
+            ? AvvisoFile::NessunaMossa
+            : AvvisoFile::Nessuno;
         m_partite.push_back(std::move(*partita));
         return nlohmann::json {{"letta", true}, {"avviso", AvvisoJson(avviso)}}.dump();
     }
     auto& nonLetto = std::get<FileNonLetto>(letta);
     m_nonLetti.push_back(nonLetto);
-    return nlohmann::json {
-        {"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)}, {"avviso", AvvisoJson(nonLetto.avviso)}}
+    return nlohmann::json {{"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)},
+        {"avviso", AvvisoJson(avvisoNellaPagina(file.percorso()))}}
         .dump();
 }
 
