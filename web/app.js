@@ -125,8 +125,10 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     $('#invito').hidden = true;
     $('#striscia').hidden = false;
     $('#titolo').textContent = nome;
-    preparaLinea(info);
+    // The table painted before the timeline's ticks are added: painting
+    // measures the page, which would lay out a thousand ticks too.
     mostra(info.vista);
+    preparaLinea(info);
     if (info.avviso) mostraAvviso(nome, detto.frase, detto.rapporti);
     else dimenticaAvviso();
     const aperta = stato.partita;
