@@ -1,11 +1,11 @@
 // The page: opens games in the core's worker, draws the table it answers
 // with, and moves through the game as the desktop viewer does.
-import { avvio, nuovoLavoratore } from './avvio.js';
+import { avvio } from './avvio.js';
+import { canale, nuovoLavoratore } from './canale.js';
 import { T, inglese } from './testi.js';
 import { Tavolo, caricaMazzo } from './disegno.js';
 import { dimenticaAvviso, fraseAvviso, mostraAvviso } from './avviso.js';
 import { grafico } from './grafici.js';
-import { scaricaPartita } from './rete.js';
 import { primePerMillesimo } from './linea.js';
 
 const $ = (selettore) => document.querySelector(selettore);
@@ -13,34 +13,19 @@ const tavolo = new Tavolo($('#tavolo'));
 const parametri = new URLSearchParams(location.search);
 const utente = parametri.get('user') ?? '';
 
-// ---- The workers: each answers one request at a time, in order, by
-// number. The game's own worker answers the table; a second one finds the
-// review's marks and reads the statistics, whole replays of their own that
-// must not hold up the jumps.
-function canale(lavoratore, avanzamento) {
-  const inAttesa = new Map();
-  let ultimoId = 0;
-  lavoratore.onmessage = ({ data }) => {
-    if ('avanzamento' in data) return avanzamento?.(data.avanzamento);
-    const { risolvi, rifiuta } = inAttesa.get(data.id);
-    inAttesa.delete(data.id);
-    if ('errore' in data) rifiuta(new Error(data.errore));
-    else risolvi('valore' in data ? data.valore : JSON.parse(data.risposta));
-  };
-  return (comando, argomenti = {}, trasferiti = []) => {
-    const id = ++ultimoId;
-    return new Promise((risolvi, rifiuta) => {
-      inAttesa.set(id, { risolvi, rifiuta });
-      lavoratore.postMessage({ id, comando, argomenti }, trasferiti);
-    });
-  };
-}
-const chiedi = canale(avvio.lavoratore, (quota) => mostraAvanzamento(true, quota));
+// ---- The workers (see canale.js). The game's own worker answers the
+// table; a second one finds the review's marks and reads the statistics,
+// whole replays of their own that must not hold up the jumps.
+const chiedi = avvio.chiedi;
+chiedi.suAvanzamento = (quota) => mostraAvanzamento(true, quota);
 let inStatistiche = false;
 // Started once a game is shown, so that it takes nothing from the page's start.
 let secondo = null;
 const chiediSecondo = (...richiesta) => {
-  secondo ??= canale(nuovoLavoratore(), (quota) => inStatistiche && mostraAvanzamento(true, quota));
+  if (!secondo) {
+    secondo = canale(nuovoLavoratore());
+    secondo.suAvanzamento = (quota) => inStatistiche && mostraAvanzamento(true, quota);
+  }
   return secondo(...richiesta);
 };
 
@@ -104,14 +89,14 @@ function mostraAvanzamento(visibile, quota, passo) {
 }
 
 // ---- Opening.
-// Shows the game in the bytes, or leaves the one open where it was: true
-// once shown, else what went wrong ({frase, rapporti}), which the box tells
-// unless the caller tells it otherwise.
+// Shows the game in the bytes (none: those the worker downloaded last), or
+// leaves the one open where it was: true once shown, else what went wrong
+// ({frase, rapporti}), which the box tells unless the caller tells it otherwise.
 async function apriContenuto(contenuto, nome, { tace = false } = {}) {
   mostraAvanzamento(true, undefined, T.analisi);
   let esito;
   try {
-    const aperto = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, [contenuto]);
+    const aperto = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, contenuto ? [contenuto] : []);
     const info = JSON.parse(aperto.testo);
     await mazzoPronto;
     const detto = { frase: info.avviso && fraseAvviso(info.avviso), rapporti: info.segnalazioni };
@@ -152,15 +137,18 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
 
 async function apriIndirizzo(valore, iniziata = null) {
   mostraAvanzamento(true, undefined, T.scaricamento);
-  let scaricata;
+  let nome;
   try {
-    scaricata = await scaricaPartita(valore, (quota) => mostraAvanzamento(true, quota, T.scaricamento), iniziata);
+    ({ nome } = await (iniziata ?? chiedi('scarica', { valore, base: location.href })));
   } catch (errore) {
+    // Why, in the page's words (rete.js); the core failing, in its own.
+    const [chiave, ...argomenti] = errore.perche ?? [];
+    const perche = typeof T[chiave] === 'function' ? T[chiave](...argomenti) : T[chiave];
     mostraAvanzamento(false);
-    mostraAvviso(errore.nome ?? valore, errore.message);
+    mostraAvviso(errore.nome ?? valore, perche ? T.erroreRete(valore, perche) : errore.message);
     return false;
   }
-  return (await apriContenuto(scaricata.contenuto, scaricata.nome)) === true;
+  return (await apriContenuto(null, nome)) === true;
 }
 
 // A file of several that is not a game to show says why in the list.
@@ -530,4 +518,4 @@ window.zarvo = {
   table: () => stato.vista?.tavolo ?? null,
   ready: null,
 };
-window.zarvo.ready = avvio.gioco === null ? mazzoPronto.then(() => true) : esegui(() => apriIndirizzo(avvio.gioco, avvio.partita));
+window.zarvo.ready = avvio.gioco === null ? mazzoPronto.then(() => true) : esegui(() => apriIndirizzo(avvio.gioco, avvio.scaricata));

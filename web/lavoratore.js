@@ -15,6 +15,7 @@ const modulo = import('./zarvo.mjs').then(({ default: CaricaZarvo }) => CaricaZa
 }));
 let partita = null;
 let statistiche = null;
+let scaricato = null; // the bytes of the last game downloaded, until opened
 
 // An answer for the page as it is, its buffers moved rather than copied.
 class Valore {
@@ -25,9 +26,19 @@ class Valore {
 }
 
 const comandi = {
-  async apri({ contenuto, nome, utente, comeLoVidi }) {
+  // A game named by an address, downloaded here: its bytes never cross the
+  // page's thread. The name it is shown under.
+  async scarica({ valore, base }) {
+    const { scaricaPartita } = await import('./rete.js');
+    const { contenuto, nome } = await scaricaPartita(valore, base, (quota) => postMessage({ avanzamento: quota }));
+    scaricato = contenuto;
+    return new Valore({ nome }, []);
+  },
+  async apri({ contenuto: dati, nome, utente, comeLoVidi }) {
     const core = await modulo;
     partita ??= new core.Partita();
+    const contenuto = dati ?? scaricato;
+    scaricato = null;
     // The fraction of the file read, each hundredth of it.
     let detta = 0;
     const testo = partita.apri(new Uint8Array(contenuto), nome, utente, comeLoVidi, (quota) => {
@@ -81,6 +92,6 @@ onmessage = async ({ data: { id, comando, argomenti } }) => {
     if (risposta instanceof Valore) postMessage({ id, valore: risposta.valore }, risposta.trasferiti);
     else postMessage({ id, risposta });
   } catch (errore) {
-    postMessage({ id, errore: String(errore?.message ?? errore) });
+    postMessage({ id, errore: String(errore?.message ?? errore), nome: errore?.nome, perche: errore?.perche });
   }
 };
