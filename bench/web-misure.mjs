@@ -1,7 +1,9 @@
 // Measures the web page in headless Chromium, files served on this machine:
 // page loaded to a 4-player game shown, the WebAssembly module compressed,
 // the median jump to the table drawn, and the 20 MB log opened with the
-// page's main thread kept responsive meanwhile. Prints each figure beside
+// page's main thread kept responsive meanwhile: no task on it longer than
+// 100 ms (a long-task observer from the page's start to the marks shown,
+// the last answer of the opening). Prints each figure beside
 // its goal and exits 1 when one misses it.
 // Usage: node bench/web-misure.mjs LARGE.zrv FOUR-PLAYER.zrv   (after scripts/web --build)
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
@@ -55,7 +57,7 @@ async function apertura(nome, durante) {
     // The marks come from the second worker once the table is shown: the
     // page takes them too before it is done with the opening.
     await new Promise((fatto) => setTimeout(fatto, 100));
-    while (window.zarvo.state().marks === 0 && performance.now() - mostrata < 20000) await new Promise((fatto) => setTimeout(fatto, 50));
+    while (window.zarvo.state().marks === 0 && performance.now() - mostrata < 60000) await new Promise((fatto) => setTimeout(fatto, 50));
     await new Promise((fatto) => setTimeout(fatto, 500));
     return { mostrata, attesaMassima, compitoPiuLungo: Math.max(0, ...window.compitiLunghi) };
   });
