@@ -1,6 +1,7 @@
 #include "StatisticheWeb.h"
 
 #include "base/Cp1252.h"
+#include "forme/FormeJson.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
@@ -12,14 +13,6 @@ namespace zarvo {
 
 namespace {
 
-nlohmann::json nomi(const std::vector<std::string>& elenco)
-{
-    auto json = nlohmann::json::array();
-    for (const std::string& nome : elenco)
-        json.push_back(Cp1252ToUtf8(nome));
-    return json;
-}
-
 nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
 {
     auto json = nlohmann::json::array();
@@ -30,20 +23,6 @@ nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
         json.push_back({{"nome", Cp1252ToUtf8(figure.nome)}, {"valori", valori}});
     }
     return json;
-}
-
-nlohmann::json partitaJson(const RiassuntoPartita& partita)
-{
-    auto lati = nlohmann::json::array();
-    for (const LatoPartita& lato : partita.lati)
-        lati.push_back({{"players", nomi(lato.giocatori)}, {"total", lato.totale},
-            {"victory_points",
-                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)}});
-    const auto vincitore = partita.vincitore();
-    return {{"file", Cp1252ToUtf8(partita.file)}, {"players", nomi(partita.giocatori)},
-        {"hands", partita.mani()}, {"sides", lati},
-        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
-        {"errors", partita.errori}};
 }
 
 } // namespace
@@ -77,7 +56,7 @@ std::string StatisticheWeb::figure(const std::string& utente) const
             {"descrizione", Cp1252ToUtf8(colonna.descrizione)}});
     auto partite = nlohmann::json::array();
     for (const RiassuntoPartita& partita : m_partite)
-        partite.push_back(partitaJson(partita));
+        partite.push_back(PartitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : m_nonLetti)
         nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});
