@@ -270,9 +270,9 @@ async function avanti() {
     switch (evento.tipo) {
       case 'volo': {
         if (stato.affretta) break;
-        const posata = risposta.tavolo.carte.find((c) => c.numero === evento.carta);
+        const posata = risposta.tavolo.cards.find((c) => c.card === evento.carta);
         // As the viewer saw it, a card leaving or joining a hidden place flies face down.
-        const carta = posata && stato.comeLoVidi && evento.dorso ? { ...posata, figura: 'dorso', indice: evento.dorso } : posata;
+        const carta = posata && stato.comeLoVidi && evento.dorso ? { ...posata, picture: 'back', index: evento.dorso, element: evento.elemento_dorso } : posata;
         await tavolo.volo(carta, evento.da, evento.a, evento.ms);
         break;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Revisione.h"
+#include "base/Lingua.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ using TraduciPezzo = std::function<std::string(const char* italiano)>;
 std::string TestoRilievo(const Rilievo& rilievo);
 // The same line built from translated pieces, for the windows.
 std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci);
+// The line, and the kind's label, in a language from the core's catalogue.
+std::string TestoRilievo(const Rilievo& rilievo, Lingua lingua);
+std::string EtichettaRilievo(TipoRilievo tipo, Lingua lingua);
 
 // A card as the event list writes it: "10C", "AQ", "Joker".
 std::string CartaInLista(Carta carta);

@@ -1,14 +1,12 @@
 #include "PartitaWeb.h"
 
 #include "FilePagina.h"
-#include "TavoloJson.h"
 #include "base/Cp1252.h"
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Riproduzione.h"
+#include "forme/FormeJson.h"
+#include "forme/PosizioneJson.h"
+#include "forme/TavoloJson.h"
 #include "log/Apertura.h"
 #include "review/Revisore.h"
-#include "review/TestiRilievi.h"
-#include "stats/PosizioneJson.h"
 #include "stats/RiepilogoMani.h"
 
 #include <algorithm>
@@ -197,29 +195,9 @@ std::string PartitaWeb::rilievi()
     if (!m_sessione)
         return "null";
     if (!m_rilievi) {
-        AmbienteSenzaFinestre esterno;
-        esterno.saltaVoli();
-        Sessione sessione(esterno.ambiente());
-        auto marchi = nlohmann::json::array();
-        auto giocatori = nlohmann::json::array();
-        if (sessione.Apri(m_file.percorso()) == EsitoApertura::Accettato) {
-            Revisore revisore;
-            Riproduci(sessione, m_utente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-            const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
-            for (const Rilievo& rilievo : revisione.rilievi)
-                marchi.push_back({{"move", rilievo.mossa}, {"hand", rilievo.mano},
-                    {"player", Cp1252ToUtf8(rilievo.giocatore)}, {"kind", NomeJsonRilievo(rilievo.tipo)},
-                    {"label", Cp1252ToUtf8(EtichettaRilievo(rilievo.tipo))},
-                    {"text", Cp1252ToUtf8(TestoRilievo(rilievo))}});
-            for (const ConteggioGiocatore& giocatore : revisione.Conteggi())
-                giocatori.push_back(
-                    {{"name", Cp1252ToUtf8(giocatore.nome)}, {"discards", giocatore.conteggio.scarti},
-                        {"piles_given", giocatore.conteggio.scartiRegalati},
-                        {"discards_used", giocatore.conteggio.scartiUsati},
-                        {"wild_discarded", giocatore.conteggio.matteScartate},
-                        {"caught", giocatore.conteggio.chiusoConCarte}});
-        }
-        m_rilievi = nlohmann::json {{"marks", marchi}, {"players", giocatori}}.dump();
+        // Each mark with its label and line as the tooltips show them.
+        m_rilievi
+            = RevisioneJson(RivediFile(m_file.percorso(), m_utente).value_or(Revisione {}), Lingua::Italiano).dump();
     }
     return *m_rilievi;
 }
@@ -234,8 +212,8 @@ nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     extra["mani"] = partita.Durata;
     extra["viewer_seat"] = stato.PosizioneMia;
     extra["come_lo_vidi"] = comeLoVidi;
-    const ModelloTavolo& modello = m_sessione->modello();
-    extra["tavolo"] = TavoloJson(modello, comeLoVidi ? Copertura::DallaSedia(stato, modello) : Copertura());
+    // The page speaks Italian to the table until it binds its language.
+    extra["tavolo"] = TavoloDellaSessione(*m_sessione, comeLoVidi, Lingua::Italiano);
     extra["mano_finita"] = m_sessione->indice().ManoFinita(m_sessione->MossaCorrente());
     return extra;
 }

@@ -5,6 +5,7 @@
 #include "base/Cp1252.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
+#include "forme/FormeJson.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
@@ -50,20 +51,6 @@ nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
     return json;
 }
 
-nlohmann::json partitaJson(const RiassuntoPartita& partita)
-{
-    auto lati = nlohmann::json::array();
-    for (const LatoPartita& lato : partita.lati)
-        lati.push_back({{"players", nomi(lato.giocatori)}, {"total", lato.totale},
-            {"victory_points",
-                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)}});
-    const auto vincitore = partita.vincitore();
-    return {{"file", Cp1252ToUtf8(partita.file)}, {"players", nomi(partita.giocatori)},
-        {"hands", partita.mani()}, {"sides", lati},
-        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
-        {"errors", partita.errori}};
-}
-
 } // namespace
 
 std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome)
@@ -96,7 +83,7 @@ std::string StatisticheWeb::figure(const std::string& utente) const
             {"descrizione", Cp1252ToUtf8(colonna.descrizione)}});
     auto partite = nlohmann::json::array();
     for (const RiassuntoPartita& partita : m_partite)
-        partite.push_back(partitaJson(partita));
+        partite.push_back(PartitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : m_nonLetti)
         nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});

@@ -135,7 +135,7 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
     await pagina.evaluate(() => window.zarvo.position());
     return pagina.evaluate(() => window.zarvo.table());
   };
-  const facce = (t) => new Set(t.carte.filter((c) => c.figura === 'faccia').map((c) => `${c.numero}@${c.posto}`));
+  const facce = (t) => new Set(t.cards.filter((c) => c.picture === 'face').map((c) => `${c.card}@${c.box}`));
   await salta(pagina, 50);
   const scoperto = await tavolo();
   await pagina.keyboard.press('v');
@@ -145,7 +145,7 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
   const facceCoperte = facce(coperto);
   assert.ok(facceCoperte.size < facceScoperte.size);
   for (const faccia of facceCoperte) assert.ok(facceScoperte.has(faccia), faccia);
-  assert.equal(coperto.carte.length, scoperto.carte.length);
+  assert.equal(coperto.cards.length, scoperto.cards.length);
   await pagina.keyboard.press('v');
   assert.deepEqual(await tavolo(), scoperto);
   assert.equal((await stato(pagina)).asISawIt, false);
