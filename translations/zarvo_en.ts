@@ -621,6 +621,229 @@
     </message>
 </context>
 <context>
+    <name>zarvo-cli</name>
+    <message>
+        <source>Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4.</source>
+        <translation>Games added: %1. Updated: %2. Removed: %3. Files not read: %4.</translation>
+    </message>
+    <message>
+        <source>Rilevata una sospensione del gioco.</source>
+        <translation>The game was suspended.</translation>
+    </message>
+    <message>
+        <source>Mossa %1 di %2</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>Partite lette: %1 di %2</source>
+        <translation>Games read: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Mano %1</source>
+        <translation>Hand %1</translation>
+    </message>
+    <message>
+        <source>Nessuna segnalazione.</source>
+        <translation>Nothing to report.</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Discards</translation>
+    </message>
+    <message>
+        <source>Regalati</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Carte regalate</source>
+        <translation>Cards given</translation>
+    </message>
+    <message>
+        <source>Usati</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Wilds</translation>
+    </message>
+    <message>
+        <source>Chiusi in mano</source>
+        <translation>Caught</translation>
+    </message>
+    <message>
+        <source>Punti in mano</source>
+        <translation>Points caught</translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>pari</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  mani %4  totale %5  victory point %6  vince %7  errori %8</source>
+        <translation>%1  %2  %3  hands %4  total %5  victory point %6  winner %7  errors %8</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>Legge le partite di Burraco salvate (.zrv) senza finestre.</source>
+        <translation>Reads saved Burraco games (.zrv) without a window.</translation>
+    </message>
+    <message>
+        <source>la lingua dei testi: it o en (predefinita: le impostazioni di Zarvo, poi il locale)</source>
+        <translation>the language of the texts: it or en (default: Zarvo&apos;s settings, then the locale)</translation>
+    </message>
+    <message>
+        <source>Mostra questo aiuto ed esce</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma ed esce</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>Stato d&apos;uscita: 0 fatto, 1 file assente, illeggibile o corrotto (stats: nessuna partita letta), 2 errore d&apos;uso.</source>
+        <translation>Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error.</translation>
+    </message>
+    <message>
+        <source>Stampa la lista degli eventi di una partita, una riga per voce.</source>
+        <translation>Print the event list of a game, one line per entry.</translation>
+    </message>
+    <message>
+        <source>la partita salvata</source>
+        <translation>the saved game</translation>
+    </message>
+    <message>
+        <source>Scrive la lista degli eventi (FILE senza estensione + .txt) e i talloni (+ _Talloni.txt).</source>
+        <translation>Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt).</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni mossa senza finestre e stampa il punteggio di ogni mano.</source>
+        <translation>Replay every move with no window and print each hand&apos;s score.</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio, che sceglie da quale sedia si vede la partita (predefinito: Utente nella sezione Installazione di ~/.config/Ombrelio2013.conf)</source>
+        <translation>your name on the service, which chooses the chair the game is seen from (default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)</translation>
+    </message>
+    <message>
+        <source>si ferma dopo la mossa N (da 0 al numero delle mosse) e stampa a che punto è la partita: la mano, la mossa e i totali; con --json, anche il tavolo dopo di essa, come &quot;position&quot;</source>
+        <translation>stop after move N (0..the number of moves) and print where the game stands there: the hand, the move and the match totals; with --json, also the table after it, as &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>stampa la riproduzione come documento JSON</source>
+        <translation>print the replay as a JSON document</translation>
+    </message>
+    <message>
+        <source>Stampa come documento JSON il tavolo dopo la mossa N, come lo disegna il visore: ogni carta con il suo posto, il suo livello e la sua figura del mazzo, ogni scritta nella lingua dei testi, i segni, la barra del tallone e la griglia delle mosse.</source>
+        <translation>Print as a JSON document the table after move N, as the viewer draws it: every card with its place, its stacking level and its element of the deck, every label in the language of the texts, the markers, the stock bar and the move grid.</translation>
+    </message>
+    <message>
+        <source>la mossa dopo la quale si guarda il tavolo (da 0 al numero delle mosse)</source>
+        <translation>the move after which the table is shown (0..the number of moves)</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio (predefinito: come per replay)</source>
+        <translation>your name on the service (default: as for replay)</translation>
+    </message>
+    <message>
+        <source>copre le carte che allora non vedevi, come l&apos;hai vista tu</source>
+        <translation>cover the cards you could not see then, as you saw it</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni mossa senza finestre ed elenca i punti da rivedere: scarti che hanno regalato la pila o che chi l&apos;ha raccolta ha calato, jolly e 2 scartati, mani chiuse con carte ancora in mano; poi il conto di ogni giocatore.</source>
+        <translation>Replay every move with no window and list the marks worth a second look: discards that gave the pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; then each player&apos;s tally.</translation>
+    </message>
+    <message>
+        <source>stampa i punti e i conti come documento JSON</source>
+        <translation>print the marks and the tallies as a JSON document</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni partita nei percorsi e stampa le cifre di ogni giocatore; esce con 1 quando non ha potuto leggere nessuna partita.</source>
+        <translation>Replay every game under the paths and print each player&apos;s figures; exits 1 when no game could be read.</translation>
+    </message>
+    <message>
+        <source>una partita salvata, o una cartella in cui cercare i *.zrv</source>
+        <translation>a saved game, or a folder searched for *.zrv</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio, in cima all&apos;elenco (predefinito: come per replay)</source>
+        <translation>your name on the service, listed first (default: as for replay)</translation>
+    </message>
+    <message>
+        <source>stampa le cifre e ogni partita come documento JSON</source>
+        <translation>print the figures and every game as a JSON document</translation>
+    </message>
+    <message>
+        <source>stampa le cifre come valori separati da virgole</source>
+        <translation>print the figures as comma-separated values</translation>
+    </message>
+    <message>
+        <source>aggiunge una riga per partita</source>
+        <translation>add one row per game</translation>
+    </message>
+    <message>
+        <source>Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.</source>
+        <translation>Keep every game under your folders in a database and list or count them without replaying.</translation>
+    </message>
+    <message>
+        <source>il database (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite)</source>
+        <translation>the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)</translation>
+    </message>
+    <message>
+        <source>Aggiunge i percorsi alle cartelle dell&apos;archivio e legge le loro partite nuove e cambiate.</source>
+        <translation>Add the paths to the library&apos;s folders and read their new and changed games.</translation>
+    </message>
+    <message>
+        <source>una cartella in cui cercare i *.zrv, o una partita salvata (predefinito: ogni cartella)</source>
+        <translation>a folder searched for *.zrv, or a saved game (default: every folder)</translation>
+    </message>
+    <message>
+        <source>solo le partite giocate da questo giocatore</source>
+        <translation>only the games this player played</translation>
+    </message>
+    <message>
+        <source>solo le partite in cui questo giocatore era compagno del --player (predefinito: tuo compagno)</source>
+        <translation>only the games where this player sat beside the --player (default: beside you)</translation>
+    </message>
+    <message>
+        <source>solo le partite in cui questo giocatore era avversario del --player (predefinito: tuo avversario)</source>
+        <translation>only the games where this player sat against the --player (default: against you)</translation>
+    </message>
+    <message>
+        <source>solo le partite salvate in questo giorno o dopo</source>
+        <translation>only the games saved on this day or after</translation>
+    </message>
+    <message>
+        <source>solo le partite salvate in questo giorno o prima</source>
+        <translation>only the games saved on this day or before</translation>
+    </message>
+    <message>
+        <source>stampa un documento JSON</source>
+        <translation>print a JSON document</translation>
+    </message>
+    <message>
+        <source>Elenca le partite dell&apos;archivio, dalla più recente.</source>
+        <translation>List the library&apos;s games, newest first.</translation>
+    </message>
+    <message>
+        <source>Stampa le cifre di ogni giocatore sulle partite dell&apos;archivio, come stats.</source>
+        <translation>Print each player&apos;s figures over the library&apos;s games, as stats does.</translation>
+    </message>
+    <message>
+        <source>Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la fine; esce con 1 quando così non supererebbe il controllo della firma, e lo lascia com&apos;era.</source>
+        <translation>Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when that cannot make it pass the signature test, leaving it as it was.</translation>
+    </message>
+</context>
+<context>
     <name>zarvo::DisegnoPosizione</name>
     <message>
         <source>--to %1: le mosse della partita vanno da 0 a %2</source>

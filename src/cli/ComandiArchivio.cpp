@@ -3,10 +3,14 @@
 #include "Parole.h"
 #include "RigaAvanzamento.h"
 #include "Statistiche.h"
+#include "TestoJson.h"
 #include "archivio/Archivio.h"
 #include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
 #include "base/Impostazioni.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
+#include "forme/FormeJson.h"
 
 #include <iostream>
 #include <memory>
@@ -17,12 +21,6 @@ namespace {
 
 constexpr int esitoFatto = 0;
 constexpr int esitoNonScrivibile = 1;
-
-// Paths need not be UTF-8: a byte that is not stands in as U+FFFD.
-std::string testoJson(const nlohmann::json& documento)
-{
-    return documento.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanzamento& avanzamento = {})
 {
@@ -42,7 +40,7 @@ Filtro filtroDi(const FiltroRiga& riga)
 {
     const CampiFiltro campi {riga.giocatore.value_or(""), riga.compagno.value_or(""),
         riga.avversario.value_or(""), riga.dal.value_or(""), riga.al.value_or(""), std::nullopt};
-    return FiltroDaCampi(campi, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
+    return FiltroDaCampi(campi, NomeUtente(riga.utente));
 }
 
 template<typename Lavoro> int protetto(const std::optional<std::string>& db, Lavoro lavoro)
@@ -81,12 +79,13 @@ int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<st
         const EsitoScansione esito
             = percorsi.empty() ? archivio->Aggiorna(avanzamento) : archivio->Aggiungi(percorsi, avanzamento);
         progresso.chiudi();
-        std::cout << Parola("Partite aggiunte: ", "Games added: ") << esito.aggiunte
-                  << Parola(". Aggiornate: ", ". Updated: ") << esito.aggiornate
-                  << Parola(". Rimosse: ", ". Removed: ") << esito.rimosse
-                  << Parola(". File non letti: ", ". Files not read: ") << esito.nonLetti.size() << ".\n";
+        std::cout << Riempi(
+            Parola("zarvo-cli", "Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4."),
+            {Cifre(esito.aggiunte), Cifre(esito.aggiornate), Cifre(esito.rimosse),
+                Cifre(static_cast<long long>(esito.nonLetti.size()))})
+                  << '\n';
         for (const FileNonLetto& file : esito.nonLetti)
-            std::cout << file.file << ": " << Cp1252ToUtf8(file.errore) << '\n';
+            std::cout << file.file << ": " << TestoDelNucleo(file.errore) << '\n';
         return esitoFatto;
     });
 }
@@ -105,7 +104,7 @@ int ArchivioPartite(const std::optional<std::string>& db, const FiltroRiga& riga
                 partita["id"] = archiviata.id;
                 elenco.push_back(std::move(partita));
             }
-            std::cout << testoJson(elenco) << '\n';
+            std::cout << TestoJson(elenco) << '\n';
         } else {
             for (const PartitaArchiviata& archiviata : partite)
                 std::cout << archiviata.id << "  " << RigaPartita(archiviata.partita);
@@ -121,10 +120,9 @@ int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& 
         return esitoNonScrivibile;
     return protetto(db, [&] {
         const Raccolta raccolta = archivio->RaccoltaFiltrata(filtroDi(riga));
-        const Figure figure
-            = CalcolaFigure(raccolta.partite, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
+        const Figure figure = CalcolaFigure(raccolta.partite, NomeUtente(riga.utente));
         if (riga.json)
-            std::cout << testoJson(StatisticheJson(raccolta, figure)) << '\n';
+            std::cout << TestoJson(StatisticheJson(raccolta.partite, raccolta.nonLetti, figure)) << '\n';
         else
             std::cout << StatisticheTabella(raccolta, figure, false);
         return esitoFatto;

@@ -263,14 +263,20 @@ template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, 
 
 } // namespace
 
-void Gioco(Partita& partita, ErrorReport& report)
+void Gioco(Partita& partita, ErrorReport& report, const AvanzamentoAnalisi& avanzamento)
 {
     analizza(partita, report, [&](auto&& riserva, auto&& framma) {
         const Descrittore file(partita.NomeFile, O_RDONLY);
-        riserva(static_cast<std::size_t>(file.lunghezza()));
+        const auto lunghezza = static_cast<std::size_t>(file.lunghezza());
+        riserva(lunghezza);
         std::vector<char> buffer(1 << 16);
-        while (const std::size_t letti = file.leggi(buffer))
+        std::size_t fatti = 0;
+        while (const std::size_t letti = file.leggi(buffer)) {
             framma(std::string_view(buffer.data(), letti));
+            fatti += letti;
+            if (avanzamento)
+                avanzamento(fatti, lunghezza);
+        }
     });
 }
 

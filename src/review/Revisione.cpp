@@ -7,7 +7,6 @@
 #include "log/Partita.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zarvo {
 
@@ -131,9 +130,7 @@ Revisione RivediPartita(const Partita& partita)
     copia.NomiGiocatori = partita.NomiGiocatori;
     copia.NumGiocatori = partita.NumGiocatori;
     copia.Durata = partita.Durata;
-    Revisore revisore;
-    Riproduci(sessione, "", esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-    return std::move(revisore).Risultato(copia);
+    return RiproduciERivedi(sessione, "", esterno).revisione;
 }
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Revisione.h"
+#include "base/Lingua.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ std::string TestoRilievo(const Rilievo& rilievo);
 // reader's letters, for the windows.
 std::string TestoRilievo(
     const Rilievo& rilievo, const TraduciPezzo& traduci, LettereSemi lettere = LettereSemi::Italiane);
+// The line, and the kind's label, in a language from the core's catalogue.
+std::string TestoRilievo(const Rilievo& rilievo, Lingua lingua);
+std::string EtichettaRilievo(TipoRilievo tipo, Lingua lingua);
 
 // A card as the event list writes it: "10C", "AQ", "Joker".
 std::string CartaInLista(Carta carta);

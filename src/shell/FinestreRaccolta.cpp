@@ -85,10 +85,7 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
     if (!cartella.isEmpty()) {
         m_archivio->importa(cartella);
     } else if (nuova) {
-        const QString mie = QDir::home().filePath(QStringLiteral("Le mie partite"));
-        m_archivio->aggiorna(!mostrata.isEmpty() ? cartellaMostrata()
-                : QFileInfo(mie).isDir()         ? mie
-                                                 : QString());
+        m_archivio->aggiorna(!mostrata.isEmpty() ? cartellaMostrata() : LeMiePartite());
     }
     if (!mostrata.isEmpty())
         m_archivio->evidenzia(mostrata);

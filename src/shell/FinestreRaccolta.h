@@ -35,7 +35,7 @@ public:
     // The library's window, or brought to the front; with a folder it adds
     // that one to the library, otherwise the first time it reads the
     // library's folders again, or gives an empty library the shown game's
-    // folder, or "Le mie partite" in the home folder.
+    // folder, or "Le mie partite".
     void mostraArchivio(const QString& cartella = {});
 
     FinestraStatistiche* statistiche() const { return m_statistiche.get(); }

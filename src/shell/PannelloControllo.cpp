@@ -296,10 +296,11 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
         return;
     const std::int32_t NumMosse = m_sessione->partita().NumMosse();
     const std::int32_t mossa = std::min(m_sessione->MossaCorrente(), NumMosse);
-    if (const auto meta = MossaDelComando(comando, m_sessione->indice(), mossa, NumMosse))
+    if (const auto meta
+        = MossaDelComando(comando, m_sessione->indice(), m_revisione.revisione(), mossa, NumMosse)) {
+        m_revisione.chiesto(comando, *meta);
         return m_riproduzione.vaiA(*meta);
-    if (const auto meta = m_revisione.meta(comando, mossa))
-        return m_riproduzione.vaiA(*meta);
+    }
     switch (comando) {
     case ComandoNavigazione::Avanti:
         if (m_riproduzione.inCorso())

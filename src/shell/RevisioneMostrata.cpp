@@ -74,17 +74,10 @@ void RevisioneMostrata::impostaComeLaVidi(bool attiva)
         m_tavolo->copri(attiva ? m_stato : nullptr);
 }
 
-std::optional<std::int32_t> RevisioneMostrata::meta(ComandoNavigazione comando, std::int32_t mossa)
+void RevisioneMostrata::chiesto(ComandoNavigazione comando, std::int32_t meta)
 {
-    const Rilievo* rilievo = nullptr;
-    if (comando == ComandoNavigazione::RilievoSuccessivo)
-        rilievo = m_revisione.Successivo(mossa);
-    else if (comando == ComandoNavigazione::RilievoPrecedente)
-        rilievo = m_revisione.Precedente(mossa);
-    if (!rilievo)
-        return std::nullopt;
-    m_rilievoChiesto = MossaMostrata(*rilievo);
-    return m_rilievoChiesto;
+    if (comando == ComandoNavigazione::RilievoSuccessivo || comando == ComandoNavigazione::RilievoPrecedente)
+        m_rilievoChiesto = meta;
 }
 
 RevisioneMostrata::Nomi RevisioneMostrata::nomeAlSalto(std::int32_t mossa)

@@ -42,10 +42,9 @@ public:
     // The toggle turned by its key or its box: the table repaints at once and the choice is kept.
     void impostaComeLaVidi(bool attiva);
 
-    // N and Shift+N: the move of the next or previous mark from this one,
-    // remembered so that the landing can name it; none for other commands
-    // or where no mark is left.
-    std::optional<std::int32_t> meta(ComandoNavigazione comando, std::int32_t mossa);
+    // A jump asked: by N or Shift+N, the mark's move is remembered so that
+    // the landing can name it.
+    void chiesto(ComandoNavigazione comando, std::int32_t meta);
     // The marks a jump asked by N or Shift+N landed on: the first one's kind,
     // short enough for the status line ("Scarto regalato (+1)"), and every
     // mark's whole line for its tooltip. Empty after any other jump.

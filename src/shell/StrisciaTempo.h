@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/Navigazione.h"
+
 #include <QColor>
 #include <QString>
 #include <QTimer>
@@ -16,29 +18,6 @@ class QToolButton;
 namespace zarvo {
 
 class CursoreMosse;
-
-// Where a key or a button of the strip asks the replay to go.
-enum class ComandoNavigazione
-{
-    Inizio,
-    ManoPrecedente,
-    TurnoPrecedente,
-    Indietro,
-    Avanti,
-    TurnoSuccessivo,
-    ManoSuccessiva,
-    Fine,
-    GiocaOPausa,
-    Punteggio,
-    Riepilogo,
-    Statistiche,
-    // The review: the table as the viewer saw it, the marks one by one, their list.
-    ComeLaVidi,
-    RilievoSuccessivo,
-    RilievoPrecedente,
-    Revisione,
-    Archivio,
-};
 
 // What the buttons that show finished hands have to show where the replay stands.
 struct ManiDaMostrare

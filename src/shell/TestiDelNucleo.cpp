@@ -4,6 +4,7 @@
 #include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
+#include "view/TestiTavolo.h"
 
 #include <QCoreApplication>
 
@@ -43,15 +44,9 @@ std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 
 QString TestoDelTavoloMostrato(const std::string& testo, const ModelloTesto* forma)
 {
-    const auto pezzi = forma ? Pezzi(testo, *forma) : std::nullopt;
-    if (!pezzi)
-        return QString::fromStdString(Cp1252ToUtf8(testo));
-    // The translation is cut and filled as the core does the Italian, in UTF-8.
-    const std::string tradotto
-        = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma->testo()).c_str()).toStdString();
-    std::string mostrato;
-    Scrivi(mostrato, ModelloTesto(tradotto.c_str()), Cp1252ToUtf8((*pezzi)[0]), Cp1252ToUtf8((*pezzi)[1]));
-    return QString::fromStdString(mostrato);
+    return QString::fromStdString(TestoDelTavolo(testo, forma, [](const std::string& modello) {
+        return QCoreApplication::translate(testiTavolo::contesto, modello.c_str()).toStdString();
+    }));
 }
 
 QString EtichettaRilievoMostrata(TipoRilievo tipo)

@@ -9,6 +9,9 @@
 // again in its own sources.
 namespace zarvo::testiTavolo {
 
+// The catalogue's context of every text here.
+inline constexpr const char* contesto = "zarvo::Tavolo";
+
 // The table's fixed labels.
 inline constexpr ModelloTesto mano {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Mano")};
 inline constexpr ModelloTesto di {ZARVO_DA_TRADURRE("zarvo::Tavolo", " di ")};

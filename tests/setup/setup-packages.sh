@@ -15,7 +15,7 @@ programs=(
     Xvfb xvfb-run xauth xdotool import compare
     rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
-    em++ emcmake node npm chromium gzip /usr/bin/python3
+    em++ emcmake node npm chromium gzip /usr/bin/python3 openssl
     /usr/lib/qt6/bin/lupdate
 )
 # What the viewer reads at run time: the card deck and the fonts that stand

@@ -135,6 +135,7 @@ private slots:
     void invioApreLaPartitaAlPostoDellAperta();
     void partitaCopiataCompareDaSola();
     void quelloCheNonSiSorvegliaSiRiguarda();
+    void unaCartellaCollegataSiSorveglia();
     void archivioDanneggiatoRicostruitoEDettoUnaVolta();
     void statisticheDellePartiteDellElenco();
     void risultatoDelGiocatoreFiltrato();
@@ -305,6 +306,23 @@ void ArchivioFinestraTest::quelloCheNonSiSorvegliaSiRiguarda()
     QVERIFY(!futura.tuttoSorvegliato());
     fs::create_directories(dir / "future");
     QTRY_VERIFY_WITH_TIMEOUT(!arriva.isEmpty(), attesaSorveglianza);
+}
+
+// The watcher walks the folders as the library scans them: a game coming
+// into a folder reached through a link is told, as the scan would count it.
+void ArchivioFinestraTest::unaCartellaCollegataSiSorveglia()
+{
+    TempDir dir;
+    fs::create_directories(dir / "partite");
+    fs::create_directories(dir / "fuori");
+    fs::create_directory_symlink(dir / "fuori", dir / "partite" / "collegata");
+    fs::create_directory_symlink(dir / "partite", dir / "partite" / "giro");
+    SorveglianzaCartelle sorveglianza;
+    QSignalSpy cambiate(&sorveglianza, &SorveglianzaCartelle::cambiate);
+    sorveglianza.sorveglia({qt(dir / "partite")});
+    QVERIFY(sorveglianza.tuttoSorvegliato());
+    ScriviFile(dir / "fuori" / "nuova.zrv", "x");
+    QTRY_VERIFY_WITH_TIMEOUT(!cambiate.isEmpty(), attesaSorveglianza);
 }
 
 void ArchivioFinestraTest::archivioDanneggiatoRicostruitoEDettoUnaVolta()
