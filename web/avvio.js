@@ -6,7 +6,7 @@ import { canale, nuovoLavoratore } from './canale.js';
 
 const gioco = new URLSearchParams(location.search).get('game') || null;
 const chiedi = canale(nuovoLavoratore());
-const scaricata = gioco === null ? null : chiedi('scarica', { valore: gioco, base: location.href });
+const scaricata = gioco === null ? null : chiedi('download', { address: gioco, base: location.href });
 // Its failure is told once the page can tell it.
 scaricata?.catch(() => {});
 
