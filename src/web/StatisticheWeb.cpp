@@ -9,6 +9,7 @@
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utime.h>
@@ -79,10 +80,14 @@ std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::st
 
 std::string StatisticheWeb::figure(const std::string& utente) const
 {
-    const Figure figure = CalcolaFigure(m_partite, Utf8ToCp1252(utente));
+    // In the order the headless tool reads a folder's files in: by name.
+    std::vector<RiassuntoPartita> partite = m_partite;
+    std::stable_sort(partite.begin(), partite.end(),
+        [](const RiassuntoPartita& a, const RiassuntoPartita& b) { return a.file < b.file; });
+    const Figure figure = CalcolaFigure(partite, Utf8ToCp1252(utente));
     std::vector<FileNonLetto> nonLetti = m_nonLetti;
     OrdinaNonLetti(nonLetti);
-    return nlohmann::json {{"statistics", StatisticheJson(m_partite, nonLetti, figure)},
+    return nlohmann::json {{"statistics", StatisticheJson(partite, nonLetti, figure)},
         {"columns", ColonneFigureJson(m_lingua)},
         {"texts", {{"players", testi(figure.giocatori)}, {"partnerships", testi(figure.coppie)}}}}
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
