@@ -505,6 +505,14 @@
         <translation>Victory points over time for:</translation>
     </message>
     <message>
+        <source>Condividi</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Collegamento copiato negli appunti.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+    <message>
         <source>Il file è vuoto.</source>
         <translation>The file is empty.</translation>
     </message>

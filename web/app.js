@@ -3,15 +3,18 @@
 import { avvio } from './avvio.js';
 import { canale, nuovoLavoratore } from './canale.js';
 import { T, lingua } from './parole.mjs';
-import { Tavolo, caricaMazzo } from './disegno.js';
+import { ALTEZZA, LARGHEZZA, Tavolo, caricaMazzo } from './disegno.js';
 import { dimenticaAvviso, mostraAvviso } from './avviso.js';
 import { grafico } from './grafici.js';
 import { primePerMillesimo } from './linea.js';
+import { conPartita, dallaPartita, frammento, impostazioni, leggiIndirizzo, ricorda, segnaIndirizzo } from './ricordo.js';
 
 const $ = (selettore) => document.querySelector(selettore);
 const tavolo = new Tavolo($('#tavolo'));
 const parametri = new URLSearchParams(location.search);
-const utente = parametri.get('user') ?? '';
+// The position the address names (its fragment), which a link opens at.
+const ancora = leggiIndirizzo();
+const utente = ancora.utente ?? parametri.get('user') ?? '';
 
 // ---- The workers (see canale.js). The game's own worker answers the
 // table; a second one finds the review's marks and reads the statistics,
@@ -44,7 +47,18 @@ const stato = {
   file: [], // the files given together by the picker: {nome, contenuto, salvata}
   scelto: null, // which of them is shown
   statistiche: null, // their statistics, once read
+  nome: null, // the name of the game shown
+  contenuto: null, // its bytes, for a link that holds it
+  nelFrammento: null, // the game as the address holds it, when it came so: {nome, dati}
 };
+// The settings of the last visit; the address's "as I saw it" before them.
+const ricordate = impostazioni();
+stato.velocita = [0.5, 1, 2, 4].includes(ricordate.velocita) ? ricordate.velocita : 1;
+stato.veloci = ricordate.veloci === true;
+stato.comeLoVidi = ancora.comeLoVidi ?? ricordate.comeLoVidi === true;
+$('#velocita').value = String(stato.velocita);
+$('#veloci').checked = stato.veloci;
+$('#comeLoVidi').checked = stato.comeLoVidi;
 let mazzo = null;
 const mazzoPronto = caricaMazzo('mazzo', avvio.mazzo).then((m) => { mazzo = m; }, () => {});
 
@@ -66,6 +80,7 @@ $('#apri').textContent = T.apri;
 $('#invito').textContent = T.trascina;
 $('#statistiche').textContent = T.statistiche;
 $('#informazioni').textContent = T.informazioni;
+$('#condividi').textContent = T.condividi;
 $('#etichettaVelocita span').textContent = T.velocita;
 $('#etichettaVeloci').textContent = T.veloci;
 $('#etichettaComeLoVidi').textContent = T.comeLoVidi;
@@ -113,9 +128,11 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     }
     esito = true;
     stato.partita = info;
+    stato.nome = nome;
     stato.rilievi = { count: 0, moves: [], ticks: [] };
     $('#invito').hidden = true;
     $('#striscia').hidden = false;
+    $('#condividi').hidden = false;
     $('#titolo').textContent = nome;
     // The table painted before the timeline's ticks are added: painting
     // measures the page, which would lay out a thousand ticks too.
@@ -124,7 +141,9 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     if (info.notice) mostraAvviso(nome, detto.frase, detto.rapporti);
     else dimenticaAvviso();
     const aperta = stato.partita;
-    stato.rilieviPronti = chiediSecondo('open', { bytes: aperto.bytes, name: nome, user: utente, as_seen: false, language: lingua }, [aperto.bytes])
+    stato.contenuto = aperto.bytes;
+    const copia = aperto.bytes.slice(0);
+    stato.rilieviPronti = chiediSecondo('open', { bytes: copia, name: nome, user: utente, as_seen: false, language: lingua }, [copia])
       .then(() => chiediSecondo('marks', { moves: info.num_moves }))
       .then((r) => {
         if (stato.partita !== aperta) return;
@@ -144,6 +163,7 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
 }
 
 async function apriIndirizzo(valore, iniziata = null) {
+  stato.nelFrammento = null;
   mostraAvanzamento(true, undefined, T.scaricamento);
   let nome;
   try {
@@ -169,6 +189,7 @@ function segnaNonLetto(indice, frase) {
 async function apriFile(elenco) {
   const file = [...elenco];
   if (!file.length) return;
+  stato.nelFrammento = null;
   stato.file = await Promise.all(file.map(async (f) => ({ nome: f.name, contenuto: await f.arrayBuffer(), salvata: f.lastModified })));
   stato.statistiche = null;
   const scelta = $('#elenco');
@@ -231,6 +252,26 @@ function mostra(risposta) {
   fallite.title = (risposta.reports ?? []).join('\n\n');
   $('#punteggio').disabled = !risposta.hand_over || stato.gioca;
   $('#riepilogo').disabled = !risposta.hand_over;
+  $('#rilievoRaggiunto').textContent = '';
+  segnaIndirizzo(posizioneMostrata(), stato.nelFrammento);
+}
+
+// The position shown as the address names it: the move, the name of the
+// player whose chair it is seen from, and "as I saw it".
+function posizioneMostrata() {
+  const { move, viewer_seat: seggio } = stato.vista.table;
+  return { mossa: move, utente: stato.partita?.players[seggio - 1], comeLoVidi: stato.comeLoVidi };
+}
+
+// A game the address holds itself, opened as a file would be; a fragment
+// that does not inflate is shown as the bytes it has, which the core tells
+// to be no game.
+async function apriDalFrammento({ nome, dati }) {
+  stato.nelFrammento = { nome, dati };
+  const contenuto = await dallaPartita(dati).catch(() => new TextEncoder().encode(dati).buffer);
+  const aperta = (await apriContenuto(contenuto, nome)) === true;
+  if (!aperta) stato.nelFrammento = null;
+  return aperta;
 }
 
 // The ticks of the timeline (see primePerMillesimo): [thousandth, move,
@@ -344,9 +385,14 @@ function finestraPunteggio(punteggio) {
   return new Promise((fatto) => finestra.addEventListener('close', fatto, { once: true }));
 }
 
+// Each move queued by itself, so that what is asked during play (the
+// rotation, the summary) acts after the move in progress rather than at the
+// pause. A play started again after a pause ends the loop before it.
+let giri = 0;
 async function giocaTutto() {
-  while (stato.gioca && stato.vista.table.move < stato.vista.moves) await avanti();
-  fermaGioco();
+  const giro = ++giri;
+  while (stato.gioca && giro === giri && stato.vista.table.move < stato.vista.moves) await esegui(avanti);
+  if (giro === giri) fermaGioco();
 }
 function aggiornaGioca() {
   const pulsante = $('#gioca');
@@ -369,7 +415,10 @@ async function comando(nome) {
       const rilievo = nome.startsWith('Rilievo');
       if (rilievo) await stato.rilieviPronti;
       const meta = await (rilievo ? chiediSecondo : chiedi)('target', { command: nome, move: stato.vista.table.move });
-      if (meta !== null) await vai(meta);
+      if (meta === null) return;
+      await vai(meta);
+      // The status line names the mark reached, which a touch screen shows no tooltip of.
+      if (rilievo) $('#rilievoRaggiunto').textContent = (await chiediSecondo('marks_at', { move: meta })).map((r) => r.text).join(' · ');
     });
   }
   switch (nome) {
@@ -380,12 +429,13 @@ async function comando(nome) {
     case 'GiocaOPausa':
       stato.gioca = !stato.gioca;
       aggiornaGioca();
-      if (stato.gioca) esegui(giocaTutto);
+      if (stato.gioca) giocaTutto();
       return undefined;
     case 'Ruota': return esegui(async () => mostra(await chiedi('rotate', { as_seen: stato.comeLoVidi })));
     case 'ComeLaVidi':
       stato.comeLoVidi = !stato.comeLoVidi;
       $('#comeLoVidi').checked = stato.comeLoVidi;
+      ricorda({ comeLoVidi: stato.comeLoVidi });
       return esegui(() => vai(stato.vista.table.move));
     case 'Punteggio': {
       const riepilogo = await esegui(() => chiedi('summary'));
@@ -403,11 +453,42 @@ $('#cursore').addEventListener('input', (evento) => {
   stato.gioca = false;
   esegui(async () => { if (Number($('#cursore').value) === mossa) await vai(mossa); });
 });
-$('#velocita').onchange = (evento) => { stato.velocita = Number(evento.target.value); };
-$('#veloci').onchange = (evento) => { stato.veloci = evento.target.checked; };
+$('#velocita').onchange = (evento) => {
+  stato.velocita = Number(evento.target.value);
+  ricorda({ velocita: stato.velocita });
+};
+$('#veloci').onchange = (evento) => {
+  stato.veloci = evento.target.checked;
+  ricorda({ veloci: stato.veloci });
+};
 $('#comeLoVidi').onchange = () => comando('ComeLaVidi');
 $('#statistiche').onclick = () => mostraStatistiche();
 $('#informazioni').onclick = () => $('#finestraInformazioni').showModal();
+
+// "Condividi": a link holding the game, to the phone's share sheet where
+// there is one, else to the clipboard. A link longer than common chat apps
+// take (8000 characters, about a 6 KB compressed game) gives way to the file
+// itself: shared where the sheet takes files, else saved.
+const LINK_MASSIMO = 8000;
+$('#condividi').onclick = async () => {
+  const collegamento = await window.zarvo.link({ game: true });
+  if (!collegamento) return;
+  const file = new File([stato.contenuto], stato.nome, { type: 'application/octet-stream' });
+  try {
+    if (collegamento.length <= LINK_MASSIMO && navigator.share) await navigator.share({ url: collegamento, title: stato.nome });
+    else if (collegamento.length <= LINK_MASSIMO) {
+      await navigator.clipboard.writeText(collegamento);
+      mostraMessaggio(T.copiato, 2000);
+    } else if (navigator.canShare?.({ files: [file] })) await navigator.share({ files: [file], title: stato.nome });
+    else {
+      const salva = Object.assign(document.createElement('a'), { href: URL.createObjectURL(file), download: stato.nome });
+      salva.click();
+      setTimeout(() => URL.revokeObjectURL(salva.href), 1000);
+    }
+  } catch {
+    // The share sheet closed, or the clipboard refused: nothing was shared.
+  }
+};
 
 // The keys: the core's, written as the desktop reads them ("Ctrl+Left",
 // "PgUp", "Shift+N"), matched against the browser's names of the key
@@ -431,15 +512,28 @@ document.addEventListener('keydown', (evento) => {
   comando(nome);
 });
 
-// A swipe across the table goes to the next or previous turn.
+// A swipe across the table with one finger goes to the next or previous
+// turn, a tap to the next move; two fingers pinch and pan the page, the
+// browser's own zoom.
 let inizioTocco = null;
-tavolo.canvas.addEventListener('pointerdown', (evento) => { inizioTocco = [evento.clientX, evento.clientY]; });
+const dita = new Set();
+tavolo.canvas.addEventListener('pointerdown', (evento) => {
+  dita.add(evento.pointerId);
+  inizioTocco = dita.size === 1 ? [evento.clientX, evento.clientY] : null;
+});
+tavolo.canvas.addEventListener('pointercancel', (evento) => {
+  dita.delete(evento.pointerId);
+  inizioTocco = null;
+});
 tavolo.canvas.addEventListener('pointerup', (evento) => {
+  dita.delete(evento.pointerId);
   if (!inizioTocco) return;
   const dx = evento.clientX - inizioTocco[0];
   const dy = evento.clientY - inizioTocco[1];
   inizioTocco = null;
   if (Math.abs(dx) > 50 && Math.abs(dx) > 2 * Math.abs(dy)) comando(dx < 0 ? 'TurnoSuccessivo' : 'TurnoPrecedente');
+  // A finger's tap steps, as the strip's ▶ does; a mouse's click does nothing, as on the desktop.
+  else if (evento.pointerType === 'touch' && Math.hypot(dx, dy) < 10) comando('Avanti');
 });
 
 // ---- The match summary and the statistics.
@@ -545,6 +639,22 @@ window.zarvo = {
   table: () => esegui(async () => stato.vista?.table ?? null),
   statistics: async () => (await leggiStatistiche())?.figures.statistics ?? null,
   commands: () => comandiNucleo,
+  // The table area's box on the screen, in CSS pixels, and its scale.
+  view: () => {
+    const riquadro = tavolo.canvas.getBoundingClientRect();
+    const scale = Math.min(riquadro.width / LARGHEZZA, riquadro.height / ALTEZZA);
+    const [width, height] = [LARGHEZZA * scale, ALTEZZA * scale];
+    return { x: riquadro.x + (riquadro.width - width) / 2, y: riquadro.y + (riquadro.height - height) / 2, width, height, scale };
+  },
+  // The address of the position shown: link() that of the game where it is
+  // (its web address, or the link it came in), link({ game: true }) one
+  // holding the game itself, whatever its length, which needs no web host.
+  link: ({ game = false } = {}) => esegui(async () => {
+    if (!stato.vista) return null;
+    if (!game) return `${location.origin}${location.pathname}${location.search}${frammento(posizioneMostrata(), stato.nelFrammento)}`;
+    const partita = { nome: stato.nome, dati: await conPartita(stato.contenuto) };
+    return `${location.origin}${location.pathname}${frammento(posizioneMostrata(), partita)}`;
+  }),
   jump: (n) => salta(n),
   step: () => esegui(avanti),
   open: (indirizzo) => esegui(() => apriIndirizzo(indirizzo)),
@@ -561,4 +671,14 @@ window.zarvo = {
   }),
   ready: null,
 };
-window.zarvo.ready = avvio.gioco === null ? mazzoPronto.then(() => true) : esegui(() => apriIndirizzo(avvio.gioco, avvio.scaricata));
+// A game by link, at its web address or in the link itself, opens at the move its address names.
+window.zarvo.ready = avvio.gioco === null && !ancora.partita ? mazzoPronto.then(() => true) : esegui(async () => {
+  const aperta = avvio.gioco !== null ? await apriIndirizzo(avvio.gioco, avvio.scaricata) : await apriDalFrammento(ancora.partita);
+  if (aperta && ancora.mossa !== null) await vai(Math.min(ancora.mossa, stato.vista.moves));
+  return aperta;
+});
+avvio.pronta(window.zarvo.ready);
+
+// Kept for offline use and installable (servizio.js); a page opened from a
+// file, or a browser without service workers, goes on without.
+navigator.serviceWorker?.register('servizio.js').catch(() => {});

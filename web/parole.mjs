@@ -83,6 +83,8 @@ export const T = {
   about: Parola("Pagina", "Zarvo rivede le partite di Burraco salvate (file .zrv) mossa per mossa, nel browser. Le carte sono il mazzo «Tigullio International» di Luciano Montanaro (kdegames-card-data-kf5), distribuito con la GNU Lesser General Public License, versione 2 o successiva."),
   tasti: Parola("Pagina", "← → mossa · Ctrl+← → turno · PagSu PagGiù mano · Inizio Fine · Spazio gioca/pausa · P punteggio · V come l'ho vista · N rilievo"),
   vpDi: Parola("Pagina", "Victory point nel tempo di:"),
+  condividi: Parola("Pagina", "Condividi"),
+  copiato: Parola("Pagina", "Collegamento copiato negli appunti."),
 };
 
 // Said by the core only for a file with no bytes at all, a notice no window
