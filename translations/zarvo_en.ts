@@ -305,16 +305,8 @@
         <translation>Drop one or more .zrv files here, or press “Open games…”. The files stay on your computer: nothing is uploaded.</translation>
     </message>
     <message>
-        <source>Lettura delle partite...</source>
-        <translation>Reading the games...</translation>
-    </message>
-    <message>
         <source>Mano %1 di %2 — Mossa %3 di %4</source>
         <translation>Hand %1 of %2 — Move %3 of %4</translation>
-    </message>
-    <message>
-        <source>Inizio</source>
-        <translation>Start</translation>
     </message>
     <message>
         <source>Mano precedente</source>
@@ -329,10 +321,6 @@
         <translation>One move back</translation>
     </message>
     <message>
-        <source>Singola mossa</source>
-        <translation>Single move</translation>
-    </message>
-    <message>
         <source>Turno successivo</source>
         <translation>Next turn</translation>
     </message>
@@ -345,28 +333,12 @@
         <translation>End</translation>
     </message>
     <message>
-        <source>Tutta la partita</source>
-        <translation>Whole game</translation>
-    </message>
-    <message>
-        <source>Pausa</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>Gioca</source>
         <translation>Play</translation>
     </message>
     <message>
-        <source>Ruota i giocatori in senso antiorario</source>
-        <translation>Turn the players counter-clockwise</translation>
-    </message>
-    <message>
         <source>Velocità</source>
         <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Mosse veloci</source>
-        <translation>Fast moves</translation>
     </message>
     <message>
         <source>Punteggio</source>
@@ -375,10 +347,6 @@
     <message>
         <source>Riepilogo</source>
         <translation>Summary</translation>
-    </message>
-    <message>
-        <source>Statistiche</source>
-        <translation>Statistics</translation>
     </message>
     <message>
         <source>Come l&apos;ho vista (V)</source>
@@ -395,26 +363,6 @@
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Gioco</source>
-        <translation>Us</translation>
-    </message>
-    <message>
-        <source>Avversari</source>
-        <translation>Them</translation>
-    </message>
-    <message>
-        <source>Mano %1</source>
-        <translation>Hand %1</translation>
-    </message>
-    <message>
-        <source>Partita</source>
-        <translation>Match</translation>
-    </message>
-    <message>
-        <source>Mano %1 di %2</source>
-        <translation>Hand %1 of %2</translation>
     </message>
     <message>
         <source>Giocatori</source>
@@ -489,20 +437,12 @@
         <translation>%1 — not read: %2</translation>
     </message>
     <message>
-        <source>Si è verificato un errore</source>
-        <translation>An error occurred</translation>
-    </message>
-    <message>
         <source>Zarvo rivede le partite di Burraco salvate (file .zrv) mossa per mossa, nel browser. Le carte sono il mazzo «Tigullio International» di Luciano Montanaro (kdegames-card-data-kf5), distribuito con la GNU Lesser General Public License, versione 2 o successiva.</source>
         <translation>Zarvo replays saved Burraco games (.zrv files) move by move, in the browser. The cards are the “Tigullio International” deck by Luciano Montanaro (kdegames-card-data-kf5), distributed under the GNU Lesser General Public License, version 2 or later.</translation>
     </message>
     <message>
         <source>← → mossa · Ctrl+← → turno · PagSu PagGiù mano · Inizio Fine · Spazio gioca/pausa · P punteggio · V come l&apos;ho vista · N rilievo</source>
         <translation>← → move · Ctrl+← → turn · PgUp PgDn hand · Home End · Space play/pause · P score · V as I saw it · N mark</translation>
-    </message>
-    <message>
-        <source>Victory point nel tempo di:</source>
-        <translation>Victory points over time for:</translation>
     </message>
     <message>
         <source>Condividi</source>

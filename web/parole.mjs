@@ -1,8 +1,10 @@
 // The page's own words, in Italian as the program speaks. Their English is
 // kept with every other text of Zarvo in translations/zarvo_en.ts, under
-// the context "Pagina"; the build turns that catalogue into zarvo_en.json,
-// which the page reads when it speaks English. The catalogue's update reads
-// Parola("Pagina", "...") as it reads the headless tool's words, so each is
+// the context "Pagina", or under the desktop window's own where the window
+// says the same, so that both faces say it alike; the build turns that
+// catalogue into zarvo_en.json, which the page reads when it speaks English.
+// The catalogue's update reads Parola("Pagina", "...") as it reads the
+// headless tool's words, so each is
 // written so, a literal in double quotes (this file is read as C++ by it,
 // hence its own extension and no other kind of string).
 // The core's texts (the table, the reports, the score rows, the marks, the
@@ -33,34 +35,34 @@ export const T = {
   titolo: Parola("Pagina", "Zarvo — partite di Burraco"),
   apri: Parola("Pagina", "Apri partite…"),
   trascina: Parola("Pagina", "Trascina qui uno o più file .zrv, oppure premi «Apri partite…». I file restano sul tuo computer: niente viene inviato."),
-  lettura: Parola("Pagina", "Lettura delle partite..."),
+  lettura: Parola("zarvo::FinestraStatistiche", "Lettura delle partite..."),
   stato: (mano, mani, mossa, mosse) => riempi(Parola("Pagina", "Mano %1 di %2 — Mossa %3 di %4"), mano, mani, mossa, mosse),
-  inizio: Parola("Pagina", "Inizio"),
+  inizio: Parola("zarvo::Tavolo", "Inizio"),
   manoPrecedente: Parola("Pagina", "Mano precedente"),
   turnoPrecedente: Parola("Pagina", "Turno precedente"),
   indietro: Parola("Pagina", "Una mossa indietro"),
-  avanti: Parola("Pagina", "Singola mossa"),
+  avanti: Parola("zarvo::PannelloControllo", "Singola mossa"),
   turnoSuccessivo: Parola("Pagina", "Turno successivo"),
   manoSuccessiva: Parola("Pagina", "Mano successiva"),
   fine: Parola("Pagina", "Fine"),
-  gioca: Parola("Pagina", "Tutta la partita"),
-  pausa: Parola("Pagina", "Pausa"),
+  gioca: Parola("zarvo::PannelloControllo", "Tutta la partita"),
+  pausa: Parola("zarvo::PannelloControllo", "Pausa"),
   giocaBreve: Parola("Pagina", "Gioca"),
-  ruota: Parola("Pagina", "Ruota i giocatori in senso antiorario"),
+  ruota: Parola("zarvo::PannelloControllo", "Ruota i giocatori in senso antiorario"),
   velocita: Parola("Pagina", "Velocità"),
-  veloci: Parola("Pagina", "Mosse veloci"),
+  veloci: Parola("zarvo::PannelloControllo", "Mosse veloci"),
   punteggio: Parola("Pagina", "Punteggio"),
   riepilogo: Parola("Pagina", "Riepilogo"),
-  statistiche: Parola("Pagina", "Statistiche"),
+  statistiche: Parola("zarvo::FinestraStatistiche", "Statistiche"),
   comeLoVidi: Parola("Pagina", "Come l'ho vista (V)"),
   prossimoRilievo: Parola("Pagina", "Rilievo successivo (N)"),
   informazioni: Parola("Pagina", "Informazioni"),
   chiudi: Parola("Pagina", "Chiudi"),
-  gioco: Parola("Pagina", "Gioco"),
-  avversari: Parola("Pagina", "Avversari"),
-  mano: (n) => riempi(Parola("Pagina", "Mano %1"), n),
-  partita: Parola("Pagina", "Partita"),
-  manoDi: (n, d) => riempi(Parola("Pagina", "Mano %1 di %2"), n, d),
+  gioco: Parola("zarvo::FinestraRiepilogo", "Gioco"),
+  avversari: Parola("zarvo::FinestraRiepilogo", "Avversari"),
+  mano: (n) => riempi(Parola("zarvo::FinestraRiepilogo", "Mano %1"), n),
+  partita: Parola("zarvo::FinestraRiepilogo", "Partita"),
+  manoDi: (n, d) => riempi(Parola("zarvo::FinestraPunteggio", "Mano %1 di %2"), n, d),
   giocatori: Parola("Pagina", "Giocatori"),
   coppie: Parola("Pagina", "Coppie"),
   nonLetti: Parola("Pagina", "File non letti"),
@@ -79,10 +81,10 @@ export const T = {
   richiamaAvviso: Parola("Pagina", "Mostra di nuovo l'ultimo avviso"),
   nonLetto: (nome, perche) => riempi(Parola("Pagina", "%1 — non letta: %2"), nome, perche),
   // The core itself failed (out of memory, say): it has no sentence to give.
-  erroreNucleo: Parola("Pagina", "Si è verificato un errore"),
+  erroreNucleo: Parola("zarvo::FinestraErrore", "Si è verificato un errore"),
   about: Parola("Pagina", "Zarvo rivede le partite di Burraco salvate (file .zrv) mossa per mossa, nel browser. Le carte sono il mazzo «Tigullio International» di Luciano Montanaro (kdegames-card-data-kf5), distribuito con la GNU Lesser General Public License, versione 2 o successiva."),
   tasti: Parola("Pagina", "← → mossa · Ctrl+← → turno · PagSu PagGiù mano · Inizio Fine · Spazio gioca/pausa · P punteggio · V come l'ho vista · N rilievo"),
-  vpDi: Parola("Pagina", "Victory point nel tempo di:"),
+  vpDi: Parola("zarvo::FinestraStatistiche", "Victory point nel tempo di:"),
   condividi: Parola("Pagina", "Condividi"),
   copiato: Parola("Pagina", "Collegamento copiato negli appunti."),
 };
