@@ -305,6 +305,10 @@
         <translation>Drop one or more .zrv files here, or press “Open games…”. The files stay on your computer: nothing is uploaded.</translation>
     </message>
     <message>
+        <source>Premi «Apri partite…» e scegli uno o più file .zrv. I file restano sul tuo telefono: niente viene inviato.</source>
+        <translation>Press “Open games…” and choose one or more .zrv files. The files stay on your phone: nothing is uploaded.</translation>
+    </message>
+    <message>
         <source>Mano %1 di %2 — Mossa %3 di %4</source>
         <translation>Hand %1 of %2 — Move %3 of %4</translation>
     </message>

@@ -77,7 +77,7 @@ function esegui(lavoro) {
 // ---- Texts of the page.
 document.title = T.titolo;
 $('#apri').textContent = T.apri;
-$('#invito').textContent = T.trascina;
+$('#invito').textContent = matchMedia('(pointer: coarse)').matches ? T.scegli : T.trascina;
 $('#statistiche').textContent = T.statistiche;
 $('#informazioni').textContent = T.informazioni;
 $('#condividi').textContent = T.condividi;
@@ -678,6 +678,12 @@ window.zarvo.ready = avvio.gioco === null && !ancora.partita ? mazzoPronto.then(
   return aperta;
 });
 avvio.pronta(window.zarvo.ready);
+
+// The installed page opens the ".zrv" files the system hands it (the
+// manifest's file_handlers), as the picker's.
+window.launchQueue?.setConsumer(async ({ files }) => {
+  if (files.length) await apriFile(await Promise.all(files.map((maniglia) => maniglia.getFile())));
+});
 
 // Kept for offline use and installable (servizio.js); a page opened from a
 // file, or a browser without service workers, goes on without.

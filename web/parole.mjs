@@ -35,6 +35,8 @@ export const T = {
   titolo: Parola("Pagina", "Zarvo — partite di Burraco"),
   apri: Parola("Pagina", "Apri partite…"),
   trascina: Parola("Pagina", "Trascina qui uno o più file .zrv, oppure premi «Apri partite…». I file restano sul tuo computer: niente viene inviato."),
+  // A touch screen has nothing to drop files with.
+  scegli: Parola("Pagina", "Premi «Apri partite…» e scegli uno o più file .zrv. I file restano sul tuo telefono: niente viene inviato."),
   lettura: Parola("zarvo::FinestraStatistiche", "Lettura delle partite..."),
   stato: (mano, mani, mossa, mosse) => riempi(Parola("Pagina", "Mano %1 di %2 — Mossa %3 di %4"), mano, mani, mossa, mosse),
   inizio: Parola("zarvo::Tavolo", "Inizio"),

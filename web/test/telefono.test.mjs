@@ -59,6 +59,8 @@ for (const { larghezza, altezza, scala } of [{ larghezza: 390, altezza: 844, sca
     // Inside the screen.
     assert.ok(vista.x >= 0 && vista.y >= 0 && vista.x + vista.width <= larghezza + 0.5 && vista.y + vista.height <= altezza + 0.5, JSON.stringify(vista));
     assert.deepEqual(await bersagliPiccoli(pagina), []);
+    // The invitation asks for the picker: a phone has nothing to drop files with.
+    assert.match(await pagina.textContent('#invito'), /^Premi «Apri partite…»/);
     assert.deepEqual(pagina.errori, []);
     await contesto.close();
   });
