@@ -12,6 +12,8 @@ async function elenco() {
     const risposta = await caches.match(new URL('elenco.json', base)) ?? await fetch(new URL('elenco.json', base));
     return new Set((await risposta.clone().json()).map((file) => new URL(file, base).href));
   })();
+  // Asked again next time when it could not be had.
+  pagina.catch(() => { pagina = null; });
   return pagina;
 }
 
