@@ -518,6 +518,177 @@
     </message>
 </context>
 <context>
+    <name>Pagina</name>
+    <message>
+        <source>Zarvo — partite di Burraco</source>
+        <translation>Zarvo — Burraco games</translation>
+    </message>
+    <message>
+        <source>Apri partite…</source>
+        <translation>Open games…</translation>
+    </message>
+    <message>
+        <source>Trascina qui uno o più file .zrv, oppure premi «Apri partite…». I file restano sul tuo computer: niente viene inviato.</source>
+        <translation>Drop one or more .zrv files here, or press “Open games…”. The files stay on your computer: nothing is uploaded.</translation>
+    </message>
+    <message>
+        <source>Premi «Apri partite…» e scegli uno o più file .zrv. I file restano sul tuo telefono: niente viene inviato.</source>
+        <translation>Press “Open games…” and choose one or more .zrv files. The files stay on your phone: nothing is uploaded.</translation>
+    </message>
+    <message>
+        <source>Mano %1 di %2 — Mossa %3 di %4</source>
+        <translation>Hand %1 of %2 — Move %3 of %4</translation>
+    </message>
+    <message>
+        <source>Mano precedente</source>
+        <translation>Previous hand</translation>
+    </message>
+    <message>
+        <source>Turno precedente</source>
+        <translation>Previous turn</translation>
+    </message>
+    <message>
+        <source>Una mossa indietro</source>
+        <translation>One move back</translation>
+    </message>
+    <message>
+        <source>Turno successivo</source>
+        <translation>Next turn</translation>
+    </message>
+    <message>
+        <source>Mano successiva</source>
+        <translation>Next hand</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Punteggio</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Come l&apos;ho vista (V)</source>
+        <translation>As I saw it (V)</translation>
+    </message>
+    <message>
+        <source>Rilievo successivo (N)</source>
+        <translation>Next mark (N)</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Giocatori</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Coppie</source>
+        <translation>Partnerships</translation>
+    </message>
+    <message>
+        <source>File non letti</source>
+        <translation>Files not read</translation>
+    </message>
+    <message>
+        <source>Nessuna mano è ancora finita.</source>
+        <translation>No hand has ended yet.</translation>
+    </message>
+    <message>
+        <source>%1 mosse non riuscite</source>
+        <translation>%1 moves failed</translation>
+    </message>
+    <message>
+        <source>La partita %1 non può essere scaricata: %2</source>
+        <translation>The game %1 cannot be downloaded: %2</translation>
+    </message>
+    <message>
+        <source>il server risponde %1 (%2).</source>
+        <translation>the server answers %1 (%2).</translation>
+    </message>
+    <message>
+        <source>il server risponde %1.</source>
+        <translation>the server answers %1.</translation>
+    </message>
+    <message>
+        <source>il suo server non permette a questa pagina di leggerla (CORS).</source>
+        <translation>its server does not let this page read it (CORS).</translation>
+    </message>
+    <message>
+        <source>il server non risponde (errore di rete).</source>
+        <translation>the server cannot be reached (network error).</translation>
+    </message>
+    <message>
+        <source>lo scaricamento si è interrotto.</source>
+        <translation>the download broke off.</translation>
+    </message>
+    <message>
+        <source>questa pagina legge partite solo dal proprio sito o da indirizzi https.</source>
+        <translation>this page reads games only from its own site or from https addresses.</translation>
+    </message>
+    <message>
+        <source>l&apos;indirizzo non è valido.</source>
+        <translation>the address is not valid.</translation>
+    </message>
+    <message>
+        <source>Scaricamento...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Analisi della partita...</source>
+        <translation>Reading the game...</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo l&apos;ultimo avviso</source>
+        <translation>Show the last notice again</translation>
+    </message>
+    <message>
+        <source>%1 — non letta: %2</source>
+        <translation>%1 — not read: %2</translation>
+    </message>
+    <message>
+        <source>Zarvo rivede le partite di Burraco salvate (file .zrv) mossa per mossa, nel browser. Le carte sono il mazzo «Tigullio International» di Luciano Montanaro (kdegames-card-data-kf5), distribuito con la GNU Lesser General Public License, versione 2 o successiva.</source>
+        <translation>Zarvo replays saved Burraco games (.zrv files) move by move, in the browser. The cards are the “Tigullio International” deck by Luciano Montanaro (kdegames-card-data-kf5), distributed under the GNU Lesser General Public License, version 2 or later.</translation>
+    </message>
+    <message>
+        <source>← → mossa · Ctrl+← → turno · PagSu PagGiù mano · Inizio Fine · Spazio gioca/pausa · P punteggio · V come l&apos;ho vista · N rilievo</source>
+        <translation>← → move · Ctrl+← → turn · PgUp PgDn hand · Home End · Space play/pause · P score · V as I saw it · N mark</translation>
+    </message>
+    <message>
+        <source>Condividi</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Collegamento copiato negli appunti.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Il file è vuoto.</source>
+        <translation>The file is empty.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Archivio partite...	F4</source>

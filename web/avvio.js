@@ -6,11 +6,18 @@ import { canale, nuovoLavoratore } from './canale.js';
 
 const gioco = new URLSearchParams(location.search).get('game') || null;
 const chiedi = canale(nuovoLavoratore());
-const scaricata = gioco === null ? null : chiedi('scarica', { valore: gioco, base: location.href });
+const scaricata = gioco === null ? null : chiedi('download', { address: gioco, base: location.href });
 // Its failure is told once the page can tell it.
 scaricata?.catch(() => {});
 
+// The page's face for scripts is there from the start: until the page has
+// its words (English ones are fetched before anything is shown), it only
+// tells when it is ready, as the whole one does once it replaces it.
+let pronta;
+window.zarvo = { ready: new Promise((fatto) => { pronta = fatto; }) };
+
 export const avvio = {
+  pronta,
   chiedi,
   mazzo: [fetch('mazzo/carte.json'), fetch('mazzo/carte.png')],
   gioco,

@@ -2,7 +2,7 @@
 // sentence first, the reports for the staff under "Dettagli". It leaves the
 // table usable behind it: its button or Esc closes it, and the strip's
 // button brings the last one back while the game is open.
-import { T } from './testi.js';
+import { T } from './parole.mjs';
 
 const riquadro = document.querySelector('#avviso');
 const chiudi = riquadro.querySelector('.chiudi');
@@ -13,9 +13,6 @@ chiudi.setAttribute('aria-label', T.chiudi);
 dettagli.querySelector('summary').textContent = T.dettagli;
 richiamo.title = T.richiamaAvviso;
 richiamo.setAttribute('aria-label', T.richiamaAvviso);
-
-// The sentence the core chose for a file, in the page's language.
-export const fraseAvviso = (avviso) => T.avvisiFile[avviso.chiave] ?? avviso.testo;
 
 export function mostraAvviso(file, frase, rapporti = []) {
   riquadro.querySelector('.file').textContent = file;

@@ -4,20 +4,20 @@
 export function canale(lavoratore) {
   const inAttesa = new Map();
   let ultimoId = 0;
-  const chiedi = (comando, argomenti = {}, trasferiti = []) => {
+  const chiedi = (command, argomenti = {}, trasferiti = []) => {
     const id = ++ultimoId;
     return new Promise((risolvi, rifiuta) => {
       inAttesa.set(id, { risolvi, rifiuta });
-      lavoratore.postMessage({ id, comando, argomenti }, trasferiti);
+      lavoratore.postMessage({ id, command, arguments: argomenti }, trasferiti);
     });
   };
   chiedi.suAvanzamento = null;
   lavoratore.onmessage = ({ data }) => {
-    if ('avanzamento' in data) return chiedi.suAvanzamento?.(data.avanzamento);
+    if ('progress' in data) return chiedi.suAvanzamento?.(data.progress);
     const { risolvi, rifiuta } = inAttesa.get(data.id);
     inAttesa.delete(data.id);
-    if ('errore' in data) rifiuta(Object.assign(new Error(data.errore), { nome: data.nome, perche: data.perche }));
-    else risolvi('valore' in data ? data.valore : JSON.parse(data.risposta));
+    if ('error' in data) rifiuta(Object.assign(new Error(data.error), { nome: data.name, perche: data.why }));
+    else risolvi('value' in data ? data.value : JSON.parse(data.answer));
     return undefined;
   };
   return chiedi;

@@ -1,7 +1,7 @@
 // A game named by an address, as the worker of the core downloads it: where
 // to fetch it from, its bytes with the fraction read so far, the name it is
 // shown under, and, when it cannot be read, which failure it was and why,
-// as the key of the page's text that says it (testi.js, "rete..."). base is
+// as the key of the page's text that says it (parole.mjs, "rete..."). base is
 // the page's address, which a relative address, and the page's own site,
 // are taken from.
 

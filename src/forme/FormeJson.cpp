@@ -1,10 +1,12 @@
 #include "FormeJson.h"
 
 #include "base/Cp1252.h"
+#include "base/Traduzione.h"
 #include "engine/Riproduzione.h"
 #include "forme/PosizioneJson.h"
 #include "log/Partita.h"
 #include "review/TestiRilievi.h"
+#include "scoring/ManoSegnata.h"
 #include "scoring/VociPunteggio.h"
 #include "stats/ColonneFigure.h"
 
@@ -39,6 +41,23 @@ nlohmann::json figureJson(const FigureGiocatore& figure)
     for (const ColonnaFigure& c : ColonneFigure())
         json[c.chiave] = nlohmann::json::parse(c.valore(figure));
     return json;
+}
+
+// One row of the score window: its item, its caption in the language.
+nlohmann::json rigaPunteggio(const char* chiave, const char* didascalia, Lingua lingua)
+{
+    return {{"key", chiave}, {"caption", std::string(Traduci(lingua, contestoPunteggio, didascalia))}};
+}
+
+// The names of each side, the viewer's side first, as the score window heads its columns.
+nlohmann::json nomiDeiLati(const Partita& partita, std::int32_t PosizioneMia)
+{
+    std::array<nlohmann::json, 2> lati = {nlohmann::json::array(), nlohmann::json::array()};
+    for (int seggio = 1; seggio <= partita.NomiGiocatori.conta(); ++seggio)
+        if (seggio <= std::max(partita.NumGiocatori, 2))
+            lati[LatoDelSeggio(seggio)].push_back(Cp1252ToUtf8(partita.NomiGiocatori(seggio)));
+    const std::size_t noi = LatoDelSeggio(PosizioneMia);
+    return nlohmann::json::array({lati[noi], lati[1 - noi]});
 }
 
 } // namespace
@@ -148,6 +167,16 @@ nlohmann::json SerieVictoryPointJson(
     return serie;
 }
 
+nlohmann::json ColonneFigureJson(Lingua lingua)
+{
+    auto colonne = nlohmann::json::array();
+    for (const ColonnaFigure& c : ColonneFigure())
+        colonne.push_back(
+            {{"key", c.chiave}, {"title", std::string(Traduci(lingua, "ColonneFigure", c.titolo))},
+                {"description", std::string(Traduci(lingua, "ColonneFigure", c.descrizione))}});
+    return colonne;
+}
+
 nlohmann::json StatisticheJson(const std::vector<RiassuntoPartita>& partite,
     const std::vector<FileNonLetto>& nonLetti, const Figure& figure)
 {
@@ -169,6 +198,87 @@ nlohmann::json StatisticheJson(const std::vector<RiassuntoPartita>& partite,
         {"partnerships", coppie},
         {"unreadable", NonLettiJson(nonLetti)},
     };
+}
+
+nlohmann::json PunteggioManoJson(
+    const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata, Lingua lingua)
+{
+    const auto punteggio = DalPuntoDiVista(mano.perLato, PosizioneMia);
+    const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
+    auto righe = nlohmann::json::array();
+    for (const VocePunteggio& voce : VociPunteggio()) {
+        nlohmann::json riga = rigaPunteggio(voce.nome, voce.didascalia, lingua);
+        riga["noi"] = voce.mostrato(punteggio[0]);
+        riga["loro"] = voce.mostrato(punteggio[1]);
+        righe.push_back(std::move(riga));
+    }
+    nlohmann::json totali = rigaPunteggio("TotalePartita", didascaliaTotalePartita, lingua);
+    totali["noi"] = totale[0];
+    totali["loro"] = totale[1];
+    righe.push_back(std::move(totali));
+    nlohmann::json victoryPoint = nullptr;
+    if (mano.victoryPoint) {
+        const auto vp = DalPuntoDiVista(*mano.victoryPoint, PosizioneMia);
+        victoryPoint = {{"noi", vp[0]}, {"loro", vp[1]}};
+        nlohmann::json riga = rigaPunteggio("VictoryPoint", didascaliaVictoryPoint, lingua);
+        riga.update(victoryPoint);
+        righe.push_back(std::move(riga));
+    }
+    return {{"hand", mano.numero}, {"hands", Durata}, {"rows", righe}, {"victory_points", victoryPoint}};
+}
+
+nlohmann::json RiepilogoJson(
+    const Partita& partita, std::int32_t PosizioneMia, const std::vector<ManoSegnata>& finite, Lingua lingua)
+{
+    const RiepilogoMani mani(finite);
+    const std::vector<ColonnaRiepilogo> colonne
+        = mani.vuoto() ? std::vector<ColonnaRiepilogo> {} : mani.colonne(PosizioneMia);
+    const auto vp = mani.victoryPoint(PosizioneMia);
+    auto intestazioni = nlohmann::json::array();
+    for (const ColonnaRiepilogo& colonna : colonne)
+        intestazioni.push_back({{"hand", colonna.mano}});
+    auto righe = nlohmann::json::array();
+    for (const VocePunteggio& voce : VociPunteggio()) {
+        nlohmann::json riga = rigaPunteggio(voce.nome, voce.didascalia, lingua);
+        auto valori = nlohmann::json::array();
+        for (const ColonnaRiepilogo& colonna : colonne)
+            valori.push_back({voce.mostrato(colonna.punteggio[0]), voce.mostrato(colonna.punteggio[1])});
+        riga["values"] = std::move(valori);
+        righe.push_back(std::move(riga));
+    }
+    nlohmann::json totali = rigaPunteggio("TotalePartita", didascaliaTotalePartita, lingua);
+    totali["values"] = nlohmann::json::array();
+    for (const ColonnaRiepilogo& colonna : colonne)
+        totali["values"].push_back({colonna.totale[0], colonna.totale[1]});
+    righe.push_back(std::move(totali));
+    if (vp) {
+        // Only the match's column has them.
+        nlohmann::json riga = rigaPunteggio("VictoryPoint", didascaliaVictoryPoint, lingua);
+        riga["values"] = nlohmann::json::array();
+        for (const ColonnaRiepilogo& colonna : colonne)
+            riga["values"].push_back(
+                colonna.mano == 0 ? nlohmann::json {(*vp)[0], (*vp)[1]} : nlohmann::json(nullptr));
+        righe.push_back(std::move(riga));
+    }
+    return {
+        {"sides", nomiDeiLati(partita, PosizioneMia)},
+        {"columns", intestazioni},
+        {"rows", righe},
+        {"victory_points", vp ? nlohmann::json {(*vp)[0], (*vp)[1]} : nlohmann::json(nullptr)},
+        {"last_hand",
+            finite.empty() ? nlohmann::json(nullptr)
+                           : PunteggioManoJson(finite.back(), PosizioneMia, partita.Durata, lingua)},
+    };
+}
+
+nlohmann::json RigheRilieviJson(const std::vector<RigaRilievi>& righe, Lingua lingua)
+{
+    auto elenco = nlohmann::json::array();
+    for (const RigaRilievi& riga : righe)
+        elenco.push_back({{"kind", NomeJsonRilievo(riga.tipo)},
+            {"label", Cp1252ToUtf8(EtichettaRilievo(riga.tipo, lingua))},
+            {"player", Cp1252ToUtf8(riga.giocatore)}, {"per_hand", riga.perMano}, {"total", riga.totale}});
+    return elenco;
 }
 
 nlohmann::ordered_json RilievoJson(const Rilievo& rilievo, std::optional<Lingua> testi)

@@ -6,6 +6,7 @@
 #include "review/Revisione.h"
 #include "stats/Figure.h"
 #include "stats/LetturaPartita.h"
+#include "stats/RiepilogoMani.h"
 
 #include <cstdint>
 #include <ctime>
@@ -56,10 +57,36 @@ nlohmann::json NonLettiJson(const std::vector<FileNonLetto>& nonLetti);
 nlohmann::json SerieVictoryPointJson(
     const std::vector<RiassuntoPartita>& partite, const std::string& giocatore);
 
+// The columns of the figures in their order: "key" (the member of each
+// player's figures), "title" and "description" in the language.
+nlohmann::json ColonneFigureJson(Lingua lingua);
+
 // "zarvo-cli stats --json": "games", "players" (each with its figures under
 // the columns' keys and "vp_series"), "partnerships" and "unreadable".
 nlohmann::json StatisticheJson(const std::vector<RiassuntoPartita>& partite,
     const std::vector<FileNonLetto>& nonLetti, const Figure& figure);
+
+// The score window of a hand seen from a seat: the "hand" and the "hands"
+// of the match, its "rows" as the window lists them ("key", the "caption"
+// in the language, "noi" and "loro" as shown: a penalty negative), then the
+// match totals and, once the match is over, the victory points, which
+// "victory_points" gives too ({"noi", "loro"}, else null).
+nlohmann::json PunteggioManoJson(
+    const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata, Lingua lingua);
+
+// The match summary seen from a seat, after the hands finished so far: the
+// "sides" (the names of each, the viewer's first), a column per hand and
+// one for the match ("hand", 0 for the match), the "rows" as the score
+// window's ("key", "caption", "values": [noi, loro] per column; the victory
+// points only in the match's column, once it is over), "victory_points"
+// ([noi, loro] or null) and "last_hand", the score window of the last hand
+// finished (or null).
+nlohmann::json RiepilogoJson(
+    const Partita& partita, std::int32_t PosizioneMia, const std::vector<ManoSegnata>& finite, Lingua lingua);
+
+// The summary's rows of marks: "kind", its "label" in the language,
+// "player", "per_hand" in the order of the hands asked for, "total".
+nlohmann::json RigheRilieviJson(const std::vector<RigaRilievi>& righe, Lingua lingua);
 
 // A player's tally of marks as the members of a JSON object, every counter.
 template<typename Json> void AggiungiConteggio(Json& oggetto, const ConteggioRilievi& conteggio)

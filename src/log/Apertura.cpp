@@ -92,15 +92,15 @@ TestoAvviso DescriviAvviso(AvvisoFile avviso)
 {
     switch (avviso) {
     case AvvisoFile::Vuoto:
-        return {"vuoto", testoFileVuoto};
+        return {"vuoto", testoFileVuoto, "Pagina"};
     case AvvisoFile::NonPartita:
-        return {"nonPartita", testoFileCorrotto};
+        return {"nonPartita", testoFileCorrotto, "zarvo::TestiDelNucleo"};
     case AvvisoFile::NessunaMossa:
-        return {"nessunaMossa", testoNessunaMossa};
+        return {"nessunaMossa", testoNessunaMossa, "zarvo::PannelloControllo"};
     case AvvisoFile::Assente:
-        return {"assente", testoFileInesistente};
+        return {"assente", testoFileInesistente, "zarvo::TestiDelNucleo"};
     case AvvisoFile::Errore:
-        return {"errore", testoErrore};
+        return {"errore", testoErrore, "zarvo::FinestraErrore"};
     case AvvisoFile::Nessuno:
         break;
     }

@@ -42,12 +42,14 @@ enum class AvvisoFile
 // The notice for partita after its opening ended in esito and, once it was
 // accepted, its analysis; segnalato tells whether either reported an error.
 AvvisoFile AvvisoDelFile(EsitoApertura esito, const Partita& partita, bool segnalato);
-// The sentence, Windows-1252, and its name for the faces that show it in
-// another language; both empty for Nessuno.
+// The sentence, Windows-1252, its name, and the context the catalogue
+// files its translation under (the window that says it, or the page, the
+// only face that says that a file is empty); all empty for Nessuno.
 struct TestoAvviso
 {
     std::string_view chiave;
     std::string_view testo;
+    std::string_view contesto;
 };
 TestoAvviso DescriviAvviso(AvvisoFile avviso);
 

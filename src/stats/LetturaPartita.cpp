@@ -111,4 +111,10 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
     }
 }
 
+void OrdinaNonLetti(std::vector<FileNonLetto>& nonLetti)
+{
+    std::stable_sort(nonLetti.begin(), nonLetti.end(),
+        [](const FileNonLetto& a, const FileNonLetto& b) { return a.file < b.file; });
+}
+
 } // namespace zarvo

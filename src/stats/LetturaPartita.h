@@ -63,6 +63,9 @@ struct FileNonLetto
     std::string errore; // Windows-1252
 };
 
+// The files that are no games in the order every list gives them: by name.
+void OrdinaNonLetti(std::vector<FileNonLetto>& nonLetti);
+
 // Opens, analyses and replays one game with no window, as "zarvo-cli replay"
 // does. A game with damaged moves is scored as far as the replay gets.
 std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& percorso);

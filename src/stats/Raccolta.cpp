@@ -73,8 +73,7 @@ Raccolta LeggiPartite(const std::vector<std::string>& percorsi, const Avanzament
         else
             raccolta.nonLetti.push_back(std::move(std::get<FileNonLetto>(*esito)));
     }
-    std::stable_sort(raccolta.nonLetti.begin(), raccolta.nonLetti.end(),
-        [](const FileNonLetto& a, const FileNonLetto& b) { return a.file < b.file; });
+    OrdinaNonLetti(raccolta.nonLetti);
     return raccolta;
 }
 

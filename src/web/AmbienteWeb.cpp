@@ -1,16 +1,20 @@
 #include "AmbienteWeb.h"
 
 #include "base/Cp1252.h"
-#include "scoring/VociPunteggio.h"
+#include "base/Traduzione.h"
+#include "forme/FormeJson.h"
+#include "scoring/ManoSegnata.h"
 #include "view/Copertura.h"
 #include "view/ElementiMazzo.h"
+#include "view/FormaTesto.h"
 
 #include <utility>
 
 namespace zarvo {
 
-AmbienteWeb::AmbienteWeb()
+AmbienteWeb::AmbienteWeb(Lingua lingua)
     : m_ambiente {*this, *this, *this, m_report}
+    , m_lingua(lingua)
 { }
 
 nlohmann::json AmbienteWeb::prendiEventi()
@@ -20,7 +24,7 @@ nlohmann::json AmbienteWeb::prendiEventi()
 
 void AmbienteWeb::Pausa(int millisecondi)
 {
-    m_eventi.push_back({{"tipo", "pausa"}, {"ms", millisecondi}});
+    m_eventi.push_back({{"kind", "pause"}, {"ms", millisecondi}});
 }
 
 void AmbienteWeb::PausaPrecisa(int millisecondi)
@@ -31,24 +35,25 @@ void AmbienteWeb::PausaPrecisa(int millisecondi)
 
 void AmbienteWeb::MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale)
 {
-    m_eventi.push_back({{"tipo", "messaggio"}, {"testo", Cp1252ToUtf8(richiesta.MessTesto)},
-        {"icona", richiesta.MessTipo}, {"ms", richiesta.MessDurata}, {"modale", modale}});
+    m_eventi.push_back(
+        {{"kind", "message"}, {"text", TestoDelTavolo(richiesta.MessTesto, richiesta.forma, m_lingua)},
+            {"icon", richiesta.MessTipo}, {"ms", richiesta.MessDurata}, {"modal", modale}});
 }
 
 void AmbienteWeb::MostraPunteggio(const StatoGioco& stato, int Durata)
 {
-    m_eventi.push_back({{"tipo", "punteggio"},
-        {"punteggio", PunteggioJson(SegnaMano(stato, Durata), stato.PosizioneMia, Durata)}});
+    m_eventi.push_back({{"kind", "score"},
+        {"score", PunteggioManoJson(SegnaMano(stato, Durata), stato.PosizioneMia, Durata, m_lingua)}});
 }
 
 void AmbienteWeb::MostraStato(std::string_view testo)
 {
-    m_eventi.push_back({{"tipo", "stato"}, {"testo", Cp1252ToUtf8(testo)}});
+    m_eventi.push_back({{"kind", "status"}, {"text", Cp1252ToUtf8(testo)}});
 }
 
 void AmbienteWeb::InizioVolo(int carta, double left, double top)
 {
-    m_volo = {{"tipo", "volo"}, {"carta", carta}, {"da", {left, top}}, {"a", {left, top}}, {"ms", 0}};
+    m_volo = {{"kind", "flight"}, {"card", carta}, {"from", {left, top}}, {"to", {left, top}}, {"ms", 0}};
     // As the viewer saw it, a card leaving or joining a hidden place flies face down.
     // The back it shows is given to the page, which applies it only with the toggle on.
     if (m_stato && m_modello && carta >= 1 && carta <= ModelloTavolo::numeroCarte) {
@@ -56,8 +61,8 @@ void AmbienteWeb::InizioVolo(int carta, double left, double top)
         const Figura inVolo
             = Copertura::DallaSedia(*m_stato, *m_modello).figuraInVolo(*m_stato, carta, figura);
         if (inVolo != figura) {
-            m_volo["dorso"] = inVolo.indice;
-            m_volo["elemento_dorso"] = ElementoFigura(inVolo);
+            m_volo["back"] = inVolo.indice;
+            m_volo["back_element"] = ElementoFigura(inVolo);
         }
     }
 }
@@ -65,7 +70,7 @@ void AmbienteWeb::InizioVolo(int carta, double left, double top)
 void AmbienteWeb::Fotogramma(double left, double top)
 {
     if (m_volo.is_object())
-        m_volo["a"] = {left, top};
+        m_volo["to"] = {left, top};
 }
 
 void AmbienteWeb::FineVolo()
@@ -75,31 +80,13 @@ void AmbienteWeb::FineVolo()
     m_volo = nullptr;
 }
 
-nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata)
-{
-    const auto punteggio = DalPuntoDiVista(mano.perLato, PosizioneMia);
-    const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
-    auto righe = nlohmann::json::array();
-    for (const VocePunteggio& voce : VociPunteggio())
-        righe.push_back({{"chiave", voce.nome}, {"voce", voce.didascalia},
-            {"noi", voce.mostrato(punteggio[0])}, {"loro", voce.mostrato(punteggio[1])}});
-    righe.push_back({{"chiave", "TotalePartita"}, {"voce", didascaliaTotalePartita}, {"noi", totale[0]},
-        {"loro", totale[1]}});
-    nlohmann::json json
-        = {{"mano", mano.numero}, {"mani", Durata}, {"righe", righe}, {"victory_points", nullptr}};
-    if (mano.victoryPoint) {
-        const auto vp = DalPuntoDiVista(*mano.victoryPoint, PosizioneMia);
-        json["victory_points"] = {{"noi", vp[0]}, {"loro", vp[1]}};
-    }
-    return json;
-}
-
-nlohmann::json AvvisoJson(AvvisoFile avviso)
+nlohmann::json AvvisoJson(AvvisoFile avviso, Lingua lingua)
 {
     if (avviso == AvvisoFile::Nessuno)
         return nullptr;
-    const auto [chiave, testo] = DescriviAvviso(avviso);
-    return {{"chiave", chiave}, {"testo", Cp1252ToUtf8(testo)}};
+    const TestoAvviso testo = DescriviAvviso(avviso);
+    return {
+        {"key", testo.chiave}, {"text", Cp1252ToUtf8(TraduciCp1252(lingua, testo.contesto, testo.testo))}};
 }
 
 } // namespace zarvo

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Lingua.h"
 #include "engine/Ambiente.h"
 #include "log/Apertura.h"
-#include "scoring/ManoSegnata.h"
 #include "view/ModelloTavolo.h"
 
 #include <nlohmann/json.hpp>
@@ -12,11 +12,11 @@ namespace zarvo {
 // The outside of the replay in the page: nothing waits, and what a move
 // asks of the windows (its pauses, card flights, pop-ups, score window) is
 // written down in order, for the page to play back with the desktop's
-// timings once the move is taken.
+// timings once the move is taken, its texts in the page's language.
 class AmbienteWeb : public Attese, public Finestre, public PittoreVolo
 {
 public:
-    AmbienteWeb();
+    explicit AmbienteWeb(Lingua lingua);
 
     Ambiente& ambiente() { return m_ambiente; }
     const CollectingErrorReport& report() const { return m_report; }
@@ -49,18 +49,13 @@ private:
     Ambiente m_ambiente;
     nlohmann::json m_eventi = nlohmann::json::array();
     nlohmann::json m_volo;
+    Lingua m_lingua;
     const StatoGioco* m_stato = nullptr;
     const ModelloTavolo* m_modello = nullptr;
 };
 
-// The score window's items of a scored hand seen from a seat: the hand, the
-// seven rows for both sides, the match totals and the victory points once
-// the match is over.
-nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata);
-
-// The sentence a user reads first about a file, {"chiave", "testo"}, the
-// key naming it for the page's other languages; null for a game that opened
-// cleanly.
-nlohmann::json AvvisoJson(AvvisoFile avviso);
+// The sentence a user reads first about a file, {"key", "text"}, the text
+// in the language; null for a game that opened cleanly.
+nlohmann::json AvvisoJson(AvvisoFile avviso, Lingua lingua);
 
 } // namespace zarvo

@@ -25,19 +25,21 @@ EMSCRIPTEN_BINDINGS(zarvo)
     using namespace emscripten;
     using zarvo::PartitaWeb;
     using zarvo::StatisticheWeb;
+    function("comandi", &zarvo::ComandiJson);
     class_<PartitaWeb>("Partita")
-        .constructor<>()
+        .constructor<std::string>()
         .function("apri", &apri)
         .function("eventi", &PartitaWeb::eventi)
         .function("vai", &PartitaWeb::vai)
         .function("avanti", &PartitaWeb::avanti)
         .function("ruota", &PartitaWeb::ruota)
         .function("posizione", &PartitaWeb::posizione)
-        .function("destinazioni", &PartitaWeb::destinazioni)
+        .function("destinazione", &PartitaWeb::destinazione)
         .function("riepilogo", &PartitaWeb::riepilogo)
-        .function("rilievi", &PartitaWeb::rilievi);
+        .function("rilievi", &PartitaWeb::rilievi)
+        .function("righeRilievi", &PartitaWeb::righeRilievi);
     class_<StatisticheWeb>("Statistiche")
-        .constructor<>()
+        .constructor<std::string>()
         .function("aggiungi", &StatisticheWeb::aggiungi)
         .function("figure", &StatisticheWeb::figure)
         .function("svuota", &StatisticheWeb::svuota);

@@ -9,7 +9,10 @@
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <utime.h>
 
 namespace zarvo {
 
@@ -31,25 +34,34 @@ AvvisoFile avvisoNellaPagina(const std::string& percorso)
     }
 }
 
-nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
+nlohmann::json testi(const std::vector<FigureGiocatore>& elenco)
 {
-    auto json = nlohmann::json::array();
+    auto righe = nlohmann::json::array();
     for (const FigureGiocatore& figure : elenco) {
         auto valori = nlohmann::json::array();
         for (const ColonnaFigure& colonna : ColonneFigure())
             valori.push_back(colonna.valore(figure));
-        json.push_back({{"nome", Cp1252ToUtf8(figure.nome)}, {"valori", valori}});
+        righe.push_back(std::move(valori));
     }
-    return json;
+    return righe;
 }
 
 } // namespace
 
-std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome)
+StatisticheWeb::StatisticheWeb(const std::string& lingua)
+    : m_lingua(LinguaDaOpzione(lingua).value_or(Lingua::Italiano))
+{ }
+
+std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome, double salvataMs)
 {
     const FilePagina file(contenuto, nome);
+    // Dated as the headless tool dates a file on disk: by when it was last written.
+    const auto salvata = static_cast<std::time_t>(std::floor(salvataMs / 1000));
+    const utimbuf tempi {salvata, salvata};
+    ::utime(file.percorso().c_str(), &tempi);
     auto letta = LeggiPartita(file.percorso());
-    std::visit([&](auto& esito) { esito.file = NomeFileBreve(file.percorso()); }, letta);
+    // Named as the page has it, as the headless tool names a file by the path it was given.
+    std::visit([&](auto& esito) { esito.file = NomeFileBreve(nome); }, letta);
     if (auto* partita = std::get_if<RiassuntoPartita>(&letta)) {
         // Counted as the headless tool counts it, even when the page could not show it.
         const AvvisoFile avviso
@@ -57,31 +69,28 @@ std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::st
             ? AvvisoFile::NessunaMossa
             : AvvisoFile::Nessuno;
         m_partite.push_back(std::move(*partita));
-        return nlohmann::json {{"letta", true}, {"avviso", AvvisoJson(avviso)}}.dump();
+        return nlohmann::json {{"read", true}, {"notice", AvvisoJson(avviso, m_lingua)}}.dump();
     }
     auto& nonLetto = std::get<FileNonLetto>(letta);
     m_nonLetti.push_back(nonLetto);
-    return nlohmann::json {{"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)},
-        {"avviso", AvvisoJson(avvisoNellaPagina(file.percorso()))}}
+    return nlohmann::json {{"read", false}, {"error", Cp1252ToUtf8(nonLetto.errore)},
+        {"notice", AvvisoJson(avvisoNellaPagina(file.percorso()), m_lingua)}}
         .dump();
 }
 
 std::string StatisticheWeb::figure(const std::string& utente) const
 {
-    const Figure figure = CalcolaFigure(m_partite, Utf8ToCp1252(utente));
-    auto colonne = nlohmann::json::array();
-    for (const ColonnaFigure& colonna : ColonneFigure())
-        colonne.push_back({{"chiave", colonna.chiave}, {"titolo", Cp1252ToUtf8(colonna.titolo)},
-            {"descrizione", Cp1252ToUtf8(colonna.descrizione)}});
-    auto partite = nlohmann::json::array();
-    for (const RiassuntoPartita& partita : m_partite)
-        partite.push_back(PartitaJson(partita));
-    auto nonLetti = nlohmann::json::array();
-    for (const FileNonLetto& file : m_nonLetti)
-        nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});
-    return nlohmann::json {{"colonne", colonne}, {"giocatori", righe(figure.giocatori)},
-        {"coppie", righe(figure.coppie)}, {"partite", partite}, {"non_letti", nonLetti}}
-        .dump();
+    // In the order the headless tool reads a folder's files in: by name.
+    std::vector<RiassuntoPartita> partite = m_partite;
+    std::stable_sort(partite.begin(), partite.end(),
+        [](const RiassuntoPartita& a, const RiassuntoPartita& b) { return a.file < b.file; });
+    const Figure figure = CalcolaFigure(partite, Utf8ToCp1252(utente));
+    std::vector<FileNonLetto> nonLetti = m_nonLetti;
+    OrdinaNonLetti(nonLetti);
+    return nlohmann::json {{"statistics", StatisticheJson(partite, nonLetti, figure)},
+        {"columns", ColonneFigureJson(m_lingua)},
+        {"texts", {{"players", testi(figure.giocatori)}, {"partnerships", testi(figure.coppie)}}}}
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void StatisticheWeb::svuota()

@@ -81,7 +81,7 @@ test('opened by link and walked through, it shows its names as text and runs not
   // The viewer sits in seat 1: seats 1 and 3 are "Gioco", 2 and 4 the others.
   assert.deepEqual(await pagina.$$eval('#finestraRiepilogo .grafico tspan.nome', (t) => t.map((x) => x.textContent)),
     [nomi[0], nomi[2], nomi[1], nomi[3]]);
-  assert.equal(await pagina.$$eval('#finestraRiepilogo .grafico *', (e) => e.filter((x) => !['line', 'polyline', 'text', 'tspan'].includes(x.localName)).length), 0);
+  assert.equal(await pagina.$$eval('#finestraRiepilogo .grafico *', (e) => e.filter((x) => !['g', 'line', 'polyline', 'circle', 'rect', 'text', 'tspan'].includes(x.localName)).length), 0);
   await pagina.click('#finestraRiepilogo button');
 
   // Every mark's tooltip names its player as the file does.

@@ -11,7 +11,7 @@ import { extname, join, normalize } from 'node:path';
 const tipi = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.otf': 'font/otf', '.ttf': 'font/ttf', '.png': 'image/png',
-  '.json': 'application/json',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
 // The policy the page declares in its <meta>.
