@@ -31,14 +31,6 @@ AvvisoFile avvisoNellaPagina(const std::string& percorso)
     }
 }
 
-nlohmann::json nomi(const std::vector<std::string>& elenco)
-{
-    auto json = nlohmann::json::array();
-    for (const std::string& nome : elenco)
-        json.push_back(Cp1252ToUtf8(nome));
-    return json;
-}
-
 nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
 {
     auto json = nlohmann::json::array();
