@@ -3,7 +3,8 @@
 import { avvio } from './avvio.js';
 import { canale, nuovoLavoratore } from './canale.js';
 import { T, inglese } from './testi.js';
-import { Tavolo, caricaMazzo } from './disegno.js';
+import { Tavolo, caricaRisorse } from './disegno.js';
+import { fotografia } from './fotografia.js';
 import { dimenticaAvviso, fraseAvviso, mostraAvviso } from './avviso.js';
 import { grafico } from './grafici.js';
 import { primePerMillesimo } from './linea.js';
@@ -42,9 +43,11 @@ const stato = {
   finestrePunteggio: 0,
   file: [], // several files given at once: {nome, contenuto}
   scelto: null, // which of them is shown
+  nome: '', // the game's file name
 };
-let mazzo = null;
-const mazzoPronto = caricaMazzo('mazzo', avvio.mazzo).then((m) => { mazzo = m; }, () => {});
+// The deck and the desktop's pictures the table is drawn with.
+let risorse = null;
+const mazzoPronto = caricaRisorse(avvio.risorse).then((r) => { risorse = r; }, () => {});
 
 // Commands run one after the other: a jump asked while a move plays waits for it.
 let coda = Promise.resolve();
@@ -110,6 +113,7 @@ async function apriContenuto(contenuto, nome, { tace = false } = {}) {
     $('#invito').hidden = true;
     $('#striscia').hidden = false;
     $('#titolo').textContent = nome;
+    stato.nome = nome;
     // The table painted before the timeline's ticks are added: painting
     // measures the page, which would lay out a thousand ticks too.
     mostra(info.vista);
@@ -214,7 +218,7 @@ area.addEventListener('drop', (evento) => {
 function mostra(risposta) {
   if (!risposta) return;
   stato.vista = risposta;
-  tavolo.disegna(risposta.tavolo, mazzo);
+  tavolo.disegna(risposta.tavolo, risorse);
   $('#dove').textContent = T.stato(risposta.mano, risposta.mani, risposta.mossa, risposta.mosse);
   $('#cursore').value = risposta.mossa;
   const fallite = $('#fallite');
@@ -396,6 +400,10 @@ $('#comeLoVidi').onchange = () => comando('ComeLoVidi');
 $('#statistiche').onclick = () => mostraStatistiche();
 $('#informazioni').onclick = () => $('#finestraInformazioni').showModal();
 
+const picture = fotografia({
+  vista: () => stato.vista, nome: () => stato.nome, scala: () => tavolo.scala(), risorse: () => risorse,
+});
+
 const tasti = {
   ArrowLeft: 'Indietro', ArrowRight: 'Avanti', 'Ctrl+ArrowLeft': 'TurnoPrecedente', 'Ctrl+ArrowRight': 'TurnoSuccessivo',
   PageUp: 'ManoPrecedente', PageDown: 'ManoSuccessiva', Home: 'Inizio', End: 'Fine', ' ': 'GiocaOPausa',
@@ -516,6 +524,8 @@ window.zarvo = {
   }),
   // The table as drawn: the core's model, covered as the viewer saw it when the toggle is on.
   table: () => stato.vista?.tavolo ?? null,
+  // The picture "Salva immagine" saves, as a PNG data URL: scale 1, 2 or 3.
+  picture: ({ scale = 1 } = {}) => esegui(() => picture(scale)),
   ready: null,
 };
 window.zarvo.ready = avvio.gioco === null ? mazzoPronto.then(() => true) : esegui(() => apriIndirizzo(avvio.gioco, avvio.scaricata));
