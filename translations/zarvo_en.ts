@@ -520,6 +520,10 @@
 <context>
     <name>Pagina</name>
     <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
         <source>Zarvo — partite di Burraco</source>
         <translation>Zarvo — Burraco games</translation>
     </message>

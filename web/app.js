@@ -3,7 +3,8 @@
 import { avvio } from './avvio.js';
 import { canale, nuovoLavoratore } from './canale.js';
 import { T, lingua } from './parole.mjs';
-import { ALTEZZA, LARGHEZZA, Tavolo, caricaMazzo } from './disegno.js';
+import { Tavolo, caricaRisorse } from './disegno.js';
+import { fotografia } from './fotografia.js';
 import { dimenticaAvviso, mostraAvviso } from './avviso.js';
 import { grafico } from './grafici.js';
 import { primePerMillesimo } from './linea.js';
@@ -59,8 +60,9 @@ stato.comeLoVidi = ancora.comeLoVidi ?? ricordate.comeLoVidi === true;
 $('#velocita').value = String(stato.velocita);
 $('#veloci').checked = stato.veloci;
 $('#comeLoVidi').checked = stato.comeLoVidi;
-let mazzo = null;
-const mazzoPronto = caricaMazzo('mazzo', avvio.mazzo).then((m) => { mazzo = m; }, () => {});
+// The deck and the desktop's pictures the table is drawn with.
+let risorse = null;
+const mazzoPronto = caricaRisorse(avvio.risorse).then((r) => { risorse = r; }, () => {});
 
 // The commands the core names and the keys that ask for them (Navigazione),
 // bound once the core has told them.
@@ -244,7 +246,7 @@ function mostra(risposta) {
   if (!risposta) return;
   stato.vista = risposta;
   const { table: t } = risposta;
-  tavolo.disegna(t, mazzo);
+  tavolo.disegna(t, risorse);
   $('#dove').textContent = T.stato(t.hand, risposta.hands, t.move, risposta.moves);
   $('#cursore').value = t.move;
   const fallite = $('#fallite');
@@ -490,6 +492,10 @@ $('#condividi').onclick = async () => {
   }
 };
 
+const picture = fotografia({
+  vista: () => stato.vista, nome: () => stato.nome, scala: () => tavolo.scala(), risorse: () => risorse,
+});
+
 // The keys: the core's, written as the desktop reads them ("Ctrl+Left",
 // "PgUp", "Shift+N"), matched against the browser's names of the key
 // pressed; and the two the desktop binds beside them, on its summary offer
@@ -642,8 +648,10 @@ window.zarvo = {
   // The table area's box on the screen, in CSS pixels, and its scale.
   view: () => {
     const riquadro = tavolo.canvas.getBoundingClientRect();
-    const scale = Math.min(riquadro.width / LARGHEZZA, riquadro.height / ALTEZZA);
-    const [width, height] = [LARGHEZZA * scale, ALTEZZA * scale];
+    // Before a game there is no table: the box is the canvas's.
+    const [larghezza, altezza] = stato.vista?.table.size ?? [riquadro.width, riquadro.height];
+    const scale = Math.min(riquadro.width / larghezza, riquadro.height / altezza);
+    const [width, height] = [larghezza * scale, altezza * scale];
     return { x: riquadro.x + (riquadro.width - width) / 2, y: riquadro.y + (riquadro.height - height) / 2, width, height, scale };
   },
   // The address of the position shown: link() that of the game where it is
@@ -669,6 +677,8 @@ window.zarvo = {
     marks: stato.rilievi.count,
     language: lingua,
   }),
+  // The picture "Salva immagine" saves, as a PNG data URL: scale 1, 2 or 3.
+  picture: ({ scale = 1 } = {}) => esegui(() => picture(scale)),
   ready: null,
 };
 // A game by link, at its web address or in the link itself, opens at the move its address names.

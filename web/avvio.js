@@ -1,6 +1,7 @@
 // What the page starts before anything else, to save its time: the core's
-// worker, the card sheet, and the download of the game the address names,
-// which the worker makes, keeping the page's thread free of its bytes.
+// worker, the indexes of the deck and of the table's pictures, and the
+// download of the game the address names, which the worker makes, keeping
+// the page's thread free of its bytes.
 // The first module the page imports, so that it runs before the others.
 import { canale, nuovoLavoratore } from './canale.js';
 
@@ -19,7 +20,7 @@ window.zarvo = { ready: new Promise((fatto) => { pronta = fatto; }) };
 export const avvio = {
   pronta,
   chiedi,
-  mazzo: [fetch('mazzo/carte.json'), fetch('mazzo/carte.png')],
+  risorse: { figure: fetch('figure/figure.json'), carte: fetch('mazzo/carte.json') },
   gioco,
   scaricata,
 };

@@ -32,6 +32,10 @@ export const Parola = (contesto, italiano) => catalogo[contesto]?.[italiano] || 
 export const riempi = (modello, ...valori) => modello.replace(/%([1-9])/g, (posto, n) => (n <= valori.length ? String(valori[n - 1]) : posto));
 
 export const T = {
+  salvaImmagine: Parola("zarvo", "Salva immagine"),
+  copiaImmagine: Parola("zarvo::VistaTavolo", "Copia immagine"),
+  dimensione: Parola("zarvo", "Dimensione:"),
+  salva: Parola("Pagina", "Salva"),
   titolo: Parola("Pagina", "Zarvo — partite di Burraco"),
   apri: Parola("Pagina", "Apri partite…"),
   trascina: Parola("Pagina", "Trascina qui uno o più file .zrv, oppure premi «Apri partite…». I file restano sul tuo computer: niente viene inviato."),

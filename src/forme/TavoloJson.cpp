@@ -1,9 +1,11 @@
 #include "TavoloJson.h"
 
+#include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "base/Traduzione.h"
 #include "engine/Sessione.h"
 #include "view/ElementiMazzo.h"
+#include "view/Pittura.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,8 +16,8 @@ namespace zarvo {
 
 namespace {
 
-// The move grid shows the end of the hand's lines; the page needs no more.
-constexpr std::size_t righeLogMostrate = 40;
+// The end of the hand's lines the data keeps.
+constexpr std::size_t righeLogTenute = 40;
 
 // The tooltip's context in the catalogue: the table window's.
 constexpr const char* contestoFinestraTavolo = "zarvo::FinestraTavolo";
@@ -48,12 +50,9 @@ const char* nomeFigura(Figura::Elenco elenco)
     return "none";
 }
 
-void aggiungiSegno(nlohmann::json& elenco, const char* nome, int numero, const Sprite& sprite)
+nlohmann::json carattere(const Carattere& c)
 {
-    if (!sprite.visibile || sprite.figura.elenco == Figura::Elenco::Nessuna)
-        return;
-    elenco.push_back({{"name", nome}, {"number", numero}, {"picture", nomeFigura(sprite.figura.elenco)},
-        {"index", sprite.figura.indice}, {"box", rettangolo(sprite.posto)}, {"level", sprite.livello}});
+    return {{"family", c.famiglia}, {"points", c.punti}, {"bold", c.grassetto}};
 }
 
 const char* nomeAllineamento(Allineamento allineamento)
@@ -69,24 +68,38 @@ const char* nomeAllineamento(Allineamento allineamento)
     return "left";
 }
 
-nlohmann::json etichetta(const char* nome, const Etichetta& e, const std::string& testo, Lingua lingua)
+nlohmann::json etichetta(const EtichettaDelTavolo& voce, const std::string& testo, Lingua lingua)
 {
+    const Etichetta& e = *voce.etichetta;
     return {
-        {"name", nome},
+        {"name", voce.nome},
         {"text", TestoDelTavolo(testo, e.forma, lingua)},
         {"initial_text", TestoDelTavolo(e.testoIniziale, e.forma, lingua)},
         {"box", rettangolo(e.posto)},
+        {"text_box", e.autoDimensione ? nlohmann::json(nullptr) : rettangolo(RiquadroDelTesto(e))},
         {"auto_size", e.autoDimensione},
         {"wrap", e.aCapo},
-        {"font",
-            {{"family", e.carattere.famiglia}, {"points", e.carattere.punti},
-                {"bold", e.carattere.grassetto}}},
+        {"font", carattere(e.carattere)},
         {"align", nomeAllineamento(e.allineamento)},
         {"color", e.colore},
         {"background", e.trasparente ? nlohmann::json(nullptr) : nlohmann::json(e.sfondo)},
         {"border", e.bordo},
+        {"border_color", coloreBordoEtichetta},
         {"level", e.livello},
+        {"key", voce.chiave},
     };
+}
+
+nlohmann::json pulsante(const char* nome, const Pulsante& p, std::string_view faccia)
+{
+    return {{"name", nome}, {"box", rettangolo(p.posto)}, {"visible", p.visibile}, {"background", p.sfondo},
+        {"border", coloreBordoPulsante}, {"element", faccia}};
+}
+
+nlohmann::json rigaLog(const RigaLog& riga, Lingua lingua)
+{
+    return {{"text", TestoDelTavolo(riga.testo, riga.forma, lingua)}, {"icon", riga.icona},
+        {"element", ElementoIconaLog(riga.icona)}};
 }
 
 } // namespace
@@ -100,74 +113,40 @@ nlohmann::json TavoloJson(const ModelloTavolo& m, const Copertura& copertura, Li
             continue;
         const Figura figura = copertura.figura(k, sprite.figura);
         carte.push_back({{"card", k}, {"picture", nomeFigura(figura.elenco)}, {"index", figura.indice},
-            {"element", ElementoFigura(figura)}, {"box", rettangolo(sprite.posto)},
-            {"level", sprite.livello}});
+            {"element", ElementoFigura(figura)}, {"box", rettangolo(sprite.posto)}, {"level", sprite.livello},
+            {"key", chiaviTavolo::primaCarta + k}});
     }
 
     auto segni = nlohmann::json::array();
-    aggiungiSegno(segni, "imgMano", 0, m.imgMano);
-    aggiungiSegno(segni, "imgGiocaL", 0, m.imgGiocaL);
-    aggiungiSegno(segni, "imgGiocaU", 0, m.imgGiocaU);
-    aggiungiSegno(segni, "imgGiocaR", 0, m.imgGiocaR);
-    for (int lato = 0; lato < 2; ++lato) {
-        const auto i = static_cast<std::size_t>(lato);
-        aggiungiSegno(segni, "imgBurraco", lato, m.imgBurraco[i]);
-        aggiungiSegno(segni, "imgPozzetto", lato, m.imgPozzetto[i]);
-        aggiungiSegno(segni, "imgChiusura", lato, m.imgChiusura[i]);
+    for (const FiguraDelTavolo& f : FigureDelTavolo(m)) {
+        const Sprite& sprite = *f.sprite;
+        if (sprite.visibile && sprite.figura.elenco != Figura::Elenco::Nessuna)
+            segni.push_back(
+                {{"name", f.nome}, {"number", f.numero}, {"picture", nomeFigura(sprite.figura.elenco)},
+                    {"index", sprite.figura.indice}, {"element", ElementoSegno(sprite.figura)},
+                    {"box", rettangolo(sprite.posto)}, {"level", sprite.livello}, {"key", f.chiave}});
     }
-    for (std::size_t j = 1; j < m.imgBurracoGioco.size(); ++j)
-        aggiungiSegno(segni, "imgBurracoGioco", static_cast<int>(j), m.imgBurracoGioco[j]);
-    for (std::size_t j = 1; j < m.imgBurracoGiocoAvversario.size(); ++j)
-        aggiungiSegno(
-            segni, "imgBurracoGiocoAvversario", static_cast<int>(j), m.imgBurracoGiocoAvversario[j]);
 
-    const std::pair<const char*, const Etichetta*> tutte[] = {
-        {"Label1", &m.Label1},
-        {"Label2", &m.Label2},
-        {"Label3", &m.Label3},
-        {"Label4", &m.Label4},
-        {"lblSmazzata", &m.lblSmazzata},
-        {"lblSmazzataOmbra", &m.lblSmazzataOmbra},
-        {"lblDi", &m.lblDi},
-        {"lblSmazzate", &m.lblSmazzate},
-        {"lblSmazzateOmbra", &m.lblSmazzateOmbra},
-        {"lblTurno", &m.lblTurno},
-        {"lblFase", &m.lblFase},
-        {"lblPunti", &m.lblPunti},
-        {"lblScore", &m.lblScore},
-        {"lblScoreOmbra", &m.lblScoreOmbra},
-        {"lblScoreTavolo1", &m.lblScoreTavolo[0]},
-        {"lblScoreTavolo2", &m.lblScoreTavolo[1]},
-        {"lblTallone", &m.lblTallone},
-        {"lblCarte", &m.lblCarte},
-        {"lblCarteL", &m.lblCarteL},
-        {"lblCarteU", &m.lblCarteU},
-        {"lblCarteR", &m.lblCarteR},
-        {"lblPosL", &m.lblPosL},
-        {"lblPosU", &m.lblPosU},
-        {"lblPosR", &m.lblPosR},
-        {"lblPosizione", &m.lblPosizione},
-        {"lblPosizioneL", &m.lblPosizioneL},
-        {"lblPosizioneU", &m.lblPosizioneU},
-        {"lblPosizioneR", &m.lblPosizioneR},
-        {"lblTopTallone", &m.lblTopTallone},
-        {"lblDumpTallone", &m.lblDumpTallone},
-        {"lblAzione", &m.lblAzione},
-    };
     auto etichette = nlohmann::json::array();
-    for (const auto& [nome, e] : tutte)
-        if (e->visibile)
-            etichette.push_back(etichetta(nome, *e, copertura.testo(m, *e), lingua));
+    for (const EtichettaDelTavolo& voce : EtichetteDelTavolo(m))
+        if (voce.etichetta->visibile)
+            etichette.push_back(etichetta(voce, copertura.testo(m, *voce.etichetta), lingua));
 
     auto righe = nlohmann::json::array();
-    const std::size_t primaRiga = m.righeLog.size() - std::min(m.righeLog.size(), righeLogMostrate);
+    const std::size_t primaRiga = m.righeLog.size() - std::min(m.righeLog.size(), righeLogTenute);
     for (std::size_t i = primaRiga; i < m.righeLog.size(); ++i)
-        righe.push_back({{"text", TestoDelTavolo(m.righeLog[i].testo, m.righeLog[i].forma, lingua)},
-            {"icon", m.righeLog[i].icona}});
+        righe.push_back(rigaLog(m.righeLog[i], lingua));
+    auto mostrate = nlohmann::json::array();
+    const std::size_t inCima = PrimaRigaLog(m);
+    const std::size_t quante = RigheLogMostrate(m, inCima, arrotonda(m.MSFGLog.height));
+    for (std::size_t i = inCima; i < inCima + quante; ++i)
+        mostrate.push_back(rigaLog(m.righeLog[i], lingua));
+    const std::array<int, 2> colonne = ColonneLog(m);
 
     const Aree& a = m.aree;
     return {
         {"title", Cp1252ToUtf8(m.titolo)},
+        {"size", {larghezzaTavolo, altezzaTavolo}},
         {"areas",
             {{"imgAreaGioco", rettangolo(a.imgAreaGioco)},
                 {"imgAreaGiocoAvversario", rettangolo(a.imgAreaGiocoAvversario)},
@@ -179,15 +158,25 @@ nlohmann::json TavoloJson(const ModelloTavolo& m, const Copertura& copertura, Li
         {"labels", etichette},
         {"frame",
             {{"box", rettangolo(m.shPosizione)}, {"background", m.shPosizioneSfondo},
-                {"border", m.shPosizioneBordo}}},
+                {"border", m.shPosizioneBordo}, {"pen", spessoreCornice}, {"radius", raggioCornice},
+                {"level", 0}, {"key", chiaviTavolo::cornice}}},
+        {"buttons",
+            {pulsante("cmdSortAK", m.cmdSortAK, facciaOrdinaValore),
+                pulsante("cmdSortCP", m.cmdSortCP, facciaOrdinaSeme),
+                pulsante("cmdClean", m.cmdClean, facciaRidisegna)}},
         {"stock_bar",
             {{"box", rettangolo(m.pbTallone.posto)}, {"value", m.pbTallone.valore},
+                {"filled", AltezzaPiena(m.pbTallone.valore, arrotonda(m.pbTallone.posto.height))},
                 {"visible", m.pbTallone.visibile}, {"color", m.pbTallone.barra},
                 {"background", m.pbTallone.sfondo},
                 {"tooltip",
                     std::string(
                         Traduci(lingua, contestoFinestraTavolo, Cp1252ToUtf8(m.pbTallone.suggerimento)))}}},
-        {"move_grid", {{"box", rettangolo(m.MSFGLog)}, {"rows", righe}, {"total", m.righeLog.size()}}},
+        {"move_grid",
+            {{"box", rettangolo(m.MSFGLog)}, {"rows", righe}, {"total", m.righeLog.size()},
+                {"shown_rows", mostrate}, {"columns", colonne}, {"row_height", grigliaLog::altezzaRiga},
+                {"text_margin", grigliaLog::margineTesto}, {"font", carattere(grigliaLog::carattere)},
+                {"background", grigliaLog::sfondo}, {"color", grigliaLog::colore}}},
     };
 }
 

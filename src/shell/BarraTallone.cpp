@@ -1,5 +1,7 @@
 #include "BarraTallone.h"
 
+#include "view/Pittura.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -13,7 +15,7 @@ BarraTallone::BarraTallone(QWidget* parent)
 
 void BarraTallone::imposta(int valore, QColor barra, QColor sfondo)
 {
-    valore = std::clamp(valore, 0, massimo);
+    valore = std::clamp(valore, 0, valorePienoBarra);
     if (valore == m_valore && barra == m_barra && sfondo == m_sfondo)
         return;
     m_valore = valore;
@@ -26,7 +28,7 @@ void BarraTallone::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), m_sfondo);
-    const int altezza = (height() * m_valore + massimo / 2) / massimo;
+    const int altezza = AltezzaPiena(m_valore, height());
     p.fillRect(QRect(0, height() - altezza, width(), altezza), m_barra);
 }
 

@@ -12,8 +12,6 @@ class BarraTallone : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int massimo = 108;
-
     explicit BarraTallone(QWidget* parent = nullptr);
 
     void imposta(int valore, QColor barra, QColor sfondo);

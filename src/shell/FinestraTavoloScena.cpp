@@ -5,6 +5,7 @@
 #include "TestiDelNucleo.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
+#include "view/Pittura.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -15,18 +16,6 @@
 namespace zarvo {
 
 namespace {
-
-constexpr int chiaveForma = 0;
-constexpr int primaEtichetta = 1;
-constexpr int primaCarta = 1000;
-constexpr int chiaveMano = 1200;
-constexpr int primoSegnoTurno = 1201;
-constexpr int primoIndicatore = 1210;
-constexpr int primoMarcatoreNoi = 100000;
-constexpr int primoMarcatoreLoro = 200000;
-
-// Labels lie just inside their single border.
-constexpr int margineBordo = 2;
 
 QColor coloreDi(Colore colore)
 {
@@ -57,7 +46,7 @@ public:
 
     void carta(int carta, const Sprite& sprite)
     {
-        figura(primaCarta + carta, sprite);
+        figura(chiaviTavolo::primaCarta + carta, sprite);
         if (sprite.visibile)
             m_elementi.back().figura = m_copertura.figura(carta, sprite.figura);
     }
@@ -76,9 +65,9 @@ public:
     }
 
     // carte: the label holds cards, which the user's language writes with its suits' letters.
-    void etichetta(const Etichetta& etichetta, bool carte = false)
+    void etichetta(const EtichettaDelTavolo& voce, bool carte = false)
     {
-        const int chiave = m_prossimaEtichetta++;
+        const Etichetta& etichetta = *voce.etichetta;
         if (!etichetta.visibile)
             return;
         const std::string& scritto = m_copertura.testo(m_modello, etichetta);
@@ -89,7 +78,7 @@ public:
         const int larghezza = misure.horizontalAdvance(testo);
         ElementoScena elemento;
         elemento.tipo = ElementoScena::Tipo::Etichetta;
-        elemento.chiave = chiave;
+        elemento.chiave = voce.chiave;
         elemento.livello = etichetta.livello;
         elemento.testo = testo;
         elemento.carattere = carattere;
@@ -122,7 +111,6 @@ private:
     std::vector<ElementoScena>& m_elementi;
     const ModelloTavolo& m_modello;
     const Copertura& m_copertura;
-    int m_prossimaEtichetta = primaEtichetta;
 };
 
 void dipingiEtichetta(QPainter& p, const ElementoScena& elemento)
@@ -131,11 +119,11 @@ void dipingiEtichetta(QPainter& p, const ElementoScena& elemento)
     if (!elemento.trasparente)
         p.fillRect(elemento.posto, elemento.sfondo);
     if (elemento.bordo) {
-        p.setPen(QColor(0x64, 0x64, 0x64));
+        p.setPen(coloreDi(coloreBordoEtichetta));
         p.setBrush(Qt::NoBrush);
         // Centred on the outermost pixels, so that the border grows inwards with the table's scale.
         p.drawRect(QRectF(elemento.posto).adjusted(0.5, 0.5, -0.5, -0.5));
-        testo.adjust(margineBordo, 1, -margineBordo, -1);
+        testo.adjust(rientroBordoLati, rientroBordoAlto, -rientroBordoLati, -rientroBordoAlto);
     }
     if (elemento.testo.isEmpty())
         return;
@@ -148,9 +136,11 @@ void dipingiForma(QPainter& p, const ElementoScena& elemento)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(elemento.colore, 2));
+    p.setPen(QPen(elemento.colore, spessoreCornice));
     p.setBrush(elemento.sfondo);
-    p.drawRoundedRect(QRectF(elemento.posto).adjusted(1, 1, -1, -1), 8, 8);
+    constexpr double meta = spessoreCornice / 2;
+    p.drawRoundedRect(
+        QRectF(elemento.posto).adjusted(meta, meta, -meta, -meta), raggioCornice, raggioCornice);
     p.restore();
 }
 
@@ -220,41 +210,21 @@ QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa, c
 
     ElementoScena pannello;
     pannello.tipo = ElementoScena::Tipo::Forma;
-    pannello.chiave = chiaveForma;
+    pannello.chiave = chiaviTavolo::cornice;
     pannello.posto = rettangoloDi(modello.shPosizione);
     pannello.colore = coloreDi(modello.shPosizioneBordo);
     pannello.sfondo = coloreDi(modello.shPosizioneSfondo);
     nuovi.push_back(pannello);
 
     Raccolta raccolta(nuovi, modello, copertura);
-    for (const Etichetta* etichetta :
-        {&modello.Label1, &modello.Label2, &modello.Label3, &modello.Label4, &modello.lblSmazzata,
-            &modello.lblSmazzataOmbra, &modello.lblDi, &modello.lblSmazzate, &modello.lblSmazzateOmbra,
-            &modello.lblTurno, &modello.lblFase, &modello.lblPunti, &modello.lblScore, &modello.lblScoreOmbra,
-            &modello.lblScoreTavolo[0], &modello.lblScoreTavolo[1], &modello.lblTallone, &modello.lblCarte,
-            &modello.lblCarteL, &modello.lblCarteU, &modello.lblCarteR, &modello.lblPosL, &modello.lblPosU,
-            &modello.lblPosR, &modello.lblPosizione, &modello.lblPosizioneL, &modello.lblPosizioneU,
-            &modello.lblPosizioneR, &modello.lblTopTallone, &modello.lblDumpTallone, &modello.lblAzione})
+    for (const EtichettaDelTavolo& voce : EtichetteDelTavolo(modello))
         raccolta.etichetta(
-            *etichetta, etichetta == &modello.lblTopTallone || etichetta == &modello.lblDumpTallone);
-
+            voce, voce.etichetta == &modello.lblTopTallone || voce.etichetta == &modello.lblDumpTallone);
     for (int carta = 0; carta <= ModelloTavolo::numeroCarte; ++carta)
         if (carta != cartaEsclusa || carta == 0)
             raccolta.carta(carta, modello.imgC[static_cast<std::size_t>(carta)]);
-    raccolta.figura(chiaveMano, modello.imgMano);
-    raccolta.figura(primoSegnoTurno, modello.imgGiocaL);
-    raccolta.figura(primoSegnoTurno + 1, modello.imgGiocaU);
-    raccolta.figura(primoSegnoTurno + 2, modello.imgGiocaR);
-    for (int lato = 0; lato < 2; ++lato) {
-        const auto i = static_cast<std::size_t>(lato);
-        raccolta.figura(primoIndicatore + lato, modello.imgBurraco[i]);
-        raccolta.figura(primoIndicatore + 2 + lato, modello.imgPozzetto[i]);
-        raccolta.figura(primoIndicatore + 4 + lato, modello.imgChiusura[i]);
-    }
-    for (std::size_t j = 0; j < modello.imgBurracoGioco.size(); ++j)
-        raccolta.figura(primoMarcatoreNoi + static_cast<int>(j), modello.imgBurracoGioco[j]);
-    for (std::size_t j = 0; j < modello.imgBurracoGiocoAvversario.size(); ++j)
-        raccolta.figura(primoMarcatoreLoro + static_cast<int>(j), modello.imgBurracoGiocoAvversario[j]);
+    for (const FiguraDelTavolo& figura : FigureDelTavolo(modello))
+        raccolta.figura(figura.chiave, *figura.sprite);
 
     std::stable_sort(nuovi.begin(), nuovi.end(), [](const ElementoScena& a, const ElementoScena& b) {
         return a.livello != b.livello ? a.livello < b.livello : a.chiave < b.chiave;

@@ -1,7 +1,9 @@
 #include "GrigliaMosse.h"
 
+#include "FinestraTavoloScena.h"
 #include "Immagini.h"
 #include "TestiDelNucleo.h"
+#include "view/Pittura.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -10,27 +12,17 @@
 
 namespace zarvo {
 
-namespace {
-
-constexpr int colonnaIcone = 14;
-constexpr int margineTesto = 2;
-const QColor verdeChiaro(0xC0, 0xFF, 0xC0);
-
-} // namespace
-
 GrigliaMosse::GrigliaMosse(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont carattere(QStringLiteral("Comic Sans MS"));
-    carattere.setPixelSize(11); // 8.25 points at 96 dpi
-    setFont(carattere);
+    setFont(carattereDi(grigliaLog::carattere));
 }
 
 void GrigliaMosse::mostra(const std::vector<RigaLog>& righe, std::array<int, 2> colonne)
 {
     if (colonne[0] <= 0)
-        colonne = {colonnaIcone, larghezzaInUnita() - colonnaIcone};
+        colonne = {grigliaLog::colonnaIcone, larghezzaInUnita() - grigliaLog::colonnaIcone};
     if (colonne == m_colonne && righe == m_righe)
         return;
     m_colonne = colonne;
@@ -71,8 +63,8 @@ int GrigliaMosse::larghezzaColonna(int colonna) const
 void GrigliaMosse::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), verdeChiaro);
-    p.setPen(Qt::black);
+    p.fillRect(rect(), QColor::fromRgb(grigliaLog::sfondo));
+    p.setPen(QColor::fromRgb(grigliaLog::colore));
     p.scale(m_scala, m_scala);
     const qreal dpr = m_dprIcone > 0 ? m_dprIcone : devicePixelRatioF();
     const int larghezzaIcone = m_colonne[0];
@@ -90,8 +82,8 @@ void GrigliaMosse::paintEvent(QPaintEvent*)
             p.drawPixmap(dove, icona);
             p.restore();
         }
-        const QRect cellaTesto(
-            larghezzaIcone + margineTesto, y, larghezzaTesto - 2 * margineTesto, altezzaRiga);
+        const QRect cellaTesto(larghezzaIcone + grigliaLog::margineTesto, y,
+            larghezzaTesto - 2 * grigliaLog::margineTesto, altezzaRiga);
         // A text longer than its cell is cut at the cell's edge.
         p.drawText(cellaTesto, Qt::AlignLeft | Qt::AlignVCenter, m_testi[riga]);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/ModelloTavolo.h"
+#include "view/Pittura.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +18,7 @@ class GrigliaMosse : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int altezzaRiga = 18;
+    static constexpr int altezzaRiga = grigliaLog::altezzaRiga;
 
     explicit GrigliaMosse(QWidget* parent = nullptr);
 

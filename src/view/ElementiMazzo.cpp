@@ -59,4 +59,28 @@ std::string_view ElementoFigura(const Figura& figura)
     }
 }
 
+std::string ElementoSegno(const Figura& figura)
+{
+    switch (figura.elenco) {
+    case Figura::Elenco::TurnoGiocatore:
+        return "turn";
+    case Figura::Elenco::Burraco:
+        return "burraco";
+    case Figura::Elenco::Pozzetto:
+        return "pozzetto";
+    case Figura::Elenco::Chiusura:
+        return "closing";
+    case Figura::Elenco::Varie:
+        return "various_" + std::to_string(figura.indice);
+    default:
+        return {};
+    }
+}
+
+std::string ElementoIconaLog(int icona)
+{
+    constexpr int icone = 8;
+    return icona >= 1 && icona <= icone ? "log_" + std::to_string(icona) : std::string();
+}
+
 } // namespace zarvo

@@ -2,6 +2,7 @@
 
 #include "ModelloTavolo.h"
 
+#include <string>
 #include <string_view>
 
 namespace zarvo {
@@ -18,5 +19,17 @@ std::string_view ElementoFaccia(int indice);
 std::string_view ElementoDorso(int indice);
 // The element a card's picture shows; empty for a picture that is no card.
 std::string_view ElementoFigura(const Figura& figura);
+
+// The table's own pictures, which no deck supplies, by the names the page's
+// sheet of them gives: the turn marker "turn", the side indicators
+// "burraco", "pozzetto" and "closing", a marker or hand of ilVarie
+// "various_N"; empty for a card or none.
+std::string ElementoSegno(const Figura& figura);
+// A move-grid icon kind 1..8: "log_N"; empty for any other.
+std::string ElementoIconaLog(int icona);
+// The faces of the sort buttons and of "Ridisegna il tavolo".
+inline constexpr std::string_view facciaOrdinaValore = "sort_value";
+inline constexpr std::string_view facciaOrdinaSeme = "sort_suit";
+inline constexpr std::string_view facciaRidisegna = "eraser";
 
 } // namespace zarvo

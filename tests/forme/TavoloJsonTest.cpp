@@ -10,6 +10,7 @@
 #include "view/TestiTavolo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -160,6 +161,50 @@ TEST(TavoloJson, SaysWhichMoveChairAndCoverItShows)
         }
     }
     EXPECT_GT(coperte, 0);
+}
+
+// Everything the page draws is named and placed as the desktop paints it:
+// every marker by a picture of the table's own, every painted thing by a
+// key of its own, a bordered label's text inside its border on whole
+// pixels, and the move grid from its newest row down, as many as it holds.
+TEST(TavoloJson, SaysHowEachThingIsPainted)
+{
+    bool bordata = false;
+    for (const char* file : campioni) {
+        PartitaAperta partita(file);
+        for (std::int32_t mossa = 0; mossa <= partita.sessione().partita().NumMosse(); mossa += 11) {
+            partita.sessione().VaiAMossa(mossa);
+            const nlohmann::json tavolo = TavoloDellaSessione(partita.sessione(), false, Lingua::Italiano);
+            std::set<int> chiavi {tavolo["frame"]["key"].get<int>()};
+            for (const char* elenco : {"cards", "markers", "labels"})
+                for (const auto& cosa : tavolo[elenco])
+                    EXPECT_TRUE(chiavi.insert(cosa["key"].get<int>()).second) << elenco << " " << cosa["key"];
+            for (const auto& segno : tavolo["markers"])
+                EXPECT_NE(segno["element"], "") << segno["name"] << " at move " << mossa;
+            for (const auto& etichetta : tavolo["labels"]) {
+                if (!etichetta["border"].get<bool>() || etichetta["auto_size"].get<bool>())
+                    continue;
+                bordata = true;
+                const auto& box = etichetta["box"];
+                const auto& testo = etichetta["text_box"];
+                EXPECT_EQ(testo[0].get<double>(), std::round(box[0].get<double>()) + 2) << etichetta["name"];
+                EXPECT_EQ(testo[1].get<double>(), std::round(box[1].get<double>()) + 1) << etichetta["name"];
+                EXPECT_EQ(testo[2].get<double>(), std::round(box[2].get<double>()) - 4) << etichetta["name"];
+            }
+            const auto& griglia = tavolo["move_grid"];
+            const auto& righe = griglia["rows"];
+            const auto& mostrate = griglia["shown_rows"];
+            if (righe.empty()) {
+                EXPECT_TRUE(mostrate.empty());
+                continue;
+            }
+            ASSERT_EQ(mostrate.size(), 1U) << "move " << mossa;
+            EXPECT_EQ(mostrate[0], righe.back());
+            const int icona = mostrate[0]["icon"];
+            EXPECT_EQ(mostrate[0]["element"], icona > 0 ? "log_" + std::to_string(icona) : "");
+        }
+    }
+    EXPECT_TRUE(bordata);
 }
 
 } // namespace

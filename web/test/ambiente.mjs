@@ -1,5 +1,5 @@
 // Where the browser tests and the measurements find the built page, the
-// headless tool, the simulator and Debian's Chromium.
+// headless tool, the desktop viewer, the simulator and Debian's Chromium.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 const radice = fileURLToPath(new URL('../..', import.meta.url));
 export const sito = process.env.ZARVO_WEB_SITE ?? resolve(radice, 'build-web/site');
 export const cli = process.env.ZARVO_CLI ?? resolve(radice, 'build/src/cli/zarvo-cli');
+export const zarvo = process.env.ZARVO_VIEWER ?? resolve(radice, 'build/src/shell/zarvo');
 export const sim = process.env.ZARVO_SIM ?? resolve(radice, 'build/tools/sim/zarvo-sim');
 export const campioni = resolve(radice, 'samples');
 // The games of tests/fixtures, made for the tests (each with a note of how).
