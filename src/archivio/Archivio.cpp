@@ -1,5 +1,9 @@
 #include "Archivio.h"
 
+#include "ConnessionePostgres.h"
+#include "DepositoPostgres.h"
+#include "DepositoSqlite.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -16,10 +20,21 @@ std::filesystem::path Archivio::PercorsoPredefinito()
 }
 
 Archivio::Archivio(const std::filesystem::path& file, const Avanzamento& avanzamento)
-    : m_deposito(file)
+    : Archivio(std::make_unique<DepositoSqlite>(file), avanzamento)
+{ }
+
+Archivio::Archivio(std::unique_ptr<Deposito> deposito, const Avanzamento& avanzamento)
+    : m_deposito(std::move(deposito))
 {
-    if (m_deposito.ricostruito() && !m_deposito.cartelle().empty())
+    if (m_deposito->daRileggere() && !m_deposito->cartelle().empty())
         Aggiorna(avanzamento);
+}
+
+std::unique_ptr<Deposito> Archivio::ApriDeposito(const std::string& indirizzo)
+{
+    if (IndirizzoPostgres(indirizzo))
+        return std::make_unique<DepositoPostgres>(indirizzo);
+    return std::make_unique<DepositoSqlite>(indirizzo);
 }
 
 EsitoScansione Archivio::Aggiungi(const std::vector<std::string>& percorsi, const Avanzamento& avanzamento,
@@ -28,28 +43,28 @@ EsitoScansione Archivio::Aggiungi(const std::vector<std::string>& percorsi, cons
     std::vector<std::string> cartelle;
     for (const std::string& percorso : percorsi)
         cartelle.push_back(PercorsoArchiviato(percorso));
-    m_deposito.aggiungiCartelle(cartelle);
-    return Scansiona(m_deposito, cartelle, avanzamento, annulla);
+    m_deposito->aggiungiCartelle(cartelle);
+    return Scansiona(*m_deposito, cartelle, avanzamento, annulla);
 }
 
 EsitoScansione Archivio::Aggiorna(const Avanzamento& avanzamento, const std::atomic<bool>* annulla)
 {
-    return Scansiona(m_deposito, m_deposito.cartelle(), avanzamento, annulla);
+    return Scansiona(*m_deposito, m_deposito->cartelle(), avanzamento, annulla);
 }
 
 std::vector<PartitaArchiviata> Archivio::Partite(const Filtro& filtro) const
 {
-    return m_deposito.partite(filtro);
+    return m_deposito->partite(filtro);
 }
 
 Raccolta Archivio::RaccoltaFiltrata(const Filtro& filtro) const
 {
     Raccolta raccolta;
-    for (PartitaArchiviata& archiviata : m_deposito.partite(filtro))
+    for (PartitaArchiviata& archiviata : m_deposito->partite(filtro))
         raccolta.partite.push_back(std::move(archiviata.partita));
     std::sort(raccolta.partite.begin(), raccolta.partite.end(),
         [](const RiassuntoPartita& a, const RiassuntoPartita& b) { return a.file < b.file; });
-    raccolta.nonLetti = m_deposito.nonLetti();
+    raccolta.nonLetti = m_deposito->nonLetti();
     return raccolta;
 }
 
@@ -68,7 +83,7 @@ bool sotto(const std::string& percorso, const std::string& cartella)
 std::optional<Raccolta> Archivio::RaccoltaSotto(const std::vector<std::string>& percorsi,
     const Avanzamento& avanzamento, const std::atomic<bool>* annulla)
 {
-    const std::vector<std::string> cartelle = m_deposito.cartelle();
+    const std::vector<std::string> cartelle = m_deposito->cartelle();
     std::vector<std::string> archiviati;
     for (const std::string& percorso : percorsi) {
         archiviati.push_back(PercorsoArchiviato(percorso));
@@ -76,7 +91,7 @@ std::optional<Raccolta> Archivio::RaccoltaSotto(const std::vector<std::string>& 
                 [&](const std::string& cartella) { return sotto(archiviati.back(), cartella); }))
             return std::nullopt;
     }
-    const EsitoScansione esito = Scansiona(m_deposito, archiviati, avanzamento, annulla);
+    const EsitoScansione esito = Scansiona(*m_deposito, archiviati, avanzamento, annulla);
     const auto tiene = [&](const std::string& file) {
         return std::any_of(archiviati.begin(), archiviati.end(),
             [&](const std::string& percorso) { return sotto(file, percorso); });
@@ -86,6 +101,51 @@ std::optional<Raccolta> Archivio::RaccoltaSotto(const std::vector<std::string>& 
     raccolta.nonLetti = esito.nonLetti;
     raccolta.annullata = esito.annullata;
     return raccolta;
+}
+
+EsitoCopia CopiaArchivio(const Deposito& da, Deposito& a)
+{
+    const auto membro = [&](const std::string& chi) { return chi == da.membro() ? a.membro() : chi; };
+    std::map<std::string, std::vector<std::string>> cartelle;
+    for (auto& [chi, cartella] : da.tutteLeCartelle())
+        cartelle[membro(chi)].push_back(std::move(cartella));
+    for (const auto& [chi, elenco] : cartelle)
+        a.aggiungiCartelleDi(chi, elenco);
+
+    std::map<std::string, RiassuntoPartita> partite;
+    for (PartitaArchiviata& archiviata : da.partite({}))
+        partite.emplace(archiviata.partita.identita, std::move(archiviata.partita));
+    EsitoCopia esito;
+    esito.partite = static_cast<int>(partite.size());
+    // By member, in batches as a scan writes them.
+    constexpr std::size_t perLotto = 1000;
+    std::map<std::string, Lotto> lotti;
+    const auto scrivi = [&](Lotto& lotto) {
+        a.registra(lotto);
+        lotto.letti.clear();
+    };
+    for (FileArchiviato& file : da.tuttiIFile()) {
+        FileLetto letto;
+        letto.percorso = std::move(file.percorso);
+        letto.noto = std::move(file.noto);
+        if (const auto partita = partite.find(file.identita);
+            !file.identita.empty() && partita != partite.end())
+            letto.partita = partita->second;
+        else if (letto.noto.errore)
+            letto.errore = *letto.noto.errore;
+        else
+            continue;
+        Lotto& lotto = lotti[membro(file.membro)];
+        lotto.membro = membro(file.membro);
+        lotto.letti.push_back(std::move(letto));
+        ++esito.file;
+        if (lotto.letti.size() == perLotto)
+            scrivi(lotto);
+    }
+    for (auto& [chi, lotto] : lotti)
+        if (!lotto.letti.empty())
+            scrivi(lotto);
+    return esito;
 }
 
 Raccolta LeggiPartiteConArchivio(const std::filesystem::path& database,

@@ -5,6 +5,7 @@
 
 namespace zarvo {
 
+struct Classifica;
 struct Figure;
 struct Raccolta;
 struct RiassuntoPartita;
@@ -18,5 +19,10 @@ nlohmann::json PartitaJson(const RiassuntoPartita& partita);
 // One game as the table lists it under "Partite", line end included.
 std::string RigaPartita(const RiassuntoPartita& partita);
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite);
+
+// The ranking of "zarvo-cli library ranking": an array of one object per
+// player, or a table.
+nlohmann::json ClassificaJson(const Classifica& classifica);
+std::string ClassificaTabella(const Classifica& classifica);
 
 } // namespace zarvo

@@ -358,8 +358,13 @@ int main(int argc, char** argv)
         t("Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.",
             "Keep every game under your folders in a database and list or count them without replaying."));
     library->add_option("--db", db,
-        t("il database (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite)",
-            "the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)"));
+        t("il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l'archivio "
+          "condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password in "
+          "~/.pgpass o PGPASSWORD e mai nell'indirizzo",
+            "the database: a SQLite file (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite), or a shared "
+            "library on "
+            "a PostgreSQL server, postgresql://USER@HOST[:PORT]/DATABASE, with the password in ~/.pgpass or "
+            "PGPASSWORD and never in the address"));
     library->require_subcommand(1);
     auto* scan = library->add_subcommand("scan",
         t("Aggiunge i percorsi alle cartelle dell'archivio e legge le loro partite nuove e cambiate.",
@@ -404,6 +409,25 @@ int main(int argc, char** argv)
             "Print each player's figures over the library's games, as stats does."));
     filtri(libraryStats);
     libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
+    auto* ranking = library->add_subcommand("ranking",
+        t("Stampa la classifica Glicko-2 dei giocatori delle partite dell'archivio, dal rating più alto: "
+          "ogni giorno è un periodo, ogni partita finita conta contro ogni avversario.",
+            "Print the Glicko-2 ranking of the players of the library's games, highest rating first: each "
+            "day "
+            "is a period, each finished match counts against each opponent."));
+    filtri(ranking);
+    ranking->callback([&] { esito = ArchivioClassifica(db, filtro); });
+    std::string da;
+    std::string a;
+    auto* copy = library->add_subcommand("copy",
+        t("Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: "
+          "da SQLite a PostgreSQL o al contrario.",
+            "Copy the folders, files and games of one library into another, which keeps what it had: from "
+            "SQLite to PostgreSQL or back."));
+    copy->add_option("--from", da, t("l'archivio da copiare", "the library to copy"))->required();
+    copy->add_option("--to", a, t("l'archivio che riceve la copia", "the library that receives the copy"))
+        ->required();
+    copy->callback([&] { esito = ArchivioCopia(da, a); });
 
     auto* repair = app.add_subcommand("repair",
         t("Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la fine; "
