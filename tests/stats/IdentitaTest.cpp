@@ -62,6 +62,14 @@ std::string identita(const Partita& partita)
     return std::get<RiassuntoPartita>(letta).identita;
 }
 
+// The game above with one thing changed.
+Partita con(void (*cambia)(Partita&))
+{
+    Partita partita;
+    cambia(partita);
+    return partita;
+}
+
 struct Caso
 {
     const char* nome;
@@ -70,13 +78,22 @@ struct Caso
 };
 
 const Caso casi[] = {
-    {"AChatLine", {.chiacchiera = "Anna: ciao"}, true},
-    {"MoreTurnsOfTheSameDeal", {.turni = 6}, true},
-    {"TheStockInLowerCase", {.talloni = {tallone(1, true)}}, true},
-    {"AnotherDeal", {.talloni = {tallone(2)}}, false},
-    {"AnotherHandDealt", {.talloni = {tallone(1), tallone(3)}}, false},
-    {"SeatsExchanged", {.nomi = {"Bruno", "Anna"}}, false},
-    {"AnotherPlayer", {.nomi = {"Anna", "Carla"}}, false},
+    {"AChatLine", con([](Partita& p) { p.chiacchiera = "Anna: ciao"; }), true},
+    {"MoreTurnsOfTheSameDeal", con([](Partita& p) { p.turni = 6; }), true},
+    {"TheStockInLowerCase", con([](Partita& p) { p.talloni = {tallone(1, true)}; }), true},
+    {"AnotherDeal", con([](Partita& p) { p.talloni = {tallone(2)}; }), false},
+    {"AnotherHandDealt", con([](Partita& p) {
+         p.talloni = {tallone(1), tallone(3)};
+     }),
+        false},
+    {"SeatsExchanged", con([](Partita& p) {
+         p.nomi = {"Bruno", "Anna"};
+     }),
+        false},
+    {"AnotherPlayer", con([](Partita& p) {
+         p.nomi = {"Anna", "Carla"};
+     }),
+        false},
 };
 
 class Identita : public testing::TestWithParam<Caso>
@@ -95,9 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Casi, Identita, testing::ValuesIn(casi),
 
 TEST(Identita, WithNoDealTheMovesTellGamesApart)
 {
-    const Partita senza {.talloni = {}};
+    const Partita senza = con([](Partita& p) { p.talloni.clear(); });
     EXPECT_EQ(identita(senza), identita(senza));
-    EXPECT_NE(identita(senza), identita(Partita {.talloni = {}, .turni = 3}));
+    EXPECT_NE(identita(senza), identita(con([](Partita& p) {
+        p.talloni.clear();
+        p.turni = 3;
+    })));
 }
 
 } // namespace
