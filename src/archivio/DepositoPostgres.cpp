@@ -4,6 +4,7 @@
 #include "ErroreArchivio.h"
 #include "SqlArchivio.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <pwd.h>
@@ -50,7 +51,7 @@ const char* const tabelle = R"(
         errore bytea,
         partita bigint REFERENCES partite(id),
         UNIQUE(membro, percorso));
-    CREATE INDEX file_partita ON file(partita);
+    CREATE INDEX file_partita ON file(partita, membro, percorso);
     CREATE TABLE giocatori(
         partita bigint NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
         seggio integer NOT NULL,
@@ -89,11 +90,11 @@ const char* const tabelle = R"(
         PRIMARY KEY(partita, ordine));
     INSERT INTO versione_schema VALUES(2);
 )";
+// The first version a shared library had: the tables above make it.
 constexpr int primaVersionePostgres = 2;
 // Each step takes the tables from the version primaVersionePostgres + its
 // index to the next; none yet.
-const char* const migrazioni[] = {""};
-static_assert(primaVersionePostgres + std::size(migrazioni) - 1 == Deposito::versioneSchema);
+constexpr std::array<const char*, Deposito::versioneSchema - primaVersionePostgres> migrazioni {};
 
 // Another writer won the race: the work is run again and will find its rows.
 bool daRipetere(const ErroreSql& errore)

@@ -131,7 +131,7 @@ const char* const migrazioni[] = {
         errore BLOB,
         partita INTEGER REFERENCES partite(id),
         UNIQUE(membro, percorso));
-    CREATE INDEX file_partita ON file(partita);
+    CREATE INDEX file_partita ON file(partita, membro, percorso);
     CREATE TABLE giocatori(
         partita INTEGER NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
         seggio INTEGER NOT NULL,

@@ -438,6 +438,8 @@ TEST(ArchivioPostgres, ZarvoCliScansRanksAndCopiesASharedLibraryAndSaysWhenTheSe
     ASSERT_EQ(cli({"library", "--db", ServerDiProva().indirizzo(terzo), "scan"}), 0)
         << LeggiFile(dir / "errori");
     EXPECT_EQ(LeggiFile(dir / "uscita").substr(0, 21), "Partite aggiunte: 12.");
+    // This computer's own library was never touched.
+    EXPECT_FALSE(fs::exists(dir / "dati"));
 }
 
 } // namespace
