@@ -1,6 +1,7 @@
 #include "FinestreRaccolta.h"
 
 #include "AperturaInPosto.h"
+#include "ArchivioCondiviso.h"
 #include "Avvio.h"
 #include "FinestraArchivio.h"
 #include "FinestraStatistiche.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace zarvo {
 
@@ -56,7 +58,7 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
 {
     const bool nuova = !m_archivio;
     if (nuova) {
-        m_archivio = std::make_unique<FinestraArchivio>(m_utente(), Archivio::PercorsoPredefinito());
+        m_archivio = std::make_unique<FinestraArchivio>(m_utente(), DatabaseArchivio());
         connect(m_archivio.get(), &FinestraArchivio::partitaScelta, this, [this](const QString& percorso) {
             // From the game opened there the neighbouring games are the list's, as sorted and filtered then.
             m_apertura.apri(percorso,
@@ -68,10 +70,17 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
             m_statistiche->leggiCon(
                 [database = m_archivio->database(), filtro = m_archivio->filtro()](
                     const std::vector<std::string>&, const Avanzamento&, const std::atomic<bool>*) {
-                    return Archivio(database).RaccoltaFiltrata(filtro);
+                    return Archivio(Archivio::ApriDeposito(database.string())).RaccoltaFiltrata(filtro);
                 },
                 tr("Archivio partite, con i filtri dell'elenco"));
             mostraStatistiche();
+        });
+        // Another library: a window of its own, once the dialog that chose it is gone.
+        connect(m_archivio.get(), &FinestraArchivio::archivioCambiato, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                m_archivio.reset();
+                mostraArchivio();
+            });
         });
     }
     const QString mostrata = m_partitaMostrata();

@@ -1,5 +1,6 @@
 #include "ImportazioneArchivio.h"
 
+#include "ArchivioCondiviso.h"
 #include "archivio/Archivio.h"
 
 #include <QThread>
@@ -62,7 +63,7 @@ void ImportazioneArchivio::parti()
             emit this->avanzamento(static_cast<qint64>(fatti), static_cast<qint64>(totale));
         };
         try {
-            Archivio archivio(database, avanzamento);
+            Archivio archivio(Archivio::ApriDeposito(database.string()), avanzamento);
             lavoro->esito.ricostruito = archivio.ricostruito();
             if (lavoro->cartelle.empty() && archivio.cartelle().empty() && !lavoro->predefinita.empty())
                 lavoro->cartelle.push_back(lavoro->predefinita);
@@ -71,7 +72,7 @@ void ImportazioneArchivio::parti()
                 : archivio.Aggiungi(lavoro->cartelle, avanzamento, &lavoro->annulla);
             lavoro->esito.cartelle = archivio.cartelle();
         } catch (const std::exception& errore) {
-            lavoro->esito.errore = QString::fromLocal8Bit(errore.what());
+            lavoro->esito.errore = TestoErroreArchivio(errore);
         }
     });
     connect(m_thread, &QThread::finished, this, [this, lavoro] { fine(lavoro); });

@@ -34,6 +34,11 @@ QStringList PartiteRecenti();
 // A file opened: first in the list, once, the oldest past the limit dropped.
 void RicordaPartita(const QString& percorso);
 
+// "Archivio condiviso": the address of a club's library on a PostgreSQL
+// server, never with its password; empty for this computer's library.
+QString ArchivioCondivisoSalvato();
+void SalvaArchivioCondiviso(const QString& indirizzo);
+
 // "Lingua / Language": the same key the headless tool reads; it applies at the next start.
 SceltaLingua SceltaLinguaSalvata();
 void SalvaSceltaLingua(SceltaLingua scelta);
