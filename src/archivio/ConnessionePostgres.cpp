@@ -245,7 +245,8 @@ ConnessionePostgres::ConnessionePostgres(const std::string& indirizzo)
     // The server's notices ("already exists, skipping") are not the user's.
     PQsetNoticeProcessor(
         m_connessione, [](void*, const char*) {}, nullptr);
-    esegui("SET bytea_output = 'hex'");
+    // The library's statements are short: compiling them costs more than running them.
+    esegui("SET bytea_output = 'hex'; SET jit = off");
 }
 
 ConnessionePostgres::~ConnessionePostgres()

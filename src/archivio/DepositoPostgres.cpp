@@ -132,10 +132,10 @@ struct Colonne
     std::string byte(int i) const { return risultato.byte(riga, i); }
 };
 
-// A member, then a condition's values.
-std::vector<Parametro> parametriDi(const std::string& membro, const Condizione& c)
+// A condition's values, as parameters.
+std::vector<Parametro> valoriDi(const Condizione& c)
 {
-    std::vector<Parametro> parametri {Parametro::Byte(membro)};
+    std::vector<Parametro> parametri;
     for (const auto& valore : c.valori) {
         if (const auto* nome = std::get_if<std::string>(&valore))
             parametri.push_back(Parametro::Byte(*nome));
@@ -271,49 +271,66 @@ std::vector<FileNonLetto> DepositoPostgres::nonLetti() const
     });
 }
 
+std::vector<RigaArchivio> DepositoPostgres::leggiRighe(
+    const Condizione& c, std::vector<std::string>* identita) const
+{
+    std::vector<Parametro> valori {Parametro::Byte(membro())};
+    for (Parametro& valore : valoriDi(c))
+        valori.push_back(std::move(valore));
+    const RisultatoPostgres elenco
+        = m_connessione->esegui(NumeraParametri(sql::righe(c, identita != nullptr)), valori);
+    std::vector<RigaArchivio> righe;
+    righe.reserve(static_cast<std::size_t>(elenco.righe()));
+    for (int i = 0; i < elenco.righe(); ++i) {
+        std::string sua;
+        righe.push_back(sql::rigaDa(Colonne {elenco, i}, identita ? &sua : nullptr));
+        if (identita)
+            identita->push_back(std::move(sua));
+    }
+    return righe;
+}
+
+template<typename Lettura> auto DepositoPostgres::inLettura(Lettura lettura) const
+{
+    ConnessionePostgres& db = *m_connessione;
+    return leggi([&] {
+        // One snapshot for all the reads: the same games even while another member imports.
+        db.esegui("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        try {
+            auto letto = lettura();
+            db.esegui("COMMIT");
+            return letto;
+        } catch (const ErroreSql&) {
+            db.esegui("ROLLBACK");
+            throw;
+        }
+    });
+}
+
 std::vector<RigaArchivio> DepositoPostgres::righe(const Filtro& filtro) const
 {
     const Condizione c = CondizioneDi(filtro);
-    return leggi([&] {
-        const RisultatoPostgres r
-            = m_connessione->esegui(NumeraParametri(sql::righe(c)), parametriDi(membro(), c));
-        std::vector<RigaArchivio> righe;
-        righe.reserve(static_cast<std::size_t>(r.righe()));
-        for (int i = 0; i < r.righe(); ++i)
-            righe.push_back(sql::rigaDa(Colonne {r, i}));
-        return righe;
-    });
+    return leggi([&] { return leggiRighe(c, nullptr); });
 }
 
 std::vector<PartitaArchiviata> DepositoPostgres::partite(const Filtro& filtro) const
 {
     const Condizione c = CondizioneDi(filtro);
-    std::vector<Parametro> valori = parametriDi(membro(), c);
     ConnessionePostgres& db = *m_connessione;
-    return leggi([&] {
-        // One snapshot for the three reads: the same games even while another member imports.
-        db.esegui("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-        try {
-            sql::PartiteLette lette;
-            const RisultatoPostgres righe = db.esegui(NumeraParametri(sql::righe(c)), valori);
-            for (int i = 0; i < righe.righe(); ++i) {
-                std::string identita;
-                RigaArchivio riga = sql::rigaDa(Colonne {righe, i}, &identita);
-                lette.riga(std::move(riga), std::move(identita));
-            }
-            valori.erase(valori.begin());
-            const RisultatoPostgres mani = db.esegui(NumeraParametri(sql::mani(c)), valori);
-            for (int i = 0; i < mani.righe(); ++i)
-                lette.mano(Colonne {mani, i});
-            const RisultatoPostgres rilievi = db.esegui(NumeraParametri(sql::rilievi(c)), valori);
-            for (int i = 0; i < rilievi.righe(); ++i)
-                lette.rilievo(Colonne {rilievi, i});
-            db.esegui("COMMIT");
-            return lette.fine();
-        } catch (const ErroreSql&) {
-            db.esegui("ROLLBACK");
-            throw;
-        }
+    return inLettura([&] {
+        sql::PartiteLette lette;
+        std::vector<std::string> identita;
+        std::vector<RigaArchivio> righe = leggiRighe(c, &identita);
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            lette.riga(std::move(righe[i]), std::move(identita[i]));
+        const std::vector<Parametro> valori = valoriDi(c);
+        const RisultatoPostgres mani = db.esegui(NumeraParametri(sql::mani(c)), valori);
+        for (int i = 0; i < mani.righe(); ++i)
+            lette.mano(Colonne {mani, i});
+        const RisultatoPostgres rilievi = db.esegui(NumeraParametri(sql::rilievi(c)), valori);
+        for (int i = 0; i < rilievi.righe(); ++i)
+            lette.rilievo(Colonne {rilievi, i});
+        return lette.fine();
     });
 }
 

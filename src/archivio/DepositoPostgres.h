@@ -8,6 +8,7 @@
 namespace zarvo {
 
 class ConnessionePostgres;
+struct Condizione;
 
 // Who reads files through a shared library: the account and the machine
 // they are on, as "user@machine", since a path means something only there.
@@ -43,6 +44,9 @@ public:
 private:
     void preparaTabelle();
     template<typename Lavoro> void inTransazione(Lavoro lavoro) const;
+    // The reads' work in one snapshot.
+    template<typename Lettura> auto inLettura(Lettura lettura) const;
+    std::vector<RigaArchivio> leggiRighe(const Condizione& c, std::vector<std::string>* identita) const;
 
     std::unique_ptr<ConnessionePostgres> m_connessione;
 };

@@ -533,6 +533,22 @@ void DepositoSqlite::registra(const Lotto& lotto)
     transazione.commit();
 }
 
+std::vector<RigaArchivio> DepositoSqlite::leggiRighe(
+    const Condizione& c, std::vector<std::string>* identita) const
+{
+    std::vector<RigaArchivio> righe;
+    SQLite::Statement elenco(*m_db, sql::righe(c, identita != nullptr));
+    legaBlob(elenco, 1, membro());
+    lega(elenco, 2, c);
+    while (elenco.executeStep()) {
+        std::string sua;
+        righe.push_back(sql::rigaDa(Colonne {elenco}, identita ? &sua : nullptr));
+        if (identita)
+            identita->push_back(std::move(sua));
+    }
+    return righe;
+}
+
 std::vector<PartitaArchiviata> DepositoSqlite::partite(const Filtro& filtro) const
 {
     const Condizione c = CondizioneDi(filtro);
@@ -540,14 +556,10 @@ std::vector<PartitaArchiviata> DepositoSqlite::partite(const Filtro& filtro) con
     // another process imports.
     SQLite::Transaction lettura(*m_db);
     sql::PartiteLette lette;
-    SQLite::Statement elenco(*m_db, sql::righe(c));
-    legaBlob(elenco, 1, membro());
-    lega(elenco, 2, c);
-    while (elenco.executeStep()) {
-        std::string identita;
-        RigaArchivio riga = sql::rigaDa(Colonne {elenco}, &identita);
-        lette.riga(std::move(riga), std::move(identita));
-    }
+    std::vector<std::string> identita;
+    std::vector<RigaArchivio> righe = leggiRighe(c, &identita);
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        lette.riga(std::move(righe[i]), std::move(identita[i]));
     SQLite::Statement mani(*m_db, sql::mani(c));
     lega(mani, 1, c);
     while (mani.executeStep())
@@ -562,13 +574,8 @@ std::vector<PartitaArchiviata> DepositoSqlite::partite(const Filtro& filtro) con
 std::vector<RigaArchivio> DepositoSqlite::righe(const Filtro& filtro) const
 {
     const Condizione c = CondizioneDi(filtro);
-    std::vector<RigaArchivio> righe;
-    SQLite::Statement elenco(*m_db, sql::righe(c));
-    legaBlob(elenco, 1, membro());
-    lega(elenco, 2, c);
-    while (elenco.executeStep())
-        righe.push_back(sql::rigaDa(Colonne {elenco}));
-    return righe;
+    SQLite::Transaction lettura(*m_db);
+    return leggiRighe(c, nullptr);
 }
 
 std::vector<FileNonLetto> DepositoSqlite::nonLetti() const

@@ -11,6 +11,8 @@ class Database;
 
 namespace zarvo {
 
+struct Condizione;
+
 // The library in a SQLite file of one player, who is its member "" (the
 // files of other members come only with a copy of a shared library).
 //
@@ -44,6 +46,9 @@ private:
     void apri();
     // Brings the schema from its version to this one.
     void migra(int versione);
+    // The rows of the games a condition picks, newest first, inside the
+    // caller's read transaction; with their identities when asked for.
+    std::vector<RigaArchivio> leggiRighe(const Condizione& c, std::vector<std::string>* identita) const;
 
     std::filesystem::path m_file;
     std::unique_ptr<SQLite::Database> m_db;

@@ -19,14 +19,15 @@ namespace zarvo::sql {
 // member's name, then the condition's values. A game's path is the first of
 // this member's files that hold it, or else the first of anyone's: each a
 // seek in the index of the files by game.
-inline std::string righe(const Condizione& c)
+inline std::string righe(const Condizione& c, bool conIdentita)
 {
-    return "SELECT p.id, COALESCE((SELECT f.percorso FROM file f WHERE f.partita = p.id AND f.membro = ?"
-           " ORDER BY f.percorso LIMIT 1), (SELECT f.percorso FROM file f WHERE f.partita = p.id"
-           " ORDER BY f.percorso LIMIT 1), ''), p.data, p.mani, p.errori, p.totale1, p.totale2,"
-           " p.victory_point1, p.victory_point2, p.vincitore, p.giocatore1, p.giocatore2, p.giocatore3,"
-           " p.giocatore4, p.identita FROM partite p WHERE "
-        + c.sql + " ORDER BY p.data DESC, p.id DESC";
+    return std::string("SELECT p.id, COALESCE((SELECT f.percorso FROM file f WHERE f.partita = p.id"
+                       " AND f.membro = ? ORDER BY f.percorso LIMIT 1), (SELECT f.percorso FROM file f"
+                       " WHERE f.partita = p.id ORDER BY f.percorso LIMIT 1), ''), p.data, p.mani, p.errori,"
+                       " p.totale1, p.totale2, p.victory_point1, p.victory_point2, p.vincitore, p.giocatore1,"
+                       " p.giocatore2, p.giocatore3, p.giocatore4")
+        + (conIdentita ? ", p.identita" : "") + " FROM partite p WHERE " + c.sql
+        + " ORDER BY p.data DESC, p.id DESC";
 }
 
 // Every hand of the games a condition picks; binds the condition's values.

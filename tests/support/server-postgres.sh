@@ -25,9 +25,10 @@ come_proprietario() {
 }
 
 avvia_server() {
-    # Quick rather than safe: the data is thrown away at the end.
+    # No flush to the disk, since the data is thrown away at the end; but a
+    # commit is written before it is told, so that a server killed keeps it.
     come_proprietario "$bin/pg_ctl" -D "$cartella/dati" -l "$cartella/log" -w -t 60 \
-        -o "-k $cartella -c listen_addresses= -c fsync=off -c full_page_writes=off -c synchronous_commit=off" \
+        -o "-k $cartella -c listen_addresses= -c fsync=off -c full_page_writes=off" \
         start >/dev/null 2>"$cartella/pg_ctl.log" || { cat "$cartella/pg_ctl.log" "$cartella/log" >&2; return 1; }
 }
 
