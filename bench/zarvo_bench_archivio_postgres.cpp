@@ -5,7 +5,8 @@
 // ranking 200 ms) and fails when one is missed. The server's time counts,
 // so everything is timed by the wall clock, a short query by the median of
 // several runs. The ranking is timed over the library's games, which the
-// simulator dated all alike, and over as many matches of a season.
+// simulator dated all alike, and over as many matches of a season. The
+// replay of the same folder alone is printed beside, as the import's floor.
 // Usage: zarvo-bench-archivio-postgres FOLDER URI URI (two empty databases)
 
 #include "archivio/Archivio.h"
@@ -121,6 +122,10 @@ int main(int argc, char** argv)
     const double classifica = mediana([&] { zarvo::CalcolaClassifica(archivio.Righe()); }, 11);
     const auto righe = stagione(10000);
     const double annata = mediana([&] { zarvo::CalcolaClassifica(righe); }, 11);
+
+    // The replay alone, as "zarvo-cli stats" does it: what an import adds is the rest.
+    const double lettura = secondi([&] { zarvo::LeggiPartite({cartella}); });
+    std::printf("postgres: %-44s %9.1f ms\n", "stats' reading of the same folder", lettura * 1000);
 
     bool bene = entro("import into a new database", importa, 10.0 * scala);
     bene &= entro("two importers of half the games at once", insieme, 10.0 * scala);
