@@ -1,5 +1,6 @@
 #include "GraficoValutazione.h"
 
+#include "GraficoSerie.h"
 #include "StilePunteggio.h"
 
 #include <QDate>
@@ -11,17 +12,6 @@
 namespace zarvo {
 
 namespace {
-
-// A step of 1, 2 or 5 times a power of ten that gives about five grid lines.
-double passoGriglia(double ampiezza)
-{
-    const double grezzo = ampiezza / 5;
-    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
-    for (const double fattore : {1.0, 2.0, 5.0})
-        if (grezzo <= fattore * potenza)
-            return fattore * potenza;
-    return 10 * potenza;
-}
 
 qint64 giorno(const PuntoClassifica& punto)
 {
@@ -60,7 +50,7 @@ void GraficoValutazione::paintEvent(QPaintEvent*)
         minimo = std::min(minimo, punto.rating - 2 * punto.deviazione);
         massimo = std::max(massimo, punto.rating + 2 * punto.deviazione);
     }
-    const double passo = passoGriglia(std::max(massimo - minimo, 10.0));
+    const double passo = PassoGriglia(std::max(massimo - minimo, 10.0));
     minimo = std::floor(minimo / passo) * passo;
     massimo = std::ceil(massimo / passo) * passo;
     const int sinistra = std::max(misure.horizontalAdvance(QString::number(minimo)),
