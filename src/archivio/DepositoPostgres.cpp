@@ -16,8 +16,8 @@ namespace zarvo {
 
 namespace {
 
-// The tables of the version given, made at once; the tables and columns
-// are SQLite's, in PostgreSQL's types.
+// The tables of the first version a shared library had, made at once:
+// SQLite's tables and columns, in PostgreSQL's types.
 const char* const tabelle = R"(
     CREATE TABLE versione_schema(versione integer NOT NULL);
     CREATE TABLE cartelle(
@@ -90,7 +90,6 @@ const char* const tabelle = R"(
         PRIMARY KEY(partita, ordine));
     INSERT INTO versione_schema VALUES(2);
 )";
-// The first version a shared library had: the tables above make it.
 constexpr int primaVersionePostgres = 2;
 // Each step takes the tables from the version primaVersionePostgres + its
 // index to the next; none yet.
