@@ -2,13 +2,13 @@
 
 #include "ErroreArchivio.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <new>
 #include <poll.h>
-#include <regex>
 #include <utility>
 
 namespace zarvo {
@@ -27,9 +27,15 @@ std::string senzaACapo(std::string testo)
 // server's language, the code does not.
 std::string statoDellAvvio(const std::string& messaggio)
 {
-    static const std::regex codice(":  ([0-9A-Z]{5}): ");
-    std::smatch trovato;
-    return std::regex_search(messaggio, trovato, codice) ? trovato[1].str() : std::string();
+    const auto codice = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t da = messaggio.find(":  "); da != std::string::npos;
+         da = messaggio.find(":  ", da + 1)) {
+        const std::string_view resto = std::string_view(messaggio).substr(da + 3);
+        if (resto.size() >= 7 && std::all_of(resto.begin(), resto.begin() + 5, codice)
+            && resto.substr(5, 2) == ": ")
+            return std::string(resto.substr(0, 5));
+    }
+    return {};
 }
 
 GuastoArchivio guastoDellAvvio(PGconn* connessione, const std::string& messaggio)
