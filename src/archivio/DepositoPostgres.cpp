@@ -17,7 +17,10 @@ namespace zarvo {
 namespace {
 
 // The tables of the first version a shared library had, made at once:
-// SQLite's tables and columns, in PostgreSQL's types.
+// SQLite's tables and columns, in PostgreSQL's types. A game's players,
+// hands and marks have no foreign key: its check, row by row, made their
+// insertion nearly three times slower, and the one statement that drops games
+// drops their rows too.
 const char* const tabelle = R"(
     CREATE TABLE versione_schema(versione integer NOT NULL);
     CREATE TABLE cartelle(
@@ -53,7 +56,7 @@ const char* const tabelle = R"(
         UNIQUE(membro, percorso));
     CREATE INDEX file_partita ON file(partita, membro, percorso);
     CREATE TABLE giocatori(
-        partita bigint NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
+        partita bigint NOT NULL,
         seggio integer NOT NULL,
         lato integer NOT NULL,
         nome bytea NOT NULL,
@@ -61,7 +64,7 @@ const char* const tabelle = R"(
         PRIMARY KEY(partita, seggio));
     CREATE INDEX giocatori_chiave ON giocatori(chiave, partita);
     CREATE TABLE mani(
-        partita bigint NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
+        partita bigint NOT NULL,
         numero integer NOT NULL,
         lato integer NOT NULL,
         totale integer NOT NULL,
@@ -77,7 +80,7 @@ const char* const tabelle = R"(
         pozzetto_preso integer NOT NULL,
         PRIMARY KEY(partita, numero, lato));
     CREATE TABLE rilievi(
-        partita bigint NOT NULL REFERENCES partite(id) ON DELETE CASCADE,
+        partita bigint NOT NULL,
         ordine integer NOT NULL,
         nome bytea NOT NULL,
         scarti integer NOT NULL,
@@ -366,7 +369,18 @@ std::string DepositoPostgres::verificaIntegrita() const
                   ->esegui("SELECT count(*) FROM partite p"
                            " WHERE NOT EXISTS (SELECT 1 FROM file f WHERE f.partita = p.id)")
                   .intero(0, 0);
-        return orfane == 0 ? std::string("ok") : std::to_string(orfane) + " games held by no file";
+        if (orfane > 0)
+            return std::to_string(orfane) + " games held by no file";
+        // A game's rows are dropped with it by hand, having no foreign key to do it.
+        const std::int64_t sole = m_connessione
+                                      ->esegui("SELECT (SELECT count(*) FROM giocatori r WHERE NOT EXISTS"
+                                               " (SELECT 1 FROM partite p WHERE p.id = r.partita))"
+                                               " + (SELECT count(*) FROM mani r WHERE NOT EXISTS"
+                                               " (SELECT 1 FROM partite p WHERE p.id = r.partita))"
+                                               " + (SELECT count(*) FROM rilievi r WHERE NOT EXISTS"
+                                               " (SELECT 1 FROM partite p WHERE p.id = r.partita))")
+                                      .intero(0, 0);
+        return sole == 0 ? std::string("ok") : std::to_string(sole) + " rows of games no longer stored";
     });
 }
 
@@ -458,8 +472,11 @@ void DepositoPostgres::registra(const Lotto& lotto)
                     + inElenco + " ORDER BY id FOR UPDATE) v WHERE f.id = v.id RETURNING v.partita"),
                 {chi, letti.parametro()}));
         if (lasciate.size() > 0)
-            db.esegui("DELETE FROM partite p WHERE p.id = ANY($1::bigint[])"
-                      " AND NOT EXISTS (SELECT 1 FROM file f WHERE f.partita = p.id)",
+            db.esegui("WITH andate AS (DELETE FROM partite p WHERE p.id = ANY($1::bigint[])"
+                      " AND NOT EXISTS (SELECT 1 FROM file f WHERE f.partita = p.id) RETURNING p.id),"
+                      " g AS (DELETE FROM giocatori WHERE partita IN (SELECT id FROM andate)),"
+                      " m AS (DELETE FROM mani WHERE partita IN (SELECT id FROM andate))"
+                      " DELETE FROM rilievi WHERE partita IN (SELECT id FROM andate)",
                 {lasciate.parametro()});
         if (confermati.size() > 0)
             db.esegui("UPDATE file f SET letto = n.letto FROM unnest($2::text[], $3::bigint[]) AS "
