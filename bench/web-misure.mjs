@@ -1,7 +1,9 @@
 // Measures the web page in headless Chromium, files served on this machine:
 // page loaded to a 4-player game shown, the WebAssembly module compressed,
 // the median jump to the table drawn, and the 20 MB log opened with the
-// page's main thread kept responsive meanwhile. Prints each figure beside
+// page's main thread kept responsive meanwhile: no task on it longer than
+// 100 ms (a long-task observer from the page's start to the marks shown,
+// the last answer of the opening). Prints each figure beside
 // its goal and exits 1 when one misses it.
 // Usage: node bench/web-misure.mjs LARGE.zrv FOUR-PLAYER.zrv   (after scripts/web --build)
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
@@ -32,6 +34,12 @@ const annota = (nome, valore, unita, obiettivo) => {
 async function apertura(nome, durante) {
   const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1280, height: 900 } });
   const pagina = await contesto.newPage();
+  // Every task of 50 ms or more on the page's main thread, from its start.
+  await pagina.addInitScript(() => {
+    window.compitiLunghi = [];
+    new PerformanceObserver((elenco) => window.compitiLunghi.push(...elenco.getEntries().map((e) => e.duration)))
+      .observe({ type: 'longtask' });
+  });
   await pagina.goto(`${indirizzo}/index.html?game=/giochi/${encodeURIComponent(nome)}`, { waitUntil: 'commit' });
   const misura = await pagina.evaluate(async () => {
     // The longest the main thread went without running a timer while the game opened.
@@ -46,7 +54,12 @@ async function apertura(nome, durante) {
     await window.zarvo.ready;
     const mostrata = performance.now();
     clearInterval(battito);
-    return { mostrata, attesaMassima };
+    // The marks come from the second worker once the table is shown: the
+    // page takes them too before it is done with the opening.
+    await new Promise((fatto) => setTimeout(fatto, 100));
+    while (window.zarvo.state().marks === 0 && performance.now() - mostrata < 60000) await new Promise((fatto) => setTimeout(fatto, 50));
+    await new Promise((fatto) => setTimeout(fatto, 500));
+    return { mostrata, attesaMassima, compitoPiuLungo: Math.max(0, ...window.compitiLunghi) };
   });
   if (durante) await durante(pagina);
   await contesto.close();
@@ -82,9 +95,10 @@ await apertura(basename(partita), async (pagina) => {
   annota(`jump to the table drawn (median of ${salti.length})`, mediana(salti), 'ms', 16);
 });
 
-const { mostrata, attesaMassima } = await apertura(basename(grande));
+const { mostrata, attesaMassima, compitoPiuLungo } = await apertura(basename(grande));
 annota(`the ${(readFileSync(grande).length / 1e6).toFixed(0)} MB log opened, first move shown`, mostrata, 'ms', 3000);
 console.log(`${"  the page's longest stall meanwhile".padEnd(48)} ${attesaMassima.toFixed(1).padStart(9)} ms`);
+annota('  its longest task on the main thread, marks too', compitoPiuLungo, 'ms', 100);
 
 await browser.close();
 server.close();

@@ -92,6 +92,233 @@
     </message>
 </context>
 <context>
+    <name>Catalogo</name>
+    <message>
+        <source>PreChat</source>
+        <translation>Pre-chat</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Seating</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Non pronto</source>
+        <translation>Not ready</translation>
+    </message>
+    <message>
+        <source>PlayerN</source>
+        <translation>PlayerN</translation>
+    </message>
+    <message>
+        <source>PlayerE</source>
+        <translation>PlayerE</translation>
+    </message>
+    <message>
+        <source>PlayerS</source>
+        <translation>PlayerS</translation>
+    </message>
+    <message>
+        <source>PlayerW</source>
+        <translation>PlayerW</translation>
+    </message>
+    <message>
+        <source>Durata</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Mie info</source>
+        <translation>My info</translation>
+    </message>
+    <message>
+        <source>Inizio regolare</source>
+        <translation>Regular start</translation>
+    </message>
+    <message>
+        <source>Score regolare</source>
+        <translation>Regular score</translation>
+    </message>
+    <message>
+        <source>Salvataggio periodico</source>
+        <translation>Periodic save</translation>
+    </message>
+    <message>
+        <source>Partita valida</source>
+        <translation>Valid game</translation>
+    </message>
+    <message>
+        <source>Salvataggio per sospensione</source>
+        <translation>Save for suspension</translation>
+    </message>
+    <message>
+        <source>KeepAlive</source>
+        <translation>KeepAlive</translation>
+    </message>
+    <message>
+        <source>Mazziere</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Tallone</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Presa tallone</source>
+        <translation>Stock drawn</translation>
+    </message>
+    <message>
+        <source>Raccolta scarti</source>
+        <translation>Discard pile taken</translation>
+    </message>
+    <message>
+        <source>Scarto</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>Meld</translation>
+    </message>
+    <message>
+        <source>Legame</source>
+        <translation>Lay-off</translation>
+    </message>
+    <message>
+        <source>Pozzo 1</source>
+        <translation>Pozzetto 1</translation>
+    </message>
+    <message>
+        <source>Pozzo 2</source>
+        <translation>Pozzetto 2</translation>
+    </message>
+    <message>
+        <source>FineSmazzata</source>
+        <translation>EndOfHand</translation>
+    </message>
+    <message>
+        <source>Mischiato</source>
+        <translation>Shuffled</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Utenti</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Master ha chiuso</source>
+        <translation>Host closed</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Disconnessione</source>
+        <translation>Disconnection</translation>
+    </message>
+    <message>
+        <source>Riconnessione</source>
+        <translation>Reconnection</translation>
+    </message>
+    <message>
+        <source>Devi ripartire</source>
+        <translation>Restart needed</translation>
+    </message>
+    <message>
+        <source>Gioco salvato</source>
+        <translation>Game saved</translation>
+    </message>
+    <message>
+        <source>Gioco riparte</source>
+        <translation>Game restarts</translation>
+    </message>
+    <message>
+        <source>Gioco non valido</source>
+        <translation>Game not valid</translation>
+    </message>
+    <message>
+        <source>Score registrato</source>
+        <translation>Score recorded</translation>
+    </message>
+    <message>
+        <source>Gioco sospeso</source>
+        <translation>Game suspended</translation>
+    </message>
+    <message>
+        <source>CAD utente</source>
+        <translation>User CAD</translation>
+    </message>
+    <message>
+        <source>Info del gioco</source>
+        <translation>Game info</translation>
+    </message>
+    <message>
+        <source>Utente abbandona</source>
+        <translation>User leaves</translation>
+    </message>
+    <message>
+        <source>TO sospensione</source>
+        <translation>Suspension timeout</translation>
+    </message>
+    <message>
+        <source>Dati sospensione</source>
+        <translation>Suspension data</translation>
+    </message>
+    <message>
+        <source>Utente non voluto</source>
+        <translation>User not wanted</translation>
+    </message>
+    <message>
+        <source>Chat privata</source>
+        <translation>Private chat</translation>
+    </message>
+    <message>
+        <source>CGR torneo</source>
+        <translation>Tournament CGR</translation>
+    </message>
+    <message>
+        <source>Utente non attivo</source>
+        <translation>User not active</translation>
+    </message>
+    <message>
+        <source>Chat segnalata</source>
+        <translation>Chat reported</translation>
+    </message>
+    <message>
+        <source>Keepalive</source>
+        <translation>Keepalive</translation>
+    </message>
+    <message>
+        <source>- Cambio giocatore ------------------</source>
+        <translation>- Player change ---------------------</translation>
+    </message>
+    <message>
+        <source>*** Messaggio non terminato [</source>
+        <translation>*** Message not ended [</translation>
+    </message>
+    <message>
+        <source>*** Messaggio non iniziato </source>
+        <translation>*** Message not started </translation>
+    </message>
+    <message>
+        <source>= Inizio Analisi ==================</source>
+        <translation>= Analysis start ==================</translation>
+    </message>
+    <message>
+        <source>= Fine Analisi ==================</source>
+        <translation>= Analysis end ==================</translation>
+    </message>
+</context>
+<context>
     <name>ColonneFigure</name>
     <message>
         <source>Partite</source>
@@ -285,10 +512,6 @@
         <translation>Players</translation>
     </message>
     <message>
-        <source>Il lato dell&apos;utente, se ha giocato, altrimenti quello del primo posto</source>
-        <translation>Your side if you played, else the first seat&apos;s</translation>
-    </message>
-    <message>
         <source>Avversari</source>
         <translation>Opponents</translation>
     </message>
@@ -363,6 +586,10 @@
     <message>
         <source> e </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>Il lato del giocatore del filtro, o dell&apos;utente, se ha giocato; altrimenti quello del primo posto</source>
+        <translation>The side of the filter&apos;s player, or the user&apos;s, if they played; otherwise the first seat&apos;s</translation>
     </message>
 </context>
 <context>
@@ -527,6 +754,249 @@
     </message>
 </context>
 <context>
+    <name>zarvo-cli</name>
+    <message>
+        <source>il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l&apos;archivio condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password in ~/.pgpass o PGPASSWORD e mai nell&apos;indirizzo</source>
+        <translation>the database: a SQLite file (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite), or a shared library on a PostgreSQL server, postgresql://USER@HOST[:PORT]/DATABASE, with the password in ~/.pgpass or PGPASSWORD and never in the address</translation>
+    </message>
+    <message>
+        <source>Stampa la classifica Glicko-2 dei giocatori delle partite dell&apos;archivio, dal rating più alto: ogni giorno è un periodo, ogni partita finita conta contro ogni avversario.</source>
+        <translation>Print the Glicko-2 ranking of the players of the library&apos;s games, highest rating first: each day is a period, each finished match counts against each opponent.</translation>
+    </message>
+    <message>
+        <source>Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: da SQLite a PostgreSQL o al contrario.</source>
+        <translation>Copy the folders, files and games of one library into another, which keeps what it had: from SQLite to PostgreSQL or back.</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio da copiare</source>
+        <translation>the library to copy</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio che riceve la copia</source>
+        <translation>the library that receives the copy</translation>
+    </message>
+    <message>
+        <source>Partite copiate: %1. File: %2.</source>
+        <translation>Games copied: %1. Files: %2.</translation>
+    </message>
+    <message>
+        <source>Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4.</source>
+        <translation>Games added: %1. Updated: %2. Removed: %3. Files not read: %4.</translation>
+    </message>
+    <message>
+        <source>Rilevata una sospensione del gioco.</source>
+        <translation>The game was suspended.</translation>
+    </message>
+    <message>
+        <source>Mossa %1 di %2</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>Partite lette: %1 di %2</source>
+        <translation>Games read: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Mano %1</source>
+        <translation>Hand %1</translation>
+    </message>
+    <message>
+        <source>Nessuna segnalazione.</source>
+        <translation>Nothing to report.</translation>
+    </message>
+    <message>
+        <source>Scarti</source>
+        <translation>Discards</translation>
+    </message>
+    <message>
+        <source>Regalati</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Carte regalate</source>
+        <translation>Cards given</translation>
+    </message>
+    <message>
+        <source>Usati</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Wilds</translation>
+    </message>
+    <message>
+        <source>Chiusi in mano</source>
+        <translation>Caught</translation>
+    </message>
+    <message>
+        <source>Punti in mano</source>
+        <translation>Points caught</translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>pari</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  mani %4  totale %5  victory point %6  vince %7  errori %8</source>
+        <translation>%1  %2  %3  hands %4  total %5  victory point %6  winner %7  errors %8</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>Legge le partite di Burraco salvate (.zrv) senza finestre.</source>
+        <translation>Reads saved Burraco games (.zrv) without a window.</translation>
+    </message>
+    <message>
+        <source>la lingua dei testi: it o en (predefinita: le impostazioni di Zarvo, poi il locale)</source>
+        <translation>the language of the texts: it or en (default: Zarvo&apos;s settings, then the locale)</translation>
+    </message>
+    <message>
+        <source>Mostra questo aiuto ed esce</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma ed esce</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>Stato d&apos;uscita: 0 fatto, 1 file assente, illeggibile o corrotto (stats: nessuna partita letta), 2 errore d&apos;uso.</source>
+        <translation>Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error.</translation>
+    </message>
+    <message>
+        <source>Stampa la lista degli eventi di una partita, una riga per voce.</source>
+        <translation>Print the event list of a game, one line per entry.</translation>
+    </message>
+    <message>
+        <source>la partita salvata</source>
+        <translation>the saved game</translation>
+    </message>
+    <message>
+        <source>Scrive la lista degli eventi (FILE senza estensione + .txt) e i talloni (+ _Talloni.txt).</source>
+        <translation>Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt).</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni mossa senza finestre e stampa il punteggio di ogni mano.</source>
+        <translation>Replay every move with no window and print each hand&apos;s score.</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio, che sceglie da quale sedia si vede la partita (predefinito: Utente nella sezione Installazione di ~/.config/Ombrelio2013.conf)</source>
+        <translation>your name on the service, which chooses the chair the game is seen from (default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)</translation>
+    </message>
+    <message>
+        <source>si ferma dopo la mossa N (da 0 al numero delle mosse) e stampa a che punto è la partita: la mano, la mossa e i totali; con --json, anche il tavolo dopo di essa, come &quot;position&quot;</source>
+        <translation>stop after move N (0..the number of moves) and print where the game stands there: the hand, the move and the match totals; with --json, also the table after it, as &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>stampa la riproduzione come documento JSON</source>
+        <translation>print the replay as a JSON document</translation>
+    </message>
+    <message>
+        <source>Stampa come documento JSON il tavolo dopo la mossa N, come lo disegna il visore: ogni carta con il suo posto, il suo livello e la sua figura del mazzo, ogni scritta nella lingua dei testi, i segni, la barra del tallone e la griglia delle mosse.</source>
+        <translation>Print as a JSON document the table after move N, as the viewer draws it: every card with its place, its stacking level and its element of the deck, every label in the language of the texts, the markers, the stock bar and the move grid.</translation>
+    </message>
+    <message>
+        <source>la mossa dopo la quale si guarda il tavolo (da 0 al numero delle mosse)</source>
+        <translation>the move after which the table is shown (0..the number of moves)</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio (predefinito: come per replay)</source>
+        <translation>your name on the service (default: as for replay)</translation>
+    </message>
+    <message>
+        <source>copre le carte che allora non vedevi, come l&apos;hai vista tu</source>
+        <translation>cover the cards you could not see then, as you saw it</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni mossa senza finestre ed elenca i punti da rivedere: scarti che hanno regalato la pila o che chi l&apos;ha raccolta ha calato, jolly e 2 scartati, mani chiuse con carte ancora in mano; poi il conto di ogni giocatore.</source>
+        <translation>Replay every move with no window and list the marks worth a second look: discards that gave the pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; then each player&apos;s tally.</translation>
+    </message>
+    <message>
+        <source>stampa i punti e i conti come documento JSON</source>
+        <translation>print the marks and the tallies as a JSON document</translation>
+    </message>
+    <message>
+        <source>Riproduce ogni partita nei percorsi e stampa le cifre di ogni giocatore; esce con 1 quando non ha potuto leggere nessuna partita.</source>
+        <translation>Replay every game under the paths and print each player&apos;s figures; exits 1 when no game could be read.</translation>
+    </message>
+    <message>
+        <source>una partita salvata, o una cartella in cui cercare i *.zrv</source>
+        <translation>a saved game, or a folder searched for *.zrv</translation>
+    </message>
+    <message>
+        <source>il tuo nome sul servizio, in cima all&apos;elenco (predefinito: come per replay)</source>
+        <translation>your name on the service, listed first (default: as for replay)</translation>
+    </message>
+    <message>
+        <source>stampa le cifre e ogni partita come documento JSON</source>
+        <translation>print the figures and every game as a JSON document</translation>
+    </message>
+    <message>
+        <source>stampa le cifre come valori separati da virgole</source>
+        <translation>print the figures as comma-separated values</translation>
+    </message>
+    <message>
+        <source>aggiunge una riga per partita</source>
+        <translation>add one row per game</translation>
+    </message>
+    <message>
+        <source>Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.</source>
+        <translation>Keep every game under your folders in a database and list or count them without replaying.</translation>
+    </message>
+    <message>
+        <source>Aggiunge i percorsi alle cartelle dell&apos;archivio e legge le loro partite nuove e cambiate.</source>
+        <translation>Add the paths to the library&apos;s folders and read their new and changed games.</translation>
+    </message>
+    <message>
+        <source>una cartella in cui cercare i *.zrv, o una partita salvata (predefinito: ogni cartella)</source>
+        <translation>a folder searched for *.zrv, or a saved game (default: every folder)</translation>
+    </message>
+    <message>
+        <source>solo le partite giocate da questo giocatore</source>
+        <translation>only the games this player played</translation>
+    </message>
+    <message>
+        <source>solo le partite in cui questo giocatore era compagno del --player (predefinito: tuo compagno)</source>
+        <translation>only the games where this player sat beside the --player (default: beside you)</translation>
+    </message>
+    <message>
+        <source>solo le partite in cui questo giocatore era avversario del --player (predefinito: tuo avversario)</source>
+        <translation>only the games where this player sat against the --player (default: against you)</translation>
+    </message>
+    <message>
+        <source>solo le partite salvate in questo giorno o dopo</source>
+        <translation>only the games saved on this day or after</translation>
+    </message>
+    <message>
+        <source>solo le partite salvate in questo giorno o prima</source>
+        <translation>only the games saved on this day or before</translation>
+    </message>
+    <message>
+        <source>stampa un documento JSON</source>
+        <translation>print a JSON document</translation>
+    </message>
+    <message>
+        <source>Elenca le partite dell&apos;archivio, dalla più recente.</source>
+        <translation>List the library&apos;s games, newest first.</translation>
+    </message>
+    <message>
+        <source>Stampa le cifre di ogni giocatore sulle partite dell&apos;archivio, come stats.</source>
+        <translation>Print each player&apos;s figures over the library&apos;s games, as stats does.</translation>
+    </message>
+    <message>
+        <source>Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la fine; esce con 1 quando così non supererebbe il controllo della firma, e lo lascia com&apos;era.</source>
+        <translation>Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 when that cannot make it pass the signature test, leaving it as it was.</translation>
+    </message>
+</context>
+<context>
     <name>zarvo::DisegnoPosizione</name>
     <message>
         <source>--to %1: le mosse della partita vanno da 0 a %2</source>
@@ -636,18 +1106,6 @@
         <translation>The statistics of the games listed, with the list&apos;s filters</translation>
     </message>
     <message>
-        <source>File non letto</source>
-        <translation>File not read</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>I file che non si possono leggere come partite</source>
-        <translation>The files that cannot be read as games</translation>
-    </message>
-    <message>
         <source>Lettura delle partite...</source>
         <translation>Reading the games...</translation>
     </message>
@@ -690,6 +1148,22 @@
     <message>
         <source>L&apos;archivio di un circolo su un server PostgreSQL, al posto di quello di questo computer</source>
         <translation>A club&apos;s library on a PostgreSQL server, in place of this computer&apos;s</translation>
+    </message>
+    <message>
+        <source>Non finite</source>
+        <translation>Not finished</translation>
+    </message>
+    <message>
+        <source>Togli cartella…</source>
+        <translation>Remove folder…</translation>
+    </message>
+    <message>
+        <source>Toglie dall&apos;archivio una sua cartella con le sue partite; i file restano dove sono</source>
+        <translation>Removes one of the library&apos;s folders with its games; the files stay where they are</translation>
+    </message>
+    <message>
+        <source>Archivio ricostruito: %1 partite.</source>
+        <translation>Library rebuilt: %1 games.</translation>
     </message>
 </context>
 <context>
@@ -889,18 +1363,6 @@
         <translation>The partnerships of the 4-player games</translation>
     </message>
     <message>
-        <source>File non letto</source>
-        <translation>File not read</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>I file che non si possono leggere come partite</source>
-        <translation>The files that cannot be read as games</translation>
-    </message>
-    <message>
         <source>La cartella non esiste.</source>
         <translation>The folder does not exist.</translation>
     </message>
@@ -927,6 +1389,10 @@
     <message>
         <source>Avversari</source>
         <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Le partite salvate in questa cartella e nelle sue sottocartelle; Invio legge la cartella scritta</source>
+        <translation>The games saved in this folder and its subfolders; Enter reads the folder typed</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1506,14 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
         <source> Mossa 0 di %1</source>
         <translation> Move 0 of %1</translation>
     </message>
+    <message>
+        <source> Ingrandimento %1 %: il massimo per lo schermo</source>
+        <translation> Zoom %1 %: the most the screen holds</translation>
+    </message>
+    <message>
+        <source> Ingrandimento %1 %</source>
+        <translation> Zoom %1 %</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::PosizioneMostrata</name>
@@ -1147,6 +1621,97 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source>Schermo intero (F11), ingrandimento (Ctrl++, Ctrl+-, Ctrl+0) e immagine della posizione (Ctrl+Maiusc+S, Ctrl+C)</source>
         <translation>Full screen (F11), zoom (Ctrl++, Ctrl+-, Ctrl+0) and a picture of the position (Ctrl+Shift+S, Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Trascinare per scorrere le mosse; un clic su una tacca porta all&apos;inizio di quella mano</source>
+        <translation>Drag to scroll through the moves; a click on a tick goes to the start of that hand</translation>
+    </message>
+    <message>
+        <source>Inizio della partita (Home)</source>
+        <translation>Start of the game (Home)</translation>
+    </message>
+    <message>
+        <source>Inizio della mano precedente (Pag Su)</source>
+        <translation>Start of the previous hand (Page Up)</translation>
+    </message>
+    <message>
+        <source>Inizio del turno precedente (Ctrl+Sinistra)</source>
+        <translation>Start of the previous turn (Ctrl+Left)</translation>
+    </message>
+    <message>
+        <source>Una mossa indietro (Sinistra)</source>
+        <translation>One move back (Left)</translation>
+    </message>
+    <message>
+        <source>Una mossa avanti, giocata (Destra)</source>
+        <translation>One move forward, played (Right)</translation>
+    </message>
+    <message>
+        <source>Inizio del turno successivo (Ctrl+Destra)</source>
+        <translation>Start of the next turn (Ctrl+Right)</translation>
+    </message>
+    <message>
+        <source>Inizio della mano successiva (Pag Giù)</source>
+        <translation>Start of the next hand (Page Down)</translation>
+    </message>
+    <message>
+        <source>Fine della partita (Fine)</source>
+        <translation>End of the game (End)</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo il punteggio dell&apos;ultima mano finita (P)</source>
+        <translation>Show the score of the last finished hand again (P)</translation>
+    </message>
+    <message>
+        <source>Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)</source>
+        <translation>The match summary, hand by hand, after the first finished hand (F2)</translation>
+    </message>
+    <message>
+        <source>Disponibile dopo la prima mano finita</source>
+        <translation>Available after the first finished hand</translation>
+    </message>
+    <message>
+        <source>Disponibile quando le mosse non sono in corso</source>
+        <translation>Available when no moves are playing</translation>
+    </message>
+    <message>
+        <source>0,5×</source>
+        <translation>0.5×</translation>
+    </message>
+    <message>
+        <source>Velocità delle pause della riproduzione</source>
+        <translation>Speed of the replay&apos;s pauses</translation>
+    </message>
+    <message>
+        <source>Punteggio</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Mano %1 di %2 — Mossa %3 di %4</source>
+        <translation>Hand %1 of %2 — Move %3 of %4</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::TabellaNonLetti</name>
+    <message>
+        <source>File non letto</source>
+        <translation>File not read</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>I file che non si possono leggere come partite</source>
+        <translation>The files that cannot be read as games</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1868,26 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
         <source>Rilevata una sospensione del gioco. Impossibile continuare.</source>
         <translation>The game was suspended and cannot go on.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source> Mossa %1 di %2</source>
+        <translation> Move %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>zarvo::TestiDelNucleo</name>
@@ -1325,6 +1910,10 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     <message>
         <source>Riparato.</source>
         <translation>Repaired.</translation>
+    </message>
+    <message>
+        <source>La cartella non può essere letta.</source>
+        <translation>The folder cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -1,42 +1,31 @@
 // The page: opens games in the core's worker, draws the table it answers
 // with, and moves through the game as the desktop viewer does.
+import { avvio } from './avvio.js';
+import { canale, nuovoLavoratore } from './canale.js';
 import { T, inglese } from './testi.js';
 import { Tavolo, caricaMazzo } from './disegno.js';
+import { dimenticaAvviso, fraseAvviso, mostraAvviso } from './avviso.js';
+import { grafico } from './grafici.js';
+import { primePerMillesimo } from './linea.js';
 
 const $ = (selettore) => document.querySelector(selettore);
 const tavolo = new Tavolo($('#tavolo'));
 const parametri = new URLSearchParams(location.search);
 const utente = parametri.get('user') ?? '';
 
-// ---- The workers: each answers one request at a time, in order, by
-// number. The game's own worker answers the table; a second one finds the
-// review's marks and reads the statistics, whole replays of their own that
-// must not hold up the jumps.
-function canale(lavoratore, avanzamento) {
-  const inAttesa = new Map();
-  let ultimoId = 0;
-  lavoratore.onmessage = ({ data }) => {
-    if ('avanzamento' in data) return avanzamento?.(data.avanzamento);
-    const { risolvi, rifiuta } = inAttesa.get(data.id);
-    inAttesa.delete(data.id);
-    if ('errore' in data) rifiuta(new Error(data.errore));
-    else risolvi(JSON.parse(data.risposta));
-  };
-  return (comando, argomenti = {}, trasferiti = []) => {
-    const id = ++ultimoId;
-    return new Promise((risolvi, rifiuta) => {
-      inAttesa.set(id, { risolvi, rifiuta });
-      lavoratore.postMessage({ id, comando, argomenti }, trasferiti);
-    });
-  };
-}
-const nuovoLavoratore = () => new Worker(new URL('./lavoratore.js', import.meta.url), { type: 'module' });
-const chiedi = canale(window.avvioZarvo?.lavoratore ?? nuovoLavoratore(), (quota) => mostraAvanzamento(true, quota));
+// ---- The workers (see canale.js). The game's own worker answers the
+// table; a second one finds the review's marks and reads the statistics,
+// whole replays of their own that must not hold up the jumps.
+const chiedi = avvio.chiedi;
+chiedi.suAvanzamento = (quota) => mostraAvanzamento(true, quota);
 let inStatistiche = false;
 // Started once a game is shown, so that it takes nothing from the page's start.
 let secondo = null;
 const chiediSecondo = (...richiesta) => {
-  secondo ??= canale(nuovoLavoratore(), (quota) => inStatistiche && mostraAvanzamento(true, quota));
+  if (!secondo) {
+    secondo = canale(nuovoLavoratore());
+    secondo.suAvanzamento = (quota) => inStatistiche && mostraAvanzamento(true, quota);
+  }
   return secondo(...richiesta);
 };
 
@@ -44,7 +33,7 @@ const chiediSecondo = (...richiesta) => {
 const stato = {
   partita: null, // the core's answer to the opening
   vista: null, // the last table answered
-  rilievi: [],
+  rilievi: { conta: 0, mosse: [], tacche: [] }, // the marks' moves in order, and the ticks'
   comeLoVidi: false,
   gioca: false,
   veloci: false,
@@ -52,9 +41,10 @@ const stato = {
   affretta: false, // the move playing now ends at once
   finestrePunteggio: 0,
   file: [], // several files given at once: {nome, contenuto}
+  scelto: null, // which of them is shown
 };
 let mazzo = null;
-const mazzoPronto = caricaMazzo('mazzo', window.avvioZarvo?.mazzo).then((m) => { mazzo = m; }, () => {});
+const mazzoPronto = caricaMazzo('mazzo', avvio.mazzo).then((m) => { mazzo = m; }, () => {});
 
 // Commands run one after the other: a jump asked while a move plays waits for it.
 let coda = Promise.resolve();
@@ -87,97 +77,85 @@ for (const finestra of document.querySelectorAll('dialog form button[value=chiud
 $('#finestraInformazioni .testo').textContent = T.about;
 $('#finestraInformazioni .tasti').textContent = T.tasti;
 
-function mostraAvanzamento(visibile, quota) {
+// The fraction done of the step named, or a bar that only says work goes on
+// where the fraction is not known.
+function mostraAvanzamento(visibile, quota, passo) {
   const riquadro = $('#avanzamento');
   riquadro.hidden = !visibile;
+  if (passo) riquadro.querySelector('span').textContent = passo;
   const barra = riquadro.querySelector('progress');
   if (quota === undefined) barra.removeAttribute('value');
   else barra.value = quota;
 }
-function mostraAvviso(testo) {
-  const avviso = $('#avviso');
-  avviso.textContent = testo;
-  avviso.hidden = !testo;
-}
 
 // ---- Opening.
-async function apriContenuto(contenuto, nome) {
-  mostraAvviso('');
-  $('#avanzamento span').textContent = T.caricamento;
-  mostraAvanzamento(true);
+// Shows the game in the bytes (none: those the worker downloaded last), or
+// leaves the one open where it was: true once shown, else what went wrong
+// ({frase, rapporti}), which the box tells unless the caller tells it otherwise.
+async function apriContenuto(contenuto, nome, { tace = false } = {}) {
+  mostraAvanzamento(true, undefined, T.analisi);
+  let esito;
   try {
-    const copia = contenuto.slice(0);
-    const info = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, [contenuto]);
+    const aperto = await chiedi('apri', { contenuto, nome, utente, comeLoVidi: stato.comeLoVidi }, contenuto ? [contenuto] : []);
+    const info = JSON.parse(aperto.testo);
     await mazzoPronto;
+    const detto = { frase: info.avviso && fraseAvviso(info.avviso), rapporti: info.segnalazioni };
     if (!info.aperta) {
-      mostraAvviso([info.avviso, ...info.segnalazioni].filter(Boolean).join('\n\n'));
-      await riapriPrecedente();
-      return false;
+      esito = detto;
+      return esito;
     }
-    stato.aperta = { contenuto: copia.slice(0), nome };
+    esito = true;
     stato.partita = info;
-    stato.rilievi = [];
+    stato.rilievi = { conta: 0, mosse: [], tacche: [] };
     $('#invito').hidden = true;
     $('#striscia').hidden = false;
     $('#titolo').textContent = nome;
-    preparaLinea(info);
+    // The table painted before the timeline's ticks are added: painting
+    // measures the page, which would lay out a thousand ticks too.
     mostra(info.vista);
-    if (info.segnalazioni.length) mostraAvviso(info.segnalazioni.join('\n\n'));
+    preparaLinea(info);
+    if (info.avviso) mostraAvviso(nome, detto.frase, detto.rapporti);
+    else dimenticaAvviso();
     const aperta = stato.partita;
-    chiediSecondo('apri', { contenuto: copia, nome, utente, comeLoVidi: false }, [copia])
-      .then(() => chiediSecondo('rilievi'))
+    chiediSecondo('apri', { contenuto: aperto.contenuto, nome, utente, comeLoVidi: false }, [aperto.contenuto])
+      .then(() => chiediSecondo('rilievi', { mosse: info.num_moves }))
       .then((r) => {
         if (stato.partita !== aperta) return;
-        stato.rilievi = r.marks;
+        stato.rilievi = r;
         preparaRilievi();
       }, () => {});
-    return true;
+    return esito;
   } catch (errore) {
     // The core failing outright (out of memory, say) is told, and the page goes on.
-    mostraAvviso(String(errore.message ?? errore));
-    return false;
+    esito = { frase: T.erroreNucleo, rapporti: [String(errore.message ?? errore)] };
+    return esito;
   } finally {
     mostraAvanzamento(false);
+    if (esito !== true && !tace) mostraAvviso(nome, esito.frase, esito.rapporti);
   }
 }
 
-// A file that does not open leaves the game shown where it was: the core
-// opens it again and goes back to the move on screen.
-async function riapriPrecedente() {
-  if (!stato.aperta || !stato.vista) return;
-  const { contenuto, nome } = stato.aperta;
-  const copia = contenuto.slice(0);
-  await chiedi('apri', { contenuto: copia, nome, utente, comeLoVidi: stato.comeLoVidi }, [copia]);
-  await vai(stato.vista.mossa);
-}
-
-async function apriIndirizzo(indirizzo, giaChiesta = null) {
-  $('#avanzamento span').textContent = T.caricamento;
-  mostraAvanzamento(true);
-  let risposta;
+async function apriIndirizzo(valore, iniziata = null) {
+  mostraAvanzamento(true, undefined, T.scaricamento);
+  let nome;
   try {
-    risposta = (await giaChiesta) ?? await fetch(indirizzo);
-    if (!risposta.ok) throw new Error(risposta.statusText);
-  } catch {
+    ({ nome } = await (iniziata ?? chiedi('scarica', { valore, base: location.href })));
+  } catch (errore) {
+    // Why, in the page's words (rete.js); the core failing, in its own.
+    const [chiave, ...argomenti] = errore.perche ?? [];
+    const perche = typeof T[chiave] === 'function' ? T[chiave](...argomenti) : T[chiave];
     mostraAvanzamento(false);
-    mostraAvviso(T.erroreRete(indirizzo));
+    mostraAvviso(errore.nome ?? valore, perche ? T.erroreRete(valore, perche) : errore.message);
     return false;
   }
-  const totale = Number(risposta.headers.get('content-length')) || 0;
-  const pezzi = [];
-  let letti = 0;
-  const lettore = risposta.body.getReader();
-  for (;;) {
-    const { done, value } = await lettore.read();
-    if (done) break;
-    pezzi.push(value);
-    letti += value.length;
-    if (totale) mostraAvanzamento(true, letti / totale / 2);
-  }
-  const contenuto = new Uint8Array(letti);
-  let dove = 0;
-  for (const pezzo of pezzi) { contenuto.set(pezzo, dove); dove += pezzo.length; }
-  return apriContenuto(contenuto.buffer, decodeURIComponent(indirizzo.split('/').pop().split('?')[0]));
+  return (await apriContenuto(null, nome)) === true;
+}
+
+// A file of several that is not a game to show says why in the list.
+function segnaNonLetto(indice, frase) {
+  const voce = $('#elenco').options[indice];
+  voce.textContent = T.nonLetto(stato.file[indice].nome, frase);
+  voce.classList.add('nonLetta');
 }
 
 async function apriFile(elenco) {
@@ -187,17 +165,41 @@ async function apriFile(elenco) {
   stato.file = await Promise.all(file.map(async (f) => ({ nome: f.name, contenuto: await f.arrayBuffer() })));
   const scelta = $('#elenco');
   scelta.replaceChildren(...stato.file.map((f, i) => new Option(f.nome, i)));
+  stato.scelto = null;
   scelta.hidden = false;
   $('#statistiche').hidden = false;
-  await esegui(() => apriContenuto(stato.file[0].contenuto.slice(0), stato.file[0].nome));
+  // The first of them that is a game is shown; those before it say why not.
+  await esegui(async () => {
+    let primo = null;
+    for (const [i, f] of stato.file.entries()) {
+      const esito = await apriContenuto(f.contenuto.slice(0), f.nome, { tace: true });
+      if (esito === true) {
+        scelta.value = String(i);
+        stato.scelto = i;
+        return;
+      }
+      segnaNonLetto(i, esito.frase);
+      primo ??= { nome: f.nome, ...esito };
+    }
+    mostraAvviso(primo.nome, primo.frase, primo.rapporti);
+  });
   return mostraStatistiche();
 }
 
 $('#apri').onclick = () => $('#file').click();
 $('#file').onchange = (evento) => apriFile(evento.target.files);
+// A file of the list that is no game says why, and the list goes back to the game shown.
 $('#elenco').onchange = (evento) => {
-  const f = stato.file[Number(evento.target.value)];
-  esegui(() => apriContenuto(f.contenuto.slice(0), f.nome));
+  const indice = Number(evento.target.value);
+  const f = stato.file[indice];
+  esegui(async () => {
+    const esito = await apriContenuto(f.contenuto.slice(0), f.nome);
+    if (esito === true) stato.scelto = indice;
+    else {
+      segnaNonLetto(indice, esito.frase);
+      evento.target.value = String(stato.scelto);
+    }
+  });
 };
 const area = $('#area');
 area.addEventListener('dragover', (evento) => { evento.preventDefault(); area.classList.add('sopra'); });
@@ -222,36 +224,27 @@ function mostra(risposta) {
   $('#riepilogo').disabled = !risposta.mano_finita;
 }
 
-// The ticks of the timeline, one per thousandth of its length at most: a
-// log of thousands of hands would otherwise fill the page with them. A
-// click goes to the first move the tick stands for.
-function tacche(mosse, classe, titolo) {
-  const totale = Math.max(1, stato.partita.num_moves);
-  const posti = new Map();
-  for (const mossa of mosse) {
-    const millesimo = Math.round((1000 * mossa) / totale);
-    if (!posti.has(millesimo)) posti.set(millesimo, mossa);
-  }
-  return [...posti].map(([millesimo, mossa]) => {
+// The ticks of the timeline (see primePerMillesimo): [thousandth, move,
+// tooltip]. A click goes to the move the tick stands for.
+function tacche(posti, classe) {
+  return posti.map(([millesimo, mossa, titolo]) => {
     const tacca = document.createElement('span');
     tacca.className = classe;
     tacca.style.left = `${millesimo / 10}%`;
     tacca.dataset.mossa = mossa;
-    if (titolo) tacca.title = titolo(mossa);
+    if (titolo) tacca.title = titolo;
     tacca.onclick = () => salta(mossa);
     return tacca;
   });
 }
 function preparaLinea(info) {
   $('#cursore').max = info.num_moves;
-  $('#tacche').replaceChildren(...tacche(info.inizi_mano, 'mano'));
+  $('#tacche').replaceChildren(...tacche(primePerMillesimo(info.inizi_mano, info.num_moves), 'mano'));
 }
 function preparaRilievi() {
   const linea = $('#tacche');
   for (const vecchia of linea.querySelectorAll('.rilievo')) vecchia.remove();
-  const perMossa = Map.groupBy(stato.rilievi, (r) => r.move);
-  const testi = (mossa) => perMossa.get(mossa).map((r) => r.text).join('\n');
-  linea.append(...tacche(perMossa.keys(), 'rilievo', testi));
+  linea.append(...tacche(stato.rilievi.tacche, 'rilievo'));
 }
 
 async function vai(mossa) {
@@ -277,9 +270,9 @@ async function avanti() {
     switch (evento.tipo) {
       case 'volo': {
         if (stato.affretta) break;
-        const posata = risposta.tavolo.carte.find((c) => c.numero === evento.carta);
+        const posata = risposta.tavolo.cards.find((c) => c.card === evento.carta);
         // As the viewer saw it, a card leaving or joining a hidden place flies face down.
-        const carta = posata && stato.comeLoVidi && evento.dorso ? { ...posata, figura: 'dorso', indice: evento.dorso } : posata;
+        const carta = posata && stato.comeLoVidi && evento.dorso ? { ...posata, picture: 'back', index: evento.dorso, element: evento.elemento_dorso } : posata;
         await tavolo.volo(carta, evento.da, evento.a, evento.ms);
         break;
       }
@@ -377,10 +370,9 @@ async function comando(nome) {
       $('#comeLoVidi').checked = stato.comeLoVidi;
       return esegui(() => vai(stato.vista.mossa));
     case 'ProssimoRilievo': case 'RilievoPrecedente': {
-      const avanti = nome === 'ProssimoRilievo';
-      const rilievi = avanti ? stato.rilievi : [...stato.rilievi].reverse();
-      const rilievo = rilievi.find((r) => (avanti ? r.move > mossa : r.move < mossa));
-      return rilievo ? salta(rilievo.move) : undefined;
+      const { mosse } = stato.rilievi;
+      const meta = nome === 'ProssimoRilievo' ? mosse.find((m) => m > mossa) : mosse.findLast((m) => m < mossa);
+      return meta === undefined ? undefined : salta(meta);
     }
     case 'Punteggio': {
       const riepilogo = await esegui(() => chiedi('riepilogo'));
@@ -432,20 +424,6 @@ tavolo.canvas.addEventListener('pointerup', (evento) => {
 });
 
 // ---- The match summary and the statistics.
-function grafico(elemento, serie, etichette) {
-  const [larghezza, altezza, margine] = [600, 220, 30];
-  const valori = serie.flat();
-  const massimo = Math.max(1, ...valori);
-  const minimo = Math.min(0, ...valori);
-  const punti = Math.max(1, serie[0].length - 1);
-  const x = (i) => margine + ((larghezza - 2 * margine) * i) / punti;
-  const y = (v) => altezza - margine - ((altezza - 2 * margine) * (v - minimo)) / (massimo - minimo || 1);
-  const colori = ['#1f5fa8', '#c0392b'];
-  elemento.innerHTML = `<line x1="${margine}" y1="${y(0)}" x2="${larghezza - margine}" y2="${y(0)}" stroke="#999"/>` +
-    serie.map((s, k) => `<polyline fill="none" stroke="${colori[k]}" stroke-width="2" points="${s.map((v, i) => `${x(i)},${y(v)}`).join(' ')}"/>` +
-      `<text x="${margine + 4}" y="${14 + 14 * k}" fill="${colori[k]}" font-size="12">${etichette[k]}</text>`).join('');
-}
-
 async function mostraRiepilogo() {
   if (!stato.partita) return;
   const riepilogo = await esegui(() => chiedi('riepilogo'));
@@ -469,21 +447,20 @@ async function mostraRiepilogo() {
     tabellaPunteggio(tabella, intestazione, righe);
   }
   const mani = riepilogo.colonne.filter((c) => c.mano);
-  const nomi = riepilogo.giocatori.map((lato) => lato.join(' - '));
   grafico(finestra.querySelector('.grafico'), [0, 1].map((k) => [0, ...mani.map((c) => c.TotalePartita[k])]),
-    [`${T.gioco}: ${nomi[0] ?? ''}`, `${T.avversari}: ${nomi[1] ?? ''}`]);
+    [{ prima: `${T.gioco}: `, nomi: riepilogo.giocatori[0] ?? [] }, { prima: `${T.avversari}: `, nomi: riepilogo.giocatori[1] ?? [] }]);
   finestra.showModal();
 }
 
 async function mostraStatistiche() {
   if (stato.file.length < 2) return;
-  $('#avanzamento span').textContent = T.lettura;
-  mostraAvanzamento(true, 0);
+  mostraAvanzamento(true, 0, T.lettura);
   const copie = stato.file.map((f) => ({ nome: f.nome, contenuto: f.contenuto.slice(0) }));
   inStatistiche = true;
-  const figure = await chiediSecondo('statistiche', { files: copie, utente }, copie.map((c) => c.contenuto))
+  const { figure, file } = await chiediSecondo('statistiche', { files: copie, utente }, copie.map((c) => c.contenuto))
     .finally(() => { inStatistiche = false; });
   mostraAvanzamento(false);
+  file.forEach(({ avviso }, i) => avviso && segnaNonLetto(i, fraseAvviso(avviso)));
   const finestra = $('#finestraStatistiche');
   finestra.querySelector('h2').textContent = T.statistiche;
   const contenuto = finestra.querySelector('.contenuto');
@@ -496,11 +473,13 @@ async function mostraStatistiche() {
     tabellaPunteggio(tabella, ['', ...figure.colonne.map((c) => c.titolo)], righe.map((r) => [r.nome, ...r.valori]));
     contenuto.append(h3, tabella);
   }
-  if (figure.non_letti.length) {
+  // Named as the page has them: the core keeps names in Windows-1252.
+  const nonLetti = file.flatMap((f, i) => (f.letta ? [] : [`${copie[i].nome}: ${fraseAvviso(f.avviso)}`]));
+  if (nonLetti.length) {
     const h3 = document.createElement('h3');
     h3.textContent = T.nonLetti;
     const elenco = document.createElement('ul');
-    for (const f of figure.non_letti) elenco.append(Object.assign(document.createElement('li'), { textContent: `${f.file}: ${f.errore}` }));
+    for (const testo of nonLetti) elenco.append(Object.assign(document.createElement('li'), { textContent: testo }));
     contenuto.append(h3, elenco);
   }
   // The victory points game by game: the first player's side against the other.
@@ -512,7 +491,7 @@ async function mostraStatistiche() {
     serie[0].push(lati[0].victory_points ?? 0);
     serie[1].push(lati[1].victory_points ?? 0);
   }
-  grafico(finestra.querySelector('.grafico'), serie, [chi ?? '', T.avversari]);
+  grafico(finestra.querySelector('.grafico'), serie, [{ prima: '', nomi: chi === undefined ? [] : [chi] }, { prima: T.avversari, nomi: [] }]);
   finestra.showModal();
 }
 
@@ -533,11 +512,10 @@ window.zarvo = {
     scoreWindows: stato.finestrePunteggio,
     asISawIt: stato.comeLoVidi,
     playing: stato.gioca,
-    marks: stato.rilievi.length,
+    marks: stato.rilievi.conta,
   }),
   // The table as drawn: the core's model, covered as the viewer saw it when the toggle is on.
   table: () => stato.vista?.tavolo ?? null,
   ready: null,
 };
-const gioco = parametri.get('game');
-window.zarvo.ready = gioco ? esegui(() => apriIndirizzo(gioco, window.avvioZarvo?.partita)) : mazzoPronto.then(() => true);
+window.zarvo.ready = avvio.gioco === null ? mazzoPronto.then(() => true) : esegui(() => apriIndirizzo(avvio.gioco, avvio.scaricata));

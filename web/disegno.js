@@ -5,19 +5,6 @@
 export const LARGHEZZA = 1018;
 export const ALTEZZA = 763;
 
-const semi = ['heart', 'diamond', 'club', 'spade'];
-const nomiValori = { 11: 'jack', 12: 'queen', 13: 'king' };
-
-// The deck's element for a face (1..54, the jokers last) or a back (1 red, 2 blue).
-export function elementoCarta(figura, indice) {
-  if (figura === 'dorso') return indice === 2 ? 'blue_back' : 'red_back';
-  if (indice === 53) return 'red_jocker';
-  if (indice === 54) return 'black_jocker';
-  const seme = semi[Math.floor((indice - 1) / 13)];
-  const valore = ((indice - 1) % 13) + 1;
-  return `${nomiValori[valore] ?? valore}_${seme}`;
-}
-
 const colore = (c) => `#${(c ?? 0).toString(16).padStart(6, '0')}`;
 
 // The deck as the build drew it: one sheet of every card, and where each
@@ -31,10 +18,10 @@ export async function caricaMazzo(cartella, [indiceChiesto, foglioChiesto] = [])
   return { foglio, scala: indice.scala, limiti: indice.carte };
 }
 
-// A card at its place; an element the deck lacks is a plain card with a red
-// cross, as on the desktop.
-function disegnaCarta(ctx, mazzo, figura, indice, left, top, width, height) {
-  const limiti = mazzo?.limiti[elementoCarta(figura, indice)];
+// A card at its place, by the deck element the core names for it; an
+// element the deck lacks is a plain card with a red cross, as on the desktop.
+function disegnaCarta(ctx, mazzo, elemento, left, top, width, height) {
+  const limiti = mazzo?.limiti[elemento];
   if (limiti) {
     const [x, y, w, h] = limiti.map((v) => v * mazzo.scala);
     ctx.drawImage(mazzo.foglio, x, y, w, h, left, top, width, height);
@@ -58,7 +45,7 @@ function disegnaCarta(ctx, mazzo, figura, indice, left, top, width, height) {
 // The markers of the table, drawn plainly: a king for a burraco, a well for
 // the pozzetto, a stop sign for the closing, a fan of cards for the turn, a
 // hand pointing at the card taken.
-function disegnaSegno(ctx, { figura, indice, posto: [left, top, width, height] }) {
+function disegnaSegno(ctx, { picture: figura, index: indice, box: [left, top, width, height] }) {
   const w = width || 32;
   const h = height || 32;
   ctx.save();
@@ -89,8 +76,8 @@ function disegnaSegno(ctx, { figura, indice, posto: [left, top, width, height] }
   switch (figura) {
     case 'burraco': cerchio('#b8860b', 'B'); break;
     case 'pozzetto': cerchio('#1f5fa8', 'P'); break;
-    case 'chiusura': cerchio('#c0392b', 'C'); break;
-    case 'turno':
+    case 'closing': cerchio('#c0392b', 'C'); break;
+    case 'turn':
       ctx.fillStyle = '#2e8b57';
       ctx.beginPath();
       ctx.arc(w / 2, h / 2, Math.min(w, h) / 2, 0, 2 * Math.PI);
@@ -110,7 +97,7 @@ function disegnaSegno(ctx, { figura, indice, posto: [left, top, width, height] }
       ctx.ellipse(w / 2, h / 2 + 12, 10, 7, 0, 0, 2 * Math.PI);
       ctx.fill();
       break;
-    case 'varie':
+    case 'various':
       if (indice === 1 || indice === 2 || indice === 16) cerchio(indice === 2 ? '#888' : '#b8860b', 'K');
       else if (indice === 3) poligono([[0, h / 2], [w, 0], [w, h]], '#f2c29b', '#a86e48');
       else if (indice === 4) poligono([[w / 2, 0], [w, h], [0, h]], '#f2c29b', '#a86e48');
@@ -144,37 +131,37 @@ function aCapo(ctx, testo, larghezza) {
 }
 
 function disegnaEtichetta(ctx, e) {
-  const pixel = Math.max(1, Math.round((e.punti * 96) / 72));
-  ctx.font = `${e.grassetto ? 'bold ' : ''}${pixel}px ${famiglie[e.famiglia] ?? e.famiglia}`;
-  let [left, top, width, height] = e.posto;
-  let allineamento = e.allineamento;
-  if (e.autoDimensione) {
+  const pixel = Math.max(1, Math.round((e.font.points * 96) / 72));
+  ctx.font = `${e.font.bold ? 'bold ' : ''}${pixel}px ${famiglie[e.font.family] ?? e.font.family}`;
+  let [left, top, width, height] = e.box;
+  let allineamento = e.align;
+  if (e.auto_size) {
     // The layout's own text fixes the edge or middle a later text keeps.
-    const larghezza = ctx.measureText(e.testo).width;
-    const iniziale = ctx.measureText(e.testoIniziale).width;
-    if (allineamento === 'centro') left += (iniziale - larghezza) / 2;
-    else if (allineamento === 'destra') left += iniziale - larghezza;
+    const larghezza = ctx.measureText(e.text).width;
+    const iniziale = ctx.measureText(e.initial_text).width;
+    if (allineamento === 'center') left += (iniziale - larghezza) / 2;
+    else if (allineamento === 'right') left += iniziale - larghezza;
     width = larghezza;
     height = pixel * 1.25;
-    allineamento = 'sinistra';
+    allineamento = 'left';
   }
-  if (e.sfondo !== null) {
-    ctx.fillStyle = colore(e.sfondo);
+  if (e.background !== null) {
+    ctx.fillStyle = colore(e.background);
     ctx.fillRect(left, top, width, height);
   }
   let margine = 0;
-  if (e.bordo) {
+  if (e.border) {
     ctx.strokeStyle = '#646464';
     ctx.lineWidth = 1;
     ctx.strokeRect(left + 0.5, top + 0.5, width - 1, height - 1);
     margine = 2;
   }
-  if (!e.testo) return;
-  ctx.fillStyle = colore(e.colore);
+  if (!e.text) return;
+  ctx.fillStyle = colore(e.color);
   ctx.textBaseline = 'alphabetic';
-  ctx.textAlign = { sinistra: 'left', centro: 'center', destra: 'right' }[allineamento];
-  const x = allineamento === 'sinistra' ? left + margine : allineamento === 'centro' ? left + width / 2 : left + width - margine;
-  const righe = e.aCapo ? aCapo(ctx, e.testo, width) : [e.testo];
+  ctx.textAlign = allineamento;
+  const x = allineamento === 'left' ? left + margine : allineamento === 'center' ? left + width / 2 : left + width - margine;
+  const righe = e.wrap ? aCapo(ctx, e.text, width) : [e.text];
   righe.forEach((riga, i) => ctx.fillText(riga, x, top + pixel * (1 + i * 1.2)));
 }
 
@@ -197,7 +184,7 @@ function disegnaSfondo(ctx, tavolo) {
   ctx.strokeRect(26, 26, 966, 648);
   ctx.lineWidth = 1;
   ctx.strokeStyle = 'rgba(255,255,255,.16)';
-  for (const [x, y, w, h] of tavolo.aree ?? []) {
+  for (const [x, y, w, h] of Object.values(tavolo.areas ?? {})) {
     if (w > 5 && h > 5) {
       ctx.beginPath();
       ctx.roundRect(x + 2.5, y + 2.5, w - 5, h - 5, 6);
@@ -210,11 +197,11 @@ function disegnaSfondo(ctx, tavolo) {
   ctx.roundRect(28.5, 442.5, 120, 229, 5);
   ctx.fill();
   ctx.stroke();
-  const r = tavolo.riquadro;
-  if (r && r.posto[2] > 0) {
-    const [x, y, w, h] = r.posto;
-    ctx.fillStyle = colore(r.sfondo);
-    ctx.strokeStyle = colore(r.bordo);
+  const r = tavolo.frame;
+  if (r && r.box[2] > 0) {
+    const [x, y, w, h] = r.box;
+    ctx.fillStyle = colore(r.background);
+    ctx.strokeStyle = colore(r.border);
     ctx.lineWidth = 2;
     ctx.beginPath();
     ctx.roundRect(x + 1, y + 1, w - 2, h - 2, 8);
@@ -222,16 +209,16 @@ function disegnaSfondo(ctx, tavolo) {
     ctx.stroke();
     ctx.lineWidth = 1;
   }
-  const b = tavolo.barraTallone;
-  if (b?.visibile && b.posto[2] > 0) {
-    const [x, y, w, h] = b.posto;
-    const pieno = (h * Math.max(0, Math.min(108, b.valore))) / 108;
-    ctx.fillStyle = colore(b.sfondo);
+  const b = tavolo.stock_bar;
+  if (b?.visible && b.box[2] > 0) {
+    const [x, y, w, h] = b.box;
+    const pieno = (h * Math.max(0, Math.min(108, b.value))) / 108;
+    ctx.fillStyle = colore(b.background);
     ctx.fillRect(x, y, w, h);
-    ctx.fillStyle = colore(b.colore);
+    ctx.fillStyle = colore(b.color);
     ctx.fillRect(x, y + h - pieno, w, pieno);
   }
-  const [x, y, w, h] = tavolo.log?.posto ?? [0, 0, 0, 0];
+  const [x, y, w, h] = tavolo.move_grid?.box ?? [0, 0, 0, 0];
   if (w > 0 && h > 0) {
     // The move grid: the hand's last lines that fit, newest at the bottom.
     ctx.fillStyle = '#d8f0d0';
@@ -239,7 +226,7 @@ function disegnaSfondo(ctx, tavolo) {
     ctx.fillStyle = '#113';
     ctx.font = "11px 'Liberation Sans', Arial, sans-serif";
     ctx.textAlign = 'left';
-    tavolo.log.righe.slice(-Math.floor(h / 16)).forEach((riga, i) => ctx.fillText(riga.testo, x + 4, y + 16 * (i + 1) - 4));
+    tavolo.move_grid.rows.slice(-Math.floor(h / 16)).forEach((riga, i) => ctx.fillText(riga.text, x + 4, y + 16 * (i + 1) - 4));
   }
 }
 
@@ -252,18 +239,27 @@ export class Tavolo {
     this.mazzo = null;
     this.tavolo = null;
     this.base = null; // the table as last painted, under a flight
-    new ResizeObserver(() => this.ridisegna()).observe(canvas);
+    // A box that changed since the table was painted (a table painted as
+    // the box changed is already at its size).
+    new ResizeObserver(() => {
+      const [larghezza, altezza] = this.dimensione();
+      if (canvas.width !== larghezza || canvas.height !== altezza) this.ridisegna();
+    }).observe(canvas);
     // A canvas asks for no font by itself: the faces standing in for the
     // Windows ones are loaded here, and the table painted again with them.
     const facce = ["10px 'Comic Neue'", "bold 10px 'Comic Neue'", "10px 'Liberation Sans'", "bold 10px 'Liberation Sans'"];
     Promise.all(facce.map((faccia) => document.fonts.load(faccia))).then(() => this.ridisegna(), () => {});
   }
 
+  // The canvas's size in the screen's pixels, as its box is now.
+  dimensione() {
+    const rapporto = window.devicePixelRatio || 1;
+    return [Math.max(1, Math.round(this.canvas.clientWidth * rapporto)), Math.max(1, Math.round(this.canvas.clientHeight * rapporto))];
+  }
+
   // From the table's pixels to the canvas's.
   misura() {
-    const rapporto = window.devicePixelRatio || 1;
-    const larghezza = Math.max(1, Math.round(this.canvas.clientWidth * rapporto));
-    const altezza = Math.max(1, Math.round(this.canvas.clientHeight * rapporto));
+    const [larghezza, altezza] = this.dimensione();
     if (this.canvas.width !== larghezza || this.canvas.height !== altezza) {
       this.canvas.width = larghezza;
       this.canvas.height = altezza;
@@ -290,9 +286,9 @@ export class Tavolo {
     ctx.clip();
     disegnaSfondo(ctx, tavolo);
     const elementi = [
-      ...tavolo.carte.map((c) => [c.livello, () => disegnaCarta(ctx, this.mazzo, c.figura, c.indice, ...c.posto)]),
-      ...tavolo.segni.map((s) => [s.livello, () => disegnaSegno(ctx, s)]),
-      ...tavolo.etichette.map((e) => [e.livello, () => disegnaEtichetta(ctx, e)]),
+      ...tavolo.cards.map((c) => [c.level, () => disegnaCarta(ctx, this.mazzo, c.element, ...c.box)]),
+      ...tavolo.markers.map((s) => [s.level, () => disegnaSegno(ctx, s)]),
+      ...tavolo.labels.map((e) => [e.level, () => disegnaEtichetta(ctx, e)]),
     ].sort((a, b) => a[0] - b[0]);
     for (const [, disegna] of elementi) disegna();
     ctx.restore();
@@ -303,7 +299,7 @@ export class Tavolo {
   // resolves when it lands, where it stays until the table is painted again.
   volo(carta, da, a, durata) {
     const { ctx, canvas } = this;
-    const [w, h] = [carta?.posto[2] ?? 71, carta?.posto[3] ?? 96];
+    const [w, h] = [carta?.box[2] ?? 71, carta?.box[3] ?? 96];
     const base = new OffscreenCanvas(canvas.width, canvas.height);
     base.getContext('2d').drawImage(canvas, 0, 0);
     return new Promise((fatto) => {
@@ -313,7 +309,7 @@ export class Tavolo {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.drawImage(base, 0, 0);
         ctx.setTransform(...this.misura());
-        if (carta) disegnaCarta(ctx, this.mazzo, carta.figura, carta.indice, da[0] + (a[0] - da[0]) * t, da[1] + (a[1] - da[1]) * t, w, h);
+        if (carta) disegnaCarta(ctx, this.mazzo, carta.element, da[0] + (a[0] - da[0]) * t, da[1] + (a[1] - da[1]) * t, w, h);
         if (t < 1) requestAnimationFrame(passo);
         else fatto();
       };

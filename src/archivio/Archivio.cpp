@@ -9,6 +9,18 @@
 
 namespace zarvo {
 
+namespace {
+
+// The path lies in the folder, or is it.
+bool sotto(const std::string& percorso, const std::string& cartella)
+{
+    if (percorso.size() < cartella.size() || percorso.compare(0, cartella.size(), cartella) != 0)
+        return false;
+    return percorso.size() == cartella.size() || cartella.ends_with('/') || percorso[cartella.size()] == '/';
+}
+
+} // namespace
+
 std::filesystem::path Archivio::PercorsoPredefinito()
 {
     std::filesystem::path dati;
@@ -19,13 +31,21 @@ std::filesystem::path Archivio::PercorsoPredefinito()
     return dati / "Zarvo" / "archivio.sqlite";
 }
 
-Archivio::Archivio(const std::filesystem::path& file, const Avanzamento& avanzamento)
-    : Archivio(std::make_unique<DepositoSqlite>(file), avanzamento)
+Archivio::Archivio(const std::filesystem::path& file, const Avanzamento& avanzamento,
+    const std::vector<std::string>& cartelleNote)
+    : Archivio(std::make_unique<DepositoSqlite>(file), avanzamento, cartelleNote)
 { }
 
-Archivio::Archivio(std::unique_ptr<Deposito> deposito, const Avanzamento& avanzamento)
+Archivio::Archivio(std::unique_ptr<Deposito> deposito, const Avanzamento& avanzamento,
+    const std::vector<std::string>& cartelleNote)
     : m_deposito(std::move(deposito))
 {
+    const std::vector<std::string> presenti = m_deposito->cartelle();
+    std::vector<std::string> mancanti;
+    for (const std::string& cartella : cartelleNote)
+        if (std::find(presenti.begin(), presenti.end(), PercorsoArchiviato(cartella)) == presenti.end())
+            mancanti.push_back(PercorsoArchiviato(cartella));
+    m_deposito->aggiungiCartelle(mancanti);
     if (m_deposito->daRileggere() && !m_deposito->cartelle().empty())
         Aggiorna(avanzamento);
 }
@@ -45,6 +65,20 @@ EsitoScansione Archivio::Aggiungi(const std::vector<std::string>& percorsi, cons
         cartelle.push_back(PercorsoArchiviato(percorso));
     m_deposito->aggiungiCartelle(cartelle);
     return Scansiona(*m_deposito, cartelle, avanzamento, annulla);
+}
+
+void Archivio::Rimuovi(const std::string& cartella)
+{
+    const std::string tolta = PercorsoArchiviato(cartella);
+    m_deposito->rimuoviCartella(tolta);
+    const std::vector<std::string> restanti = m_deposito->cartelle();
+    Lotto lotto;
+    for (const auto& [file, noto] : m_deposito->fileNoti())
+        if (sotto(file, tolta)
+            && std::none_of(restanti.begin(), restanti.end(),
+                [&](const std::string& altra) { return sotto(file, altra); }))
+            lotto.rimossi.push_back(file);
+    m_deposito->registra(lotto);
 }
 
 EsitoScansione Archivio::Aggiorna(const Avanzamento& avanzamento, const std::atomic<bool>* annulla)
@@ -67,18 +101,6 @@ Raccolta Archivio::RaccoltaFiltrata(const Filtro& filtro) const
     raccolta.nonLetti = m_deposito->nonLetti();
     return raccolta;
 }
-
-namespace {
-
-// The path lies in the folder, or is it.
-bool sotto(const std::string& percorso, const std::string& cartella)
-{
-    if (percorso.size() < cartella.size() || percorso.compare(0, cartella.size(), cartella) != 0)
-        return false;
-    return percorso.size() == cartella.size() || cartella.ends_with('/') || percorso[cartella.size()] == '/';
-}
-
-} // namespace
 
 std::optional<Raccolta> Archivio::RaccoltaSotto(const std::vector<std::string>& percorsi,
     const Avanzamento& avanzamento, const std::atomic<bool>* annulla)

@@ -28,14 +28,18 @@ public:
     static std::filesystem::path PercorsoPredefinito();
 
     // Opens the database, making it and its folder when missing. A damaged
-    // one is set aside and rebuilt from the folders it still names, scanned
-    // at once (see DepositoSqlite). Throws only when no database can be used
-    // at the path: the caller carries on without the library.
-    explicit Archivio(
-        const std::filesystem::path& file = PercorsoPredefinito(), const Avanzamento& avanzamento = {});
+    // one is set aside and rebuilt, scanned at once, from the folders it
+    // still names (see DepositoSqlite) and from cartelleNote, the folders
+    // kept where a damaged database cannot take them (the viewer's
+    // settings); a sound one lacking any of cartelleNote gets it back, for
+    // Aggiorna to scan. Throws only when no database can be used at the
+    // path: the caller carries on without the library.
+    explicit Archivio(const std::filesystem::path& file = PercorsoPredefinito(),
+        const Avanzamento& avanzamento = {}, const std::vector<std::string>& cartelleNote = {});
     // The library in the storage given; its folders are scanned at once
     // when what it held had to be dropped.
-    explicit Archivio(std::unique_ptr<Deposito> deposito, const Avanzamento& avanzamento = {});
+    explicit Archivio(std::unique_ptr<Deposito> deposito, const Avanzamento& avanzamento = {},
+        const std::vector<std::string>& cartelleNote = {});
 
     // The storage at an address: a shared library's PostgreSQL URI
     // ("postgresql://USER@HOST/DB"), or else the path of a SQLite file.
@@ -49,6 +53,9 @@ public:
     // Adds the paths to the folders and scans them.
     EsitoScansione Aggiungi(const std::vector<std::string>& percorsi, const Avanzamento& avanzamento = {},
         const std::atomic<bool>* annulla = nullptr);
+    // Takes the folder off the library with its games, but those that lie
+    // in another of its folders too; the files themselves are left alone.
+    void Rimuovi(const std::string& cartella);
     // Scans every folder again.
     EsitoScansione Aggiorna(const Avanzamento& avanzamento = {}, const std::atomic<bool>* annulla = nullptr);
 

@@ -56,8 +56,7 @@ Classifica CalcolaClassifica(std::span<const RigaArchivio> partite);
 struct ColonnaClassifica
 {
     const char* chiave; // the JSON member
-    const char* titolo;
-    const char* titoloInglese;
+    const char* titolo; // Italian; the catalogue has it under "ColonneClassifica"
     const char* descrizione; // Italian, for a tooltip
     std::string (*valore)(const RigaClassifica&); // as shown, and as the JSON's number
 };

@@ -52,6 +52,8 @@ Condizione CondizioneDi(const Filtro& filtro)
     accanto(filtro.avversario, "<>");
     if (filtro.risultato == Filtro::Risultato::Pari)
         c.sql += " AND p.vincitore IS NULL AND p.victory_point1 IS NOT NULL";
+    else if (filtro.risultato == Filtro::Risultato::NonFinita)
+        c.sql += " AND p.victory_point1 IS NULL";
     else if (filtro.risultato && filtro.giocatore.empty())
         c.sql += " AND p.vincitore IS NOT NULL";
     else if (filtro.risultato) {

@@ -68,6 +68,7 @@ struct Filtro
         Vinta,
         Pari,
         Persa,
+        NonFinita,
     };
 
     std::string giocatore;
@@ -75,8 +76,9 @@ struct Filtro
     std::string avversario;
     std::optional<std::int64_t> dal;
     std::optional<std::int64_t> al;
-    // Only matches that got to their victory points: won or lost by the
-    // player's side (any decided match when no player is named), or drawn.
+    // Matches that got to their victory points, won or lost by the player's
+    // side (any decided match when no player is named) or drawn; or those
+    // that never got there.
     std::optional<Risultato> risultato;
 };
 
@@ -139,6 +141,9 @@ public:
     {
         aggiungiCartelleDi(membro(), cartelle);
     }
+    // Takes the folder off this member's list; its files stay until the
+    // caller drops them.
+    virtual void rimuoviCartella(const std::string& cartella) = 0;
     virtual std::map<std::string, FileNoto> fileNoti() const = 0;
     virtual void registra(const Lotto& lotto) = 0;
 

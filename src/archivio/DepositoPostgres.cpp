@@ -249,6 +249,14 @@ void DepositoPostgres::aggiungiCartelleDi(const std::string& membro, const std::
     });
 }
 
+void DepositoPostgres::rimuoviCartella(const std::string& cartella)
+{
+    inTransazione([&] {
+        m_connessione->esegui(
+            NumeraParametri(sql::rimuoviCartella), {Parametro::Byte(membro()), Parametro::Byte(cartella)});
+    });
+}
+
 std::map<std::string, FileNoto> DepositoPostgres::fileNoti() const
 {
     return leggi([&] {

@@ -38,6 +38,7 @@ public:
     std::vector<std::pair<std::string, std::string>> tutteLeCartelle() const override;
     std::vector<FileArchiviato> tuttiIFile() const override;
     void aggiungiCartelleDi(const std::string& membro, const std::vector<std::string>& cartelle) override;
+    void rimuoviCartella(const std::string& cartella) override;
     // "ok", or the games that no file holds.
     std::string verificaIntegrita() const override;
 

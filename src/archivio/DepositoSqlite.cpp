@@ -338,6 +338,14 @@ void DepositoSqlite::aggiungiCartelleDi(const std::string& membro, const std::ve
     transazione.commit();
 }
 
+void DepositoSqlite::rimuoviCartella(const std::string& cartella)
+{
+    SQLite::Statement rimuovi(*m_db, sql::rimuoviCartella);
+    legaBlob(rimuovi, 1, membro());
+    legaBlob(rimuovi, 2, cartella);
+    rimuovi.exec();
+}
+
 std::map<std::string, FileNoto> DepositoSqlite::fileNoti() const
 {
     std::map<std::string, FileNoto> noti;

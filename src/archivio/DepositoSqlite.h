@@ -39,6 +39,7 @@ public:
     std::vector<std::pair<std::string, std::string>> tutteLeCartelle() const override;
     std::vector<FileArchiviato> tuttiIFile() const override;
     void aggiungiCartelleDi(const std::string& membro, const std::vector<std::string>& cartelle) override;
+    void rimuoviCartella(const std::string& cartella) override;
     // "ok", or what SQLite found wrong.
     std::string verificaIntegrita() const override;
 

@@ -24,8 +24,9 @@ constexpr std::array<Descrizione, colonneElenco> descrizioni {{
     {ZARVO_DA_TRADURRE("ElencoPartite", "Data"),
         ZARVO_DA_TRADURRE("ElencoPartite", "Quando il file della partita \xC3\xA8 stato scritto")},
     {ZARVO_DA_TRADURRE("ElencoPartite", "Giocatori"),
-        ZARVO_DA_TRADURRE(
-            "ElencoPartite", "Il lato dell'utente, se ha giocato, altrimenti quello del primo posto")},
+        ZARVO_DA_TRADURRE("ElencoPartite",
+            "Il lato del giocatore del filtro, o dell'utente, se ha giocato; altrimenti quello del primo "
+            "posto")},
     {ZARVO_DA_TRADURRE("ElencoPartite", "Avversari"), ZARVO_DA_TRADURRE("ElencoPartite", "L'altro lato")},
     {ZARVO_DA_TRADURRE("ElencoPartite", "Mani"), ZARVO_DA_TRADURRE("ElencoPartite", "Le mani giocate")},
     {ZARVO_DA_TRADURRE("ElencoPartite", "Totale"),
@@ -82,21 +83,24 @@ ElencoPartite::ElencoPartite(std::string utente)
     : m_chiaveUtente(chiave(utente))
 { }
 
-void ElencoPartite::imposta(std::vector<RigaArchivio> righe)
+void ElencoPartite::imposta(std::vector<RigaArchivio> righe, const std::string& giocatore)
 {
     m_righe = std::move(righe);
+    m_chiaveGiocatore = chiave(giocatore);
     if (m_colonna)
         ordina(*m_colonna, m_crescente);
 }
 
 int ElencoPartite::primoLato(std::size_t indice) const
 {
-    if (m_chiaveUtente.empty())
-        return 0;
     const RigaArchivio& riga = m_righe[indice];
-    for (std::size_t posto = 0; posto < riga.giocatori.size(); ++posto)
-        if (chiave(riga.giocatori[posto]) == m_chiaveUtente)
-            return static_cast<int>(posto % 2);
+    for (const std::string* cercato : {&m_chiaveGiocatore, &m_chiaveUtente}) {
+        if (cercato->empty())
+            continue;
+        for (std::size_t posto = 0; posto < riga.giocatori.size(); ++posto)
+            if (chiave(riga.giocatori[posto]) == *cercato)
+                return static_cast<int>(posto % 2);
+    }
     return 0;
 }
 
@@ -235,6 +239,19 @@ std::optional<std::string> ElencoPartite::vicina(const std::string& file, int ve
         return m_righe[static_cast<std::size_t>(altra)].file;
     }
     return std::nullopt;
+}
+
+std::string GiornoPiuVecchio(const std::vector<RigaArchivio>& righe)
+{
+    if (righe.empty())
+        return {};
+    const auto prima = std::min_element(righe.begin(), righe.end(),
+        [](const RigaArchivio& a, const RigaArchivio& b) { return a.data < b.data; });
+    std::tm locale {};
+    localtime_r(&prima->data, &locale);
+    char giorno[16];
+    std::strftime(giorno, sizeof giorno, "%Y-%m-%d", &locale);
+    return giorno;
 }
 
 std::int64_t Mezzanotte(const std::string& giorno, int giorniDopo)

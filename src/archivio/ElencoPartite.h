@@ -30,18 +30,19 @@ inline constexpr int colonneElenco = 9;
 std::string_view TitoloColonna(ColonnaElenco colonna);
 std::string_view DescrizioneColonna(ColonnaElenco colonna);
 
-// The library's games as the list shows them: one row per game, the user's
-// side first where the user played (names ignoring case), otherwise seat 1's;
-// the result is that side's. The rows keep the order last asked for, newest
-// first to begin with.
+// The library's games as the list shows them: one row per game, the side of
+// the filter's player first, or the user's where no player is named (names
+// ignoring case), otherwise seat 1's; the result is that side's. The rows
+// keep the order last asked for, newest first to begin with.
 class ElencoPartite
 {
 public:
     // utente: the user's name, Windows-1252; empty when the settings name none.
     explicit ElencoPartite(std::string utente = {});
 
-    // New rows, as the library gives them (newest first), in the order last asked for.
-    void imposta(std::vector<RigaArchivio> righe);
+    // New rows, as the library gives them (newest first), in the order last
+    // asked for; giocatore is the filter's player (Windows-1252), empty for none.
+    void imposta(std::vector<RigaArchivio> righe, const std::string& giocatore = {});
     // Stable, so that games alike keep their order: newest first.
     void ordina(ColonnaElenco colonna, bool crescente);
 
@@ -51,7 +52,7 @@ public:
     // The row's path after (verso 1) or before (verso -1) the one with that path.
     std::optional<std::string> vicina(const std::string& file, int verso) const;
 
-    // The side shown first: the user's, or side 0.
+    // The side shown first: the filter's player's, else the user's, else side 0.
     int primoLato(std::size_t indice) const;
     // What the cell shows, Windows-1252. The names of a side are joined by
     // " e ", or by the word given (in Windows-1252) in another language.
@@ -64,6 +65,7 @@ public:
 
 private:
     std::string m_chiaveUtente;
+    std::string m_chiaveGiocatore;
     std::vector<RigaArchivio> m_righe;
     std::optional<ColonnaElenco> m_colonna;
     bool m_crescente = false;
@@ -86,6 +88,10 @@ struct CampiFiltro
 // result are the player's, or the user's (Windows-1252) when no player is
 // typed. The days are local ones.
 Filtro FiltroDaCampi(const CampiFiltro& campi, const std::string& utente);
+
+// The local day (YYYY-MM-DD) of the oldest of the games, empty for none: where
+// a "from" field starts so that ticking it leaves every game in the list.
+std::string GiornoPiuVecchio(const std::vector<RigaArchivio>& righe);
 
 // Local midnight at the start of the day (YYYY-MM-DD) plus giorniDopo days.
 std::int64_t Mezzanotte(const std::string& giorno, int giorniDopo = 0);

@@ -32,13 +32,8 @@ struct ErroreArchivio : std::runtime_error
     std::string dettaglio;
 };
 
-// The message for the user: Italian in Windows-1252, which the viewer
-// translates, and its English for the headless tool.
-struct TestoGuasto
-{
-    const char* italiano;
-    const char* inglese;
-};
-TestoGuasto TestoDelGuasto(GuastoArchivio guasto);
+// The message for the user, Italian in Windows-1252, filed in the
+// catalogue under "ErroreArchivio" for every face to translate.
+const char* TestoDelGuasto(GuastoArchivio guasto);
 
 } // namespace zarvo

@@ -1,17 +1,16 @@
 #include "Scansione.h"
 
 #include "base/Cp1252.h"
+#include "log/CartellePartite.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
 #include <optional>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -33,103 +32,17 @@ std::int64_t adesso()
     return static_cast<std::int64_t>(ora.tv_sec) * nanosecondi + ora.tv_nsec;
 }
 
-std::int64_t modificato(const struct stat& info)
-{
-    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * nanosecondi + info.st_mtim.tv_nsec;
-}
-
-struct Trovato
-{
-    std::string percorso;
-    std::int64_t dimensione = 0;
-    std::int64_t modificato = 0;
-};
-
-bool partitaDaNome(std::string_view nome)
-{
-    return nome.size() >= 4 && UgualiSenzaMaiuscole(nome.substr(nome.size() - 4), ".zrv");
-}
-
 bool sotto(std::string_view percorso, std::string_view cartella)
 {
     return percorso == cartella
         || (percorso.starts_with(cartella) && (cartella.ends_with('/') || percorso[cartella.size()] == '/'));
 }
 
-// Walks the folders by hand rather than with a directory iterator: an
-// unreadable subfolder is noted and skipped instead of ending the walk, and
-// a folder reached twice through links is entered once.
-class Esploratore
-{
-public:
-    std::vector<Trovato> trovati;
-    std::vector<FileNonLetto> problemi;
-    std::vector<std::string> illeggibili;
-
-    void radice(const std::string& percorso)
-    {
-        struct stat info
-        {
-        };
-        if (::stat(percorso.c_str(), &info) != 0) {
-            problemi.push_back({percorso, std::string(testoFileInesistente)});
-            illeggibili.push_back(percorso);
-            return;
-        }
-        if (S_ISDIR(info.st_mode))
-            cartella(percorso, info);
-        else if (S_ISREG(info.st_mode))
-            trovati.push_back({percorso, info.st_size, modificato(info)});
-    }
-
-private:
-    void cartella(const std::string& radice, const struct stat& info)
-    {
-        std::vector<std::string> daVisitare;
-        if (m_visitate.insert({info.st_dev, info.st_ino}).second)
-            daVisitare.push_back(radice);
-        while (!daVisitare.empty()) {
-            const std::string corrente = std::move(daVisitare.back());
-            daVisitare.pop_back();
-            DIR* cartella = ::opendir(corrente.c_str());
-            if (!cartella) {
-                problemi.push_back({corrente, std::string(testoCartellaIlleggibile)});
-                illeggibili.push_back(corrente);
-                continue;
-            }
-            const std::string prefisso = corrente.ends_with('/') ? corrente : corrente + '/';
-            while (const dirent* voce = ::readdir(cartella)) {
-                const std::string_view nome = voce->d_name;
-                if (nome == "." || nome == "..")
-                    continue;
-                // A name that is surely neither a folder nor a game is not even looked at.
-                if (voce->d_type == DT_REG && !partitaDaNome(nome))
-                    continue;
-                std::string percorso = prefisso + std::string(nome);
-                struct stat dettagli
-                {
-                };
-                // A file that vanished since the listing, or a dangling link, is no game.
-                if (::stat(percorso.c_str(), &dettagli) != 0)
-                    continue;
-                if (S_ISDIR(dettagli.st_mode)) {
-                    if (m_visitate.insert({dettagli.st_dev, dettagli.st_ino}).second)
-                        daVisitare.push_back(std::move(percorso));
-                } else if (S_ISREG(dettagli.st_mode) && partitaDaNome(nome))
-                    trovati.push_back({std::move(percorso), dettagli.st_size, modificato(dettagli)});
-            }
-            ::closedir(cartella);
-        }
-    }
-
-    std::set<std::pair<dev_t, ino_t>> m_visitate;
-};
-
 // One file to look at again: read it, or only hash it when its size and
 // time matched but were too recent to trust.
 struct DaLeggere
 {
-    Trovato trovato;
+    FileTrovato trovato;
     bool noto = false;
     bool soloImpronta = false;
     std::uint64_t improntaNota = 0;
@@ -236,21 +149,19 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
     std::sort(radici.begin(), radici.end());
     radici.erase(std::unique(radici.begin(), radici.end()), radici.end());
 
-    Esploratore esploratore;
-    for (const std::string& radice : radici)
-        esploratore.radice(radice);
-    std::vector<Trovato>& trovati = esploratore.trovati;
-    std::sort(trovati.begin(), trovati.end(),
-        [](const Trovato& a, const Trovato& b) { return a.percorso < b.percorso; });
-    trovati.erase(std::unique(trovati.begin(), trovati.end(),
-                      [](const Trovato& a, const Trovato& b) { return a.percorso == b.percorso; }),
-        trovati.end());
-
+    CartelleEsplorate esplorate = EsploraCartelle(radici);
+    std::vector<FileTrovato>& trovati = esplorate.partite;
     EsitoScansione esito;
-    esito.nonLetti = std::move(esploratore.problemi);
+    for (const std::string& assente : esplorate.assenti)
+        esito.nonLetti.push_back({assente, std::string(testoFileInesistente)});
+    for (const std::string& cartella : esplorate.illeggibili)
+        esito.nonLetti.push_back({cartella, std::string(testoCartellaIlleggibile)});
+    // What is under a folder that could not be looked at may still be there.
+    std::vector<std::string> illeggibili = std::move(esplorate.illeggibili);
+    illeggibili.insert(illeggibili.end(), esplorate.assenti.begin(), esplorate.assenti.end());
     std::map<std::string, FileNoto> noti = deposito.fileNoti();
     std::vector<DaLeggere> daLeggere;
-    for (Trovato& trovato : trovati) {
+    for (FileTrovato& trovato : trovati) {
         const auto noto = noti.find(trovato.percorso);
         if (noto == noti.end()) {
             daLeggere.push_back({std::move(trovato), false, false, 0, {}});
@@ -271,7 +182,7 @@ EsitoScansione Scansiona(Deposito& deposito, const std::vector<std::string>& per
     for (const auto& [percorso, noto] : noti) {
         const bool cercato = std::any_of(
             radici.begin(), radici.end(), [&](const std::string& radice) { return sotto(percorso, radice); });
-        const bool nascosto = std::any_of(esploratore.illeggibili.begin(), esploratore.illeggibili.end(),
+        const bool nascosto = std::any_of(illeggibili.begin(), illeggibili.end(),
             [&](const std::string& cartella) { return sotto(percorso, cartella); });
         if (cercato && !nascosto)
             rimossi.rimossi.push_back(percorso);

@@ -28,14 +28,13 @@ struct EsitoScansione
 // on every machine and in every version, as the database keeps it.
 std::uint64_t ImprontaFile(const std::string& percorso);
 
-// Brings the library up to date with the files under the paths: folders are
-// searched through their subfolders (followed links included, each folder
-// once) for names ending in ".zrv" in any case, a file path is taken as it
-// is. A file is read again only when it is new or its size or time changed;
-// when both are as stored but the time is within two seconds of when it was
-// read, a change in that same second could hide behind them, so its content
-// hash decides. Files that vanished are dropped, except under a folder that
-// could not be read. Game files are only ever read.
+// Brings the library up to date with the files under the paths, as
+// EsploraCartelle finds them: folders are searched through their subfolders
+// (followed links included, each folder once) for names ending in ".zrv" in
+// any case, a file path is taken as it is. A file is read again only when it is new or its size or time
+// changed; when both are as stored but the time is within two seconds of when it was read, a change in that
+// same second could hide behind them, so its content hash decides. Files that vanished are dropped, except
+// under a folder that could not be read. Game files are only ever read.
 //
 // The files are replayed on every core; every perLotto files read are one
 // transaction, so a scan stopped half-way keeps what it did and the next

@@ -51,6 +51,7 @@ inline constexpr const char* fileNoti
 inline constexpr const char* nonLetti
     = "SELECT percorso, errore FROM file WHERE membro = ? AND errore IS NOT NULL ORDER BY percorso";
 inline constexpr const char* cartelle = "SELECT percorso FROM cartelle WHERE membro = ? ORDER BY percorso";
+inline constexpr const char* rimuoviCartella = "DELETE FROM cartelle WHERE membro = ? AND percorso = ?";
 inline constexpr const char* tutteLeCartelle
     = "SELECT membro, percorso FROM cartelle ORDER BY membro, percorso";
 inline constexpr const char* tuttiIFile

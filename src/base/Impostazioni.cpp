@@ -119,4 +119,21 @@ std::string NomeUtente()
     return LeggiNomeUtente(PercorsoImpostazioni());
 }
 
+std::string NomeUtente(const std::optional<std::string>& indicato)
+{
+    return indicato ? Utf8ToCp1252(*indicato) : NomeUtente();
+}
+
+std::filesystem::path CartellaLeMiePartite(
+    const std::filesystem::path& cartellaProgramma, const std::filesystem::path& casa)
+{
+    for (const std::filesystem::path* dove : {&cartellaProgramma, &casa}) {
+        std::error_code errore;
+        if (const std::filesystem::path mie = *dove / "Le mie partite";
+            !dove->empty() && std::filesystem::is_directory(mie, errore))
+            return mie;
+    }
+    return {};
+}
+
 } // namespace zarvo

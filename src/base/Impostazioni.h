@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,16 @@ std::string LeggiNomeUtente(const std::filesystem::path& impostazioni);
 
 // The user's name from the settings in their usual place.
 std::string NomeUtente();
+// The chair a replay is seen from, as every face chooses it: the name given
+// (as typed, UTF-8), else the user's name from the settings; Windows-1252.
+std::string NomeUtente(const std::optional<std::string>& indicato);
+
+// Where the user's games are, "Le mie partite": beside the program, where a
+// copy of Zarvo kept with the game client finds the client's games and the
+// open dialog has always looked, else in the home folder, the only place an
+// installed Zarvo (in /usr/bin) can find them; empty when neither exists.
+// The open dialog, the statistics and the library all start from it.
+std::filesystem::path CartellaLeMiePartite(
+    const std::filesystem::path& cartellaProgramma, const std::filesystem::path& casa);
 
 } // namespace zarvo

@@ -3,6 +3,7 @@
 #include "Parole.h"
 #include "RigaAvanzamento.h"
 #include "Statistiche.h"
+#include "TestoJson.h"
 #include "archivio/Archivio.h"
 #include "archivio/Classifica.h"
 #include "archivio/ConnessionePostgres.h"
@@ -10,6 +11,9 @@
 #include "archivio/ErroreArchivio.h"
 #include "base/Cp1252.h"
 #include "base/Impostazioni.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
+#include "forme/FormeJson.h"
 
 #include <iostream>
 #include <memory>
@@ -20,12 +24,6 @@ namespace {
 
 constexpr int esitoFatto = 0;
 constexpr int esitoNonScrivibile = 1;
-
-// Paths need not be UTF-8: a byte that is not stands in as U+FFFD.
-std::string testoJson(const nlohmann::json& documento)
-{
-    return documento.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::string nomeDi(const std::optional<std::string>& db)
 {
@@ -38,8 +36,8 @@ void segnala(const std::string& db, const std::exception& errore)
 {
     std::cerr << "zarvo-cli: " << db << ": ";
     if (const auto* archivio = dynamic_cast<const ErroreArchivio*>(&errore)) {
-        const TestoGuasto testo = TestoDelGuasto(archivio->guasto);
-        std::cerr << Cp1252ToUtf8(Parola(testo.italiano, testo.inglese));
+        std::cerr << Cp1252ToUtf8(
+            TraduciCp1252(LinguaParole(), "ErroreArchivio", TestoDelGuasto(archivio->guasto)));
         if (archivio->guasto == GuastoArchivio::Altro
             || archivio->guasto == GuastoArchivio::IndirizzoNonValido)
             std::cerr << ' ' << archivio->dettaglio;
@@ -66,7 +64,7 @@ Filtro filtroDi(const FiltroRiga& riga)
 {
     const CampiFiltro campi {riga.giocatore.value_or(""), riga.compagno.value_or(""),
         riga.avversario.value_or(""), riga.dal.value_or(""), riga.al.value_or(""), std::nullopt};
-    return FiltroDaCampi(campi, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
+    return FiltroDaCampi(campi, NomeUtente(riga.utente));
 }
 
 template<typename Lavoro> int protetto(const std::optional<std::string>& db, Lavoro lavoro)
@@ -110,12 +108,13 @@ int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<st
             throw;
         }
         progresso.chiudi();
-        std::cout << Parola("Partite aggiunte: ", "Games added: ") << esito.aggiunte
-                  << Parola(". Aggiornate: ", ". Updated: ") << esito.aggiornate
-                  << Parola(". Rimosse: ", ". Removed: ") << esito.rimosse
-                  << Parola(". File non letti: ", ". Files not read: ") << esito.nonLetti.size() << ".\n";
+        std::cout << Riempi(
+            Parola("zarvo-cli", "Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4."),
+            {Cifre(esito.aggiunte), Cifre(esito.aggiornate), Cifre(esito.rimosse),
+                Cifre(static_cast<long long>(esito.nonLetti.size()))})
+                  << '\n';
         for (const FileNonLetto& file : esito.nonLetti)
-            std::cout << file.file << ": " << Cp1252ToUtf8(file.errore) << '\n';
+            std::cout << file.file << ": " << TestoDelNucleo(file.errore) << '\n';
         return esitoFatto;
     });
 }
@@ -134,7 +133,7 @@ int ArchivioPartite(const std::optional<std::string>& db, const FiltroRiga& riga
                 partita["id"] = archiviata.id;
                 elenco.push_back(std::move(partita));
             }
-            std::cout << testoJson(elenco) << '\n';
+            std::cout << TestoJson(elenco) << '\n';
         } else {
             for (const PartitaArchiviata& archiviata : partite)
                 std::cout << archiviata.id << "  " << RigaPartita(archiviata.partita);
@@ -150,10 +149,9 @@ int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& 
         return esitoNonScrivibile;
     return protetto(db, [&] {
         const Raccolta raccolta = archivio->RaccoltaFiltrata(filtroDi(riga));
-        const Figure figure
-            = CalcolaFigure(raccolta.partite, riga.utente ? Utf8ToCp1252(*riga.utente) : NomeUtente());
+        const Figure figure = CalcolaFigure(raccolta.partite, NomeUtente(riga.utente));
         if (riga.json)
-            std::cout << testoJson(StatisticheJson(raccolta, figure)) << '\n';
+            std::cout << TestoJson(StatisticheJson(raccolta.partite, raccolta.nonLetti, figure)) << '\n';
         else
             std::cout << StatisticheTabella(raccolta, figure, false);
         return esitoFatto;
@@ -168,7 +166,7 @@ int ArchivioClassifica(const std::optional<std::string>& db, const FiltroRiga& r
     return protetto(db, [&] {
         const Classifica classifica = CalcolaClassifica(archivio->Righe(filtroDi(riga)));
         if (riga.json)
-            std::cout << testoJson(ClassificaJson(classifica)) << '\n';
+            std::cout << TestoJson(ClassificaJson(classifica)) << '\n';
         else
             std::cout << ClassificaTabella(classifica);
         return esitoFatto;
@@ -180,7 +178,7 @@ int ArchivioCopia(const std::string& da, const std::string& a)
     // A copy from a file that is not there would make an empty one.
     std::error_code errore;
     if (!IndirizzoPostgres(da) && !std::filesystem::is_regular_file(da, errore)) {
-        std::cerr << "zarvo-cli: " << da << ": " << Parola("il file non esiste", "no such file") << '\n';
+        std::cerr << "zarvo-cli: " << da << ": " << Parola("zarvo-cli", "il file non esiste") << '\n';
         return esitoNonScrivibile;
     }
     const auto sorgente = apri(da);
@@ -191,8 +189,9 @@ int ArchivioCopia(const std::string& da, const std::string& a)
         return esitoNonScrivibile;
     return protetto(a, [&] {
         const EsitoCopia esito = CopiaArchivio(sorgente->deposito(), destinazione->deposito());
-        std::cout << Parola("Partite copiate: ", "Games copied: ") << esito.partite
-                  << Parola(". File: ", ". Files: ") << esito.file << ".\n";
+        std::cout << Riempi(
+            Parola("zarvo-cli", "Partite copiate: %1. File: %2."), {Cifre(esito.partite), Cifre(esito.file)})
+                  << '\n';
         return esitoFatto;
     });
 }

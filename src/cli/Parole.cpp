@@ -1,5 +1,8 @@
 #include "Parole.h"
 
+#include "base/Cp1252.h"
+#include "base/Traduzione.h"
+
 namespace zarvo {
 
 namespace {
@@ -18,9 +21,15 @@ Lingua LinguaParole()
     return linguaScelta;
 }
 
-const char* Parola(const char* italiano, const char* inglese)
+const char* Parola(const char* contesto, const char* italiano)
 {
-    return linguaScelta == Lingua::Inglese ? inglese : italiano;
+    // The catalogue's texts are literals too, so the view ends where the text does.
+    return Traduci(linguaScelta, contesto, italiano).data();
+}
+
+std::string TestoDelNucleo(std::string_view testo)
+{
+    return Cp1252ToUtf8(TraduciCp1252(linguaScelta, "zarvo::TestiDelNucleo", testo));
 }
 
 } // namespace zarvo

@@ -2,137 +2,76 @@
 
 #include "Parole.h"
 #include "base/Cp1252.h"
-#include "engine/AmbienteSenzaFinestre.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
 #include "engine/Riproduzione.h"
 #include "log/Partita.h"
-#include "stats/PosizioneJson.h"
+#include "scoring/VociPunteggio.h"
 
-#include <array>
 #include <cstdio>
-#include <utility>
+#include <type_traits>
 
 namespace zarvo {
 
 namespace {
 
-// The score items in the order the score window lists them: the JSON name,
-// the window's caption, in English, the field.
-struct Voce
+// A caption of the score window's rows in the tool's language, as Windows-1252 for the table.
+std::string didascalia(const char* italiano)
 {
-    const char* nome;
-    const char* didascalia;
-    const char* didascaliaInglese;
-    std::int32_t PunteggioSquadra::*campo;
-};
+    return Utf8ToCp1252(Traduci(LinguaParole(), contestoPunteggio, italiano));
+}
 
-constexpr std::array<Voce, 7> voci = {{
-    {"CarteScese", "Carte scese", "Cards melded", &PunteggioSquadra::CarteScese},
-    {"BurrachiPuliti", "Burrachi puliti", "Clean burracos", &PunteggioSquadra::BurrachiPuliti},
-    {"BurrachiSporchi", "Burrachi sporchi", "Dirty burracos", &PunteggioSquadra::BurrachiSporchi},
-    {"Chiusura", "Chiusura", "Going out", &PunteggioSquadra::Chiusura},
-    {"PozzettoNonPreso", "Pozzetto non preso", "Pozzetto not taken", &PunteggioSquadra::PozzettoNonPreso},
-    {"CarteRimaste", "Carte rimaste in mano", "Cards left in hand", &PunteggioSquadra::CarteRimaste},
-    {"TotaleMano", "Totale Mano", "Hand total", &PunteggioSquadra::TotaleMano},
-}};
-
-nlohmann::json punteggio(const PunteggioSquadra& squadra)
+// A row of the table: a caption and the two sides' values, ours first.
+template<typename Valore> std::string riga(const std::string& titolo, const Valore& noi, const Valore& loro)
 {
-    nlohmann::json oggetto;
-    for (const Voce& voce : voci)
-        oggetto[voce.nome] = squadra.*voce.campo;
-    return oggetto;
+    char testo[160];
+    if constexpr (std::is_same_v<Valore, std::string>)
+        std::snprintf(testo, sizeof testo, "%-24s %10s %10s\n", titolo.c_str(), noi.c_str(), loro.c_str());
+    else
+        std::snprintf(testo, sizeof testo, "%-24s %10d %10d\n", titolo.c_str(), noi, loro);
+    return testo;
+}
+
+// "Mano 2 di 4", then the sides' heads.
+std::string intestazione(std::string mano)
+{
+    return mano + '\n'
+        + riga(std::string(), Utf8ToCp1252(Parola("zarvo::FinestraPunteggio", "Gioco")),
+            Utf8ToCp1252(Parola("zarvo::FinestraPunteggio", "Avversari")));
+}
+
+std::string manoDi(std::int32_t mano, int Durata)
+{
+    return Utf8ToCp1252(
+        Riempi(Parola("zarvo::FinestraPunteggio", "Mano %1 di %2"), {Cifre(mano), Cifre(Durata)}));
 }
 
 } // namespace
 
-nlohmann::json ComeJson(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito,
-    const AmbienteSenzaFinestre& esterno)
-{
-    nlohmann::json documento;
-    auto giocatori = nlohmann::json::array();
-    for (const std::string& nome : partita.NomiGiocatori)
-        giocatori.push_back(Cp1252ToUtf8(nome));
-    documento["players"] = giocatori;
-    documento["num_players"] = partita.NumGiocatori;
-    documento["durata"] = partita.Durata;
-    documento["num_moves"] = partita.NumMosse();
-    documento["viewer_seat"] = esito.posizioneIniziale;
-
-    auto mani = nlohmann::json::array();
-    for (const FineManoRegistrata& fine : esito.fini) {
-        mani.push_back({
-            {"hand", fine.mano},
-            {"table", Fotografia(fine.tavolo)},
-            {"noi", punteggio(fine.punteggio[0])},
-            {"loro", punteggio(fine.punteggio[1])},
-            {"TotaleNoi", fine.totaleNoi},
-            {"TotaleLoro", fine.totaleLoro},
-        });
-    }
-    documento["hands"] = mani;
-    documento["victory_points"] = esito.ultimaManoFinita
-        ? nlohmann::json {{"noi", stato.VictoryPointNoi}, {"loro", stato.VictoryPointLoro}}
-        : nlohmann::json(nullptr);
-
-    auto errori = nlohmann::json::array();
-    for (const Segnalazione& segnalazione : esterno.report().segnalazioni()) {
-        errori.push_back({
-            {"position", segnalazione.posizione},
-            {"number", segnalazione.numero},
-            {"description", Cp1252ToUtf8(segnalazione.descrizione)},
-            {"parameter", Cp1252ToUtf8(segnalazione.parametro)},
-        });
-    }
-    documento["errors"] = errori;
-    documento["suspended"] = esito.sospeso;
-    return documento;
-}
-
 std::string ComeTabella(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito)
 {
     std::string testo;
-    char riga[128];
+    const std::string totalePartita = didascalia(didascaliaTotalePartita);
     for (const FineManoRegistrata& fine : esito.fini) {
-        std::snprintf(riga, sizeof riga,
-            Parola("Mano %d di %d\n%-24s %10s %10s\n", "Hand %d of %d\n%-24s %10s %10s\n"), fine.mano,
-            partita.Durata, "", Parola("Gioco", "Us"), Parola("Avversari", "Opponents"));
-        testo += riga;
-        for (const Voce& voce : voci) {
-            // The penalties are shown as the points they take away, as the score window does.
-            const bool penalita = voce.campo == &PunteggioSquadra::PozzettoNonPreso
-                || voce.campo == &PunteggioSquadra::CarteRimaste;
-            const int segno = penalita ? -1 : 1;
-            std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n",
-                Parola(voce.didascalia, voce.didascaliaInglese), segno * (fine.punteggio[0].*voce.campo),
-                segno * (fine.punteggio[1].*voce.campo));
-            testo += riga;
-        }
-        std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n\n", Parola("Totale Partita", "Match total"),
-            fine.totaleNoi, fine.totaleLoro);
-        testo += riga;
+        testo += intestazione(manoDi(fine.mano, partita.Durata));
+        for (const VocePunteggio& voce : VociPunteggio())
+            testo += riga(didascalia(voce.didascalia), voce.mostrato(fine.punteggio[0]),
+                voce.mostrato(fine.punteggio[1]));
+        testo += riga(totalePartita, fine.totaleNoi, fine.totaleLoro) + '\n';
     }
-    if (esito.ultimaManoFinita) {
-        std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", "Victory Point", stato.VictoryPointNoi,
-            stato.VictoryPointLoro);
-        testo += riga;
-    }
+    if (esito.ultimaManoFinita)
+        testo += riga(didascalia(didascaliaVictoryPoint), stato.VictoryPointNoi, stato.VictoryPointLoro);
     if (esito.sospeso)
-        testo += Parola("Rilevata una sospensione del gioco.\n", "The game was suspended.\n");
+        testo += Utf8ToCp1252(Parola("zarvo-cli", "Rilevata una sospensione del gioco.")) + '\n';
     return testo;
 }
 
 std::string PosizioneInTabella(const Partita& partita, std::int32_t mossa, const StatoGioco& stato)
 {
-    char riga[128];
-    std::snprintf(riga, sizeof riga,
-        Parola("Mano %d di %d \x97 Mossa %d di %d\n%-24s %10s %10s\n",
-            "Hand %d of %d \x97 Move %d of %d\n%-24s %10s %10s\n"),
-        stato.ManoCorrente, partita.Durata, mossa, partita.NumMosse(), "", Parola("Gioco", "Us"),
-        Parola("Avversari", "Opponents"));
-    std::string testo = riga;
-    std::snprintf(riga, sizeof riga, "%-24s %10d %10d\n", Parola("Totale Partita", "Match total"),
-        stato.TotaleNoi, stato.TotaleLoro);
-    return testo + riga;
+    return intestazione(manoDi(stato.ManoCorrente, partita.Durata) + " \x97 "
+               + Utf8ToCp1252(
+                   Riempi(Parola("zarvo-cli", "Mossa %1 di %2"), {Cifre(mossa), Cifre(partita.NumMosse())})))
+        + riga(didascalia(didascaliaTotalePartita), stato.TotaleNoi, stato.TotaleLoro);
 }
 
 } // namespace zarvo

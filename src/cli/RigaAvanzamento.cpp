@@ -1,9 +1,12 @@
 #include "RigaAvanzamento.h"
 
 #include "Parole.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 namespace zarvo {
@@ -15,8 +18,10 @@ Avanzamento RigaAvanzamento::avanzamento()
     return [this, inizio = std::chrono::steady_clock::now()](std::size_t fatti, std::size_t totale) {
         if (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(1))
             return;
-        std::fprintf(
-            stderr, Parola("\rPartite lette: %zu di %zu", "\rGames read: %zu of %zu"), fatti, totale);
+        const std::string riga = '\r'
+            + Riempi(Parola("zarvo-cli", "Partite lette: %1 di %2"),
+                {Cifre(static_cast<long long>(fatti)), Cifre(static_cast<long long>(totale))});
+        std::fputs(riga.c_str(), stderr);
         m_scritta = true;
     };
 }

@@ -3,33 +3,19 @@
 #include "Parole.h"
 #include "archivio/Classifica.h"
 #include "base/Cp1252.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
+#include "forme/FormeJson.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 #include "stats/Raccolta.h"
+#include "view/TestiTavolo.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace zarvo {
 
 namespace {
-
-std::string dataLocale(std::time_t data)
-{
-    std::tm ora {};
-    localtime_r(&data, &ora);
-    char testo[32];
-    std::strftime(testo, sizeof testo, "%Y-%m-%d %H:%M", &ora);
-    return testo;
-}
-
-nlohmann::json nomi(const std::vector<std::string>& elenco)
-{
-    auto json = nlohmann::json::array();
-    for (const std::string& nome : elenco)
-        json.push_back(Cp1252ToUtf8(nome));
-    return json;
-}
 
 std::string uniti(const std::vector<std::string>& elenco, std::string_view separatore)
 {
@@ -37,27 +23,6 @@ std::string uniti(const std::vector<std::string>& elenco, std::string_view separ
     for (const std::string& nome : elenco)
         testo += (testo.empty() ? "" : std::string(separatore)) + Cp1252ToUtf8(nome);
     return testo;
-}
-
-// The figures as numbers parsed from the very texts the table and the CSV
-// show, so that the three forms agree to the hundredth.
-nlohmann::json figureJson(const FigureGiocatore& figure)
-{
-    nlohmann::json json = {
-        {"name", Cp1252ToUtf8(figure.nome)},
-        {"players", nomi(figure.giocatori)},
-    };
-    for (const ColonnaFigure& c : ColonneFigure())
-        json[c.chiave] = nlohmann::json::parse(c.valore(figure));
-    return json;
-}
-
-nlohmann::json elencoJson(const std::vector<FigureGiocatore>& elenco)
-{
-    auto json = nlohmann::json::array();
-    for (const FigureGiocatore& figure : elenco)
-        json.push_back(figureJson(figure));
-    return json;
 }
 
 std::string numeroOTrattino(const std::optional<std::int32_t>& numero)
@@ -69,7 +34,7 @@ std::string vincitore(const RiassuntoPartita& partita)
 {
     if (const auto lato = partita.vincitore())
         return std::to_string(*lato + 1);
-    return partita.lati[0].victoryPoint ? Parola("pari", "draw") : "-";
+    return partita.lati[0].victoryPoint ? Parola("zarvo-cli", "pari") : "-";
 }
 
 // Widths are in characters, not bytes: names carry accents.
@@ -91,7 +56,14 @@ std::string colonna(const std::string& testo, std::size_t larghezza, bool destra
 // A column's title in the table's language.
 const char* titoloColonna(const ColonnaFigure& c)
 {
-    return Parola(c.titolo, c.titoloInglese);
+    return Traduci(LinguaParole(), "ColonneFigure", c.titolo).data();
+}
+
+// "800 a 715", as the table's score label says it.
+std::string aDue(const std::string& primo, const std::string& secondo)
+{
+    return Riempi(
+        Traduci(LinguaParole(), testiTavolo::contesto, testiTavolo::totali.testo()), {primo, secondo});
 }
 
 std::string tabellaFigure(const char* titolo, const std::vector<FigureGiocatore>& elenco)
@@ -126,73 +98,36 @@ std::string campoCsv(const std::string& testo)
 
 } // namespace
 
-nlohmann::json PartitaJson(const RiassuntoPartita& partita)
-{
-    auto lati = nlohmann::json::array();
-    for (const LatoPartita& lato : partita.lati) {
-        lati.push_back({
-            {"players", nomi(lato.giocatori)},
-            {"total", lato.totale},
-            {"victory_points",
-                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)},
-        });
-    }
-    const auto vincitore = partita.vincitore();
-    return {
-        {"file", partita.file},
-        {"date", dataLocale(partita.data)},
-        {"players", nomi(partita.giocatori)},
-        {"hands", partita.mani()},
-        {"sides", lati},
-        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
-        {"errors", partita.errori},
-    };
-}
-
 std::string RigaPartita(const RiassuntoPartita& partita)
 {
-    const std::string a = Parola(" a ", " to ");
-    return partita.file + "  " + dataLocale(partita.data) + "  " + uniti(partita.giocatori, ", ") + "  "
-        + Parola("mani", "hands") + " " + std::to_string(partita.mani()) + "  " + Parola("totale", "total")
-        + " " + std::to_string(partita.lati[0].totale) + a + std::to_string(partita.lati[1].totale)
-        + "  victory point " + numeroOTrattino(partita.lati[0].victoryPoint) + a
-        + numeroOTrattino(partita.lati[1].victoryPoint) + "  " + Parola("vince", "winner") + " "
-        + vincitore(partita) + "  " + Parola("errori", "errors") + " " + std::to_string(partita.errori)
+    return Riempi(
+               Parola("zarvo-cli", "%1  %2  %3  mani %4  totale %5  victory point %6  vince %7  errori %8"),
+               {partita.file, DataPartita(partita.data), uniti(partita.giocatori, ", "),
+                   Cifre(partita.mani()),
+                   aDue(std::to_string(partita.lati[0].totale), std::to_string(partita.lati[1].totale)),
+                   aDue(numeroOTrattino(partita.lati[0].victoryPoint),
+                       numeroOTrattino(partita.lati[1].victoryPoint)),
+                   vincitore(partita), Cifre(partita.errori)})
         + '\n';
-}
-
-nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure)
-{
-    auto partite = nlohmann::json::array();
-    for (const RiassuntoPartita& partita : raccolta.partite)
-        partite.push_back(PartitaJson(partita));
-    auto nonLetti = nlohmann::json::array();
-    for (const FileNonLetto& file : raccolta.nonLetti)
-        nonLetti.push_back({{"file", file.file}, {"error", Cp1252ToUtf8(file.errore)}});
-    return {
-        {"games", partite},
-        {"players", elencoJson(figure.giocatori)},
-        {"partnerships", elencoJson(figure.coppie)},
-        {"unreadable", nonLetti},
-    };
 }
 
 std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite)
 {
-    std::string testo = tabellaFigure(Parola("Giocatore", "Player"), figure.giocatori);
+    std::string testo = tabellaFigure(Parola("zarvo::FinestraStatistiche", "Giocatore"), figure.giocatori);
     if (!figure.coppie.empty())
-        testo += '\n' + tabellaFigure(Parola("Coppia", "Partnership"), figure.coppie);
+        testo += '\n' + tabellaFigure(Parola("zarvo::FinestraStatistiche", "Coppia"), figure.coppie);
     if (partite) {
-        testo += '\n' + std::string(Parola("Partite", "Games")) + '\n';
-        for (const RiassuntoPartita& partita : raccolta.partite) {
+        testo += '\n' + std::string(Parola("zarvo-cli", "Partite")) + '\n';
+        for (const RiassuntoPartita& partita : raccolta.partite)
             testo += RigaPartita(partita);
-        }
     }
-    testo += std::string(Parola("\nPartite lette: ", "\nGames read: "))
-        + std::to_string(raccolta.partite.size()) + Parola(". File non letti: ", ". Files not read: ")
-        + std::to_string(raccolta.nonLetti.size()) + ".\n";
+    testo += '\n'
+        + Riempi(Parola("zarvo::FinestraStatistiche", "Partite lette: %1. File non letti: %2."),
+            {Cifre(static_cast<long long>(raccolta.partite.size())),
+                Cifre(static_cast<long long>(raccolta.nonLetti.size()))})
+        + '\n';
     for (const FileNonLetto& file : raccolta.nonLetti)
-        testo += file.file + ": " + Cp1252ToUtf8(file.errore) + '\n';
+        testo += file.file + ": " + TestoDelNucleo(file.errore) + '\n';
     return testo;
 }
 
@@ -218,7 +153,7 @@ std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool 
             += "\nfile,date,players,hands,total_1,total_2,victory_points_1,victory_points_2,winner,errors\n";
         for (const RiassuntoPartita& p : raccolta.partite) {
             const auto vinto = p.vincitore();
-            testo += campoCsv(p.file) + ',' + dataLocale(p.data) + ',' + campoCsv(uniti(p.giocatori, ";"))
+            testo += campoCsv(p.file) + ',' + DataPartita(p.data) + ',' + campoCsv(uniti(p.giocatori, ";"))
                 + ',' + std::to_string(p.mani()) + ',' + std::to_string(p.lati[0].totale) + ','
                 + std::to_string(p.lati[1].totale) + ','
                 + (p.lati[0].victoryPoint ? std::to_string(*p.lati[0].victoryPoint) : "") + ','
@@ -248,17 +183,19 @@ nlohmann::json ClassificaJson(const Classifica& classifica)
 
 std::string ClassificaTabella(const Classifica& classifica)
 {
-    std::size_t larghezzaNome = caratteri(Parola("Giocatore", "Player"));
+    std::size_t larghezzaNome = caratteri(Parola("zarvo::FinestraStatistiche", "Giocatore"));
     for (const RigaClassifica& riga : classifica.righe)
         larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(riga.nome)));
     const std::size_t larghezzaPosto = std::to_string(classifica.righe.size()).size() + 1;
-    const auto titolo = [](const ColonnaClassifica& c) { return Parola(c.titolo, c.titoloInglese); };
+    const auto titolo = [](const ColonnaClassifica& c) {
+        return Cp1252ToUtf8(TraduciCp1252(LinguaParole(), "ColonneClassifica", c.titolo));
+    };
     const auto larghezza
         = [&](const ColonnaClassifica& c) { return std::max<std::size_t>(8, caratteri(titolo(c))); };
-    std::string testo
-        = colonna("#", larghezzaPosto, true) + "  " + colonna(Parola("Giocatore", "Player"), larghezzaNome);
+    std::string testo = colonna("#", larghezzaPosto, true) + "  "
+        + colonna(Parola("zarvo::FinestraStatistiche", "Giocatore"), larghezzaNome);
     for (const ColonnaClassifica& c : ColonneClassifica())
-        testo += "  " + colonna(Cp1252ToUtf8(titolo(c)), larghezza(c), true);
+        testo += "  " + colonna(titolo(c), larghezza(c), true);
     testo += '\n';
     for (const RigaClassifica& riga : classifica.righe) {
         testo += colonna(std::to_string(riga.posizione), larghezzaPosto, true) + "  "

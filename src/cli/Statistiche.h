@@ -10,12 +10,9 @@ struct Figure;
 struct Raccolta;
 struct RiassuntoPartita;
 
-// The figures of "zarvo-cli stats" in its three forms; the JSON form always
-// lists the games, the other two only when asked to.
-nlohmann::json StatisticheJson(const Raccolta& raccolta, const Figure& figure);
+// The figures of "zarvo-cli stats" for people and for spreadsheets; the
+// games only when asked to. The JSON form is the core's (StatisticheJson).
 std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, bool partite);
-// One game as the JSON form lists it under "games".
-nlohmann::json PartitaJson(const RiassuntoPartita& partita);
 // One game as the table lists it under "Partite", line end included.
 std::string RigaPartita(const RiassuntoPartita& partita);
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite);

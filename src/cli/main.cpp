@@ -4,24 +4,28 @@
 #include "RigaAvanzamento.h"
 #include "Rilievi.h"
 #include "Statistiche.h"
+#include "TestoJson.h"
 #include "base/Cp1252.h"
 #include "base/ErrorReport.h"
 #include "base/Impostazioni.h"
 #include "base/Lingua.h"
+#include "base/Testi.h"
+#include "base/Traduzione.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
 #include "export/Esportazioni.h"
+#include "forme/FormeJson.h"
+#include "forme/PosizioneJson.h"
+#include "forme/TavoloJson.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 #include "review/Revisore.h"
 #include "stats/Figure.h"
-#include "stats/PosizioneJson.h"
 #include "stats/Raccolta.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -47,18 +51,29 @@ bool apriEAnalizza(const std::string& percorso, Sessione& sessione)
 {
     switch (sessione.Apri(percorso)) {
     case EsitoApertura::FileAssente:
-        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("il file non esiste", "no such file")
-                  << '\n';
+        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("zarvo-cli", "il file non esiste") << '\n';
         return false;
     case EsitoApertura::Errore:
         return false;
     case EsitoApertura::Rifiutato:
-        std::cerr << Cp1252ToUtf8(testoFileCorrotto) << '\n';
+        std::cerr << TestoDelNucleo(testoFileCorrotto) << '\n';
         return false;
     case EsitoApertura::Accettato:
         break;
     }
     return true;
+}
+
+// False, having said so, when --to names no move of the game.
+bool mossaDellaPartita(std::int32_t mossa, const Partita& partita)
+{
+    if (mossa >= 0 && mossa <= partita.NumMosse())
+        return true;
+    std::cerr << "zarvo-cli: "
+              << Riempi(Parola("zarvo::DisegnoPosizione", "--to %1: le mosse della partita vanno da 0 a %2"),
+                     {Cifre(mossa), Cifre(partita.NumMosse())})
+              << '\n';
+    return false;
 }
 
 int elenca(const std::string& percorso)
@@ -100,26 +115,21 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
     const Partita& partita = sessione.partita();
     if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
-
-    if (finoA && (*finoA < 0 || *finoA > partita.NumMosse())) {
-        std::cerr << "zarvo-cli: --to " << *finoA << ": "
-                  << Parola("le mosse della partita vanno da 0 a ", "the game has moves 0..")
-                  << partita.NumMosse() << '\n';
+    if (finoA && !mossaDellaPartita(*finoA, partita))
         return esitoUso;
-    }
 
-    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : zarvo::NomeUtente();
-    const EsitoReplay esito
-        = finoA ? Riproduci(sessione, NomeUtente, esterno, *finoA) : Riproduci(sessione, NomeUtente, esterno);
+    const std::string utenteScelto = NomeUtente(utente);
+    const EsitoReplay esito = finoA ? Riproduci(sessione, utenteScelto, esterno, *finoA)
+                                    : Riproduci(sessione, utenteScelto, esterno);
     const StatoGioco& stato = sessione.stato();
     if (json) {
-        nlohmann::json documento = ComeJson(partita, stato, esito, esterno);
+        nlohmann::json documento = ReplayJson(partita, stato, esito, esterno.report().segnalazioni());
         if (finoA) {
             // The position comes from the jump the viewer makes, not from the run above.
             sessione.VaiAMossa(*finoA);
             documento["position"] = Posizione(*finoA, stato);
         }
-        std::cout << documento.dump(2) << '\n';
+        std::cout << TestoJson(documento) << '\n';
     } else {
         std::string tabella = ComeTabella(partita, stato, esito);
         if (finoA) {
@@ -131,6 +141,23 @@ int riproduci(const std::string& percorso, const std::optional<std::string>& ute
     return esitoFatto;
 }
 
+// The table after move N as the viewer's picture of it (zarvo --render)
+// shows it: opened, loaded at the user's chair, moved to silently.
+int tavolo(const std::string& percorso, const std::optional<std::string>& utente, int finoA, bool comeLaVide)
+{
+    AmbienteSenzaFinestre esterno(false, stampaSuStderr());
+    esterno.saltaVoli();
+    Sessione sessione(esterno.ambiente());
+    if (!apriEAnalizza(percorso, sessione))
+        return esitoFileNonApribile;
+    if (!mossaDellaPartita(finoA, sessione.partita()))
+        return esitoUso;
+    sessione.Carica(NomeUtente(utente));
+    sessione.VaiAMossa(finoA);
+    std::cout << TavoloDellaSessione(sessione, comeLaVide, LinguaParole()).dump(2) << '\n';
+    return esitoFatto;
+}
+
 int rivedi(const std::string& percorso, const std::optional<std::string>& utente, bool json)
 {
     AmbienteSenzaFinestre esterno(false, stampaSuStderr());
@@ -138,12 +165,9 @@ int rivedi(const std::string& percorso, const std::optional<std::string>& utente
     Sessione sessione(esterno.ambiente());
     if (!apriEAnalizza(percorso, sessione))
         return esitoFileNonApribile;
-    const std::string NomeUtente = utente ? Utf8ToCp1252(*utente) : zarvo::NomeUtente();
-    Revisore revisore;
-    Riproduci(sessione, NomeUtente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-    const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
+    const Revisione revisione = RiproduciERivedi(sessione, NomeUtente(utente), esterno).revisione;
     if (json)
-        std::cout << RevisioneJson(revisione).dump(2) << '\n';
+        std::cout << TestoJson(RevisioneJson(revisione)) << '\n';
     else
         std::cout << RevisioneTesto(revisione);
     return esitoFatto;
@@ -155,12 +179,11 @@ int ripara(const std::string& percorso)
     partita.NomeFile = percorso;
     CollectingErrorReport report(stampaSuStderr());
     if (!EsisteFile(percorso)) {
-        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("il file non esiste", "no such file")
-                  << '\n';
+        std::cerr << "zarvo-cli: " << percorso << ": " << Parola("zarvo-cli", "il file non esiste") << '\n';
         return esitoFileNonApribile;
     }
     const EsitoRiparazione esito = RiparaPartita(partita, report);
-    const std::string testo = Cp1252ToUtf8(TestoRiparazione(esito));
+    const std::string testo = TestoDelNucleo(TestoRiparazione(esito));
     switch (esito) {
     case EsitoRiparazione::Nulla:
         break;
@@ -188,10 +211,10 @@ int statistiche(const std::vector<std::string>& percorsi, const std::optional<st
     RigaAvanzamento riga;
     const Raccolta raccolta = LeggiPartite(percorsi, riga.avanzamento());
     riga.chiudi();
-    const Figure figure = CalcolaFigure(raccolta.partite, utente ? Utf8ToCp1252(*utente) : NomeUtente());
+    const Figure figure = CalcolaFigure(raccolta.partite, NomeUtente(utente));
     switch (formato) {
     case Formato::Json:
-        std::cout << StatisticheJson(raccolta, figure).dump(2) << '\n';
+        std::cout << TestoJson(StatisticheJson(raccolta.partite, raccolta.nonLetti, figure)) << '\n';
         break;
     case Formato::Csv:
         std::cout << StatisticheCsv(raccolta, figure, partite);
@@ -237,20 +260,18 @@ int main(int argc, char** argv)
 {
     ImpostaLinguaParole(ScegliLingua(
         linguaRichiesta(argc, argv), LeggiSceltaLingua(PercorsoImpostazioniZarvo()), LingueAmbiente()));
-    const auto t = Parola;
-    CLI::App app {t("Legge le partite di Burraco salvate (.zrv) senza finestre.",
-                      "Reads saved Burraco games (.zrv) without a window."),
-        "zarvo-cli"};
+    CLI::App app {
+        Parola("zarvo-cli", "Legge le partite di Burraco salvate (.zrv) senza finestre."), "zarvo-cli"};
     // --lang, the help and the version are taken after a subcommand too.
     app.fallthrough();
     std::string lingua;
     app.add_option("--lang", lingua,
-           t("la lingua dei testi: it o en (predefinita: le impostazioni di Zarvo, poi il locale)",
-               "the language of the texts: it or en (default: Zarvo's settings, then the locale)"))
+           Parola("zarvo-cli",
+               "la lingua dei testi: it o en (predefinita: le impostazioni di Zarvo, poi il locale)"))
         ->check(CLI::IsMember({"it", "en"}));
-    app.set_help_flag("-h,--help", t("Mostra questo aiuto ed esce", "Print this help message and exit"));
+    app.set_help_flag("-h,--help", Parola("zarvo-cli", "Mostra questo aiuto ed esce"));
     app.set_version_flag("--version", "zarvo-cli " ZARVO_VERSION,
-        t("Mostra la versione del programma ed esce", "Display program version information and exit"));
+        Parola("zarvo-cli", "Mostra la versione del programma ed esce"));
     using Parole = std::pair<const char*, const char*>;
     if (LinguaParole() == Lingua::Italiano)
         for (const auto& [chiave, parola] : {Parole {"Usage", "Uso"}, Parole {"OPTIONS", "OPZIONI"},
@@ -259,92 +280,95 @@ int main(int argc, char** argv)
                  Parole {"Excludes", "Esclude"}, Parole {"Needs", "Richiede"}})
             app.get_formatter()->label(chiave, parola);
     app.require_subcommand(1);
-    app.footer(t(
+    app.footer(Parola("zarvo-cli",
         "Stato d'uscita: 0 fatto, 1 file assente, illeggibile o corrotto (stats: nessuna partita letta), 2 "
-        "errore d'uso.",
-        "Exit status: 0 done, 1 file missing, unreadable or corrupt (stats: no game read), 2 usage error."));
+        "errore d'uso."));
 
     std::string percorso;
     int esito = esitoFatto;
 
-    auto* list = app.add_subcommand("list",
-        t("Stampa la lista degli eventi di una partita, una riga per voce.",
-            "Print the event list of a game, one line per entry."));
-    list->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
+    auto* list = app.add_subcommand(
+        "list", Parola("zarvo-cli", "Stampa la lista degli eventi di una partita, una riga per voce."));
+    list->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
     list->callback([&] { esito = elenca(percorso); });
 
     auto* exportCmd = app.add_subcommand("export",
-        t("Scrive la lista degli eventi (FILE senza estensione + .txt) e i talloni (+ _Talloni.txt).",
-            "Write the event list (FILE minus its extension + .txt) and the stocks (+ _Talloni.txt)."));
-    exportCmd->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
+        Parola("zarvo-cli",
+            "Scrive la lista degli eventi (FILE senza estensione + .txt) e i talloni (+ _Talloni.txt)."));
+    exportCmd->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
     exportCmd->callback([&] { esito = esporta(percorso); });
 
     std::optional<std::string> utente;
     std::optional<int> finoA;
     bool json = false;
     auto* replay = app.add_subcommand("replay",
-        t("Riproduce ogni mossa senza finestre e stampa il punteggio di ogni mano.",
-            "Replay every move with no window and print each hand's score."));
-    replay->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
+        Parola("zarvo-cli", "Riproduce ogni mossa senza finestre e stampa il punteggio di ogni mano."));
+    replay->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
     replay->add_option("--user", utente,
-        t("il tuo nome sul servizio, che sceglie da quale sedia si vede la partita "
-          "(predefinito: Utente nella sezione Installazione di ~/.config/Ombrelio2013.conf)",
-            "your name on the service, which chooses the chair the game is seen from "
-            "(default: Utente in section Installazione of ~/.config/Ombrelio2013.conf)"));
+        Parola("zarvo-cli",
+            "il tuo nome sul servizio, che sceglie da quale sedia si vede la partita "
+            "(predefinito: Utente nella sezione Installazione di ~/.config/Ombrelio2013.conf)"));
     replay->add_option("--to", finoA,
-        t("si ferma dopo la mossa N (da 0 al numero delle mosse) e stampa a che punto è la partita: la mano, "
-          "la "
-          "mossa e i totali; con --json, anche il tavolo dopo di essa, come \"position\"",
-            "stop after move N (0..the number of moves) and print where the game stands there: the hand, the "
-            "move and the match totals; with --json, also the table after it, as \"position\""));
-    replay->add_flag("--json", json,
-        t("stampa la riproduzione come documento JSON", "print the replay as a JSON document"));
+        Parola("zarvo-cli",
+            "si ferma dopo la mossa N (da 0 al numero delle mosse) e stampa a che punto è la partita: la "
+            "mano, "
+            "la "
+            "mossa e i totali; con --json, anche il tavolo dopo di essa, come \"position\""));
+    replay->add_flag("--json", json, Parola("zarvo-cli", "stampa la riproduzione come documento JSON"));
     replay->callback([&] { esito = riproduci(percorso, utente, finoA, json); });
 
+    int mossaTavolo = 0;
+    bool comeLaVide = false;
+    auto* table = app.add_subcommand("table",
+        Parola("zarvo-cli",
+            "Stampa come documento JSON il tavolo dopo la mossa N, come lo disegna il visore: ogni carta con "
+            "il "
+            "suo posto, il suo livello e la sua figura del mazzo, ogni scritta nella lingua dei testi, i "
+            "segni, "
+            "la barra del tallone e la griglia delle mosse."));
+    table->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
+    table
+        ->add_option("--to", mossaTavolo,
+            Parola("zarvo-cli", "la mossa dopo la quale si guarda il tavolo (da 0 al numero delle mosse)"))
+        ->required();
+    table->add_option(
+        "--user", utente, Parola("zarvo-cli", "il tuo nome sul servizio (predefinito: come per replay)"));
+    table->add_flag("--as-seen", comeLaVide,
+        Parola("zarvo-cli", "copre le carte che allora non vedevi, come l'hai vista tu"));
+    table->callback([&] { esito = tavolo(percorso, utente, mossaTavolo, comeLaVide); });
+
     auto* review = app.add_subcommand("review",
-        t("Riproduce ogni mossa senza finestre ed elenca i punti da rivedere: scarti che hanno regalato la "
-          "pila o che chi l'ha raccolta ha calato, jolly e 2 scartati, mani chiuse con carte ancora in mano; "
-          "poi "
-          "il conto di ogni giocatore.",
-            "Replay every move with no window and list the marks worth a second look: discards that gave the "
-            "pile away or were melded by its taker, wild cards discarded, hands closed on cards still held; "
-            "then "
-            "each player's tally."));
-    review->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
-    review->add_option("--user", utente,
-        t("il tuo nome sul servizio (predefinito: come per replay)",
-            "your name on the service (default: as for replay)"));
-    review->add_flag("--json", json,
-        t("stampa i punti e i conti come documento JSON",
-            "print the marks and the tallies as a JSON document"));
+        Parola("zarvo-cli",
+            "Riproduce ogni mossa senza finestre ed elenca i punti da rivedere: scarti che hanno regalato la "
+            "pila o che chi l'ha raccolta ha calato, jolly e 2 scartati, mani chiuse con carte ancora in "
+            "mano; "
+            "poi "
+            "il conto di ogni giocatore."));
+    review->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
+    review->add_option(
+        "--user", utente, Parola("zarvo-cli", "il tuo nome sul servizio (predefinito: come per replay)"));
+    review->add_flag("--json", json, Parola("zarvo-cli", "stampa i punti e i conti come documento JSON"));
     review->callback([&] { esito = rivedi(percorso, utente, json); });
 
     std::vector<std::string> percorsi;
     bool csv = false;
     bool partite = false;
     auto* stats = app.add_subcommand("stats",
-        t("Riproduce ogni partita nei percorsi e stampa le cifre di ogni giocatore; esce con 1 quando non ha "
-          "potuto leggere nessuna partita.",
-            "Replay every game under the paths and print each player's figures; exits 1 when no game could "
-            "be "
-            "read."));
+        Parola("zarvo-cli",
+            "Riproduce ogni partita nei percorsi e stampa le cifre di ogni giocatore; esce con 1 quando non "
+            "ha "
+            "potuto leggere nessuna partita."));
     stats
         ->add_option("PATH", percorsi,
-            t("una partita salvata, o una cartella in cui cercare i *.zrv",
-                "a saved game, or a folder searched for *.zrv"))
+            Parola("zarvo-cli", "una partita salvata, o una cartella in cui cercare i *.zrv"))
         ->required();
     stats->add_option("--user", utente,
-        t("il tuo nome sul servizio, in cima all'elenco (predefinito: come per replay)",
-            "your name on the service, listed first (default: as for replay)"));
-    auto* statsJson = stats->add_flag("--json", json,
-        t("stampa le cifre e ogni partita come documento JSON",
-            "print the figures and every game as a JSON document"));
-    stats
-        ->add_flag("--csv", csv,
-            t("stampa le cifre come valori separati da virgole",
-                "print the figures as comma-separated values"))
+        Parola("zarvo-cli", "il tuo nome sul servizio, in cima all'elenco (predefinito: come per replay)"));
+    auto* statsJson = stats->add_flag(
+        "--json", json, Parola("zarvo-cli", "stampa le cifre e ogni partita come documento JSON"));
+    stats->add_flag("--csv", csv, Parola("zarvo-cli", "stampa le cifre come valori separati da virgole"))
         ->excludes(statsJson);
-    stats->add_flag("--games", partite, t("aggiunge una riga per partita", "add one row per game"));
+    stats->add_flag("--games", partite, Parola("zarvo-cli", "aggiunge una riga per partita"));
     stats->callback([&] {
         esito = statistiche(percorsi, utente,
             json      ? Formato::Json
@@ -355,88 +379,78 @@ int main(int argc, char** argv)
 
     std::optional<std::string> db;
     auto* library = app.add_subcommand("library",
-        t("Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.",
-            "Keep every game under your folders in a database and list or count them without replaying."));
+        Parola("zarvo-cli",
+            "Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle."));
     library->add_option("--db", db,
-        t("il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l'archivio "
-          "condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password in "
-          "~/.pgpass o PGPASSWORD e mai nell'indirizzo",
-            "the database: a SQLite file (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite), or a shared "
-            "library on "
-            "a PostgreSQL server, postgresql://USER@HOST[:PORT]/DATABASE, with the password in ~/.pgpass or "
-            "PGPASSWORD and never in the address"));
+        Parola("zarvo-cli",
+            "il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l'archivio "
+            "condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password "
+            "in "
+            "~/.pgpass o PGPASSWORD e mai nell'indirizzo"));
     library->require_subcommand(1);
     auto* scan = library->add_subcommand("scan",
-        t("Aggiunge i percorsi alle cartelle dell'archivio e legge le loro partite nuove e cambiate.",
-            "Add the paths to the library's folders and read their new and changed games."));
+        Parola("zarvo-cli",
+            "Aggiunge i percorsi alle cartelle dell'archivio e legge le loro partite nuove e cambiate."));
     scan->add_option("PATH", percorsi,
-        t("una cartella in cui cercare i *.zrv, o una partita salvata (predefinito: ogni cartella)",
-            "a folder searched for *.zrv, or a saved game (default: every folder)"));
+        Parola("zarvo-cli",
+            "una cartella in cui cercare i *.zrv, o una partita salvata (predefinito: ogni cartella)"));
     scan->callback([&] { esito = ArchivioScansiona(db, percorsi); });
     FiltroRiga filtro;
     const auto filtri = [&](CLI::App* comando) {
         const CLI::Validator giorno(ControllaGiorno, "YYYY-MM-DD");
-        comando->add_option("--player", filtro.giocatore,
-            t("solo le partite giocate da questo giocatore", "only the games this player played"));
+        comando->add_option(
+            "--player", filtro.giocatore, Parola("zarvo-cli", "solo le partite giocate da questo giocatore"));
         comando->add_option("--partner", filtro.compagno,
-            t("solo le partite in cui questo giocatore era compagno del --player (predefinito: tuo compagno)",
-                "only the games where this player sat beside the --player (default: beside you)"));
+            Parola("zarvo-cli",
+                "solo le partite in cui questo giocatore era compagno del --player (predefinito: tuo "
+                "compagno)"));
         comando->add_option("--opponent", filtro.avversario,
-            t("solo le partite in cui questo giocatore era avversario del --player (predefinito: tuo "
-              "avversario)",
-                "only the games where this player sat against the --player (default: against you)"));
+            Parola("zarvo-cli",
+                "solo le partite in cui questo giocatore era avversario del --player (predefinito: tuo "
+                "avversario)"));
         comando
-            ->add_option("--since", filtro.dal,
-                t("solo le partite salvate in questo giorno o dopo",
-                    "only the games saved on this day or after"))
+            ->add_option(
+                "--since", filtro.dal, Parola("zarvo-cli", "solo le partite salvate in questo giorno o dopo"))
             ->check(giorno);
         comando
-            ->add_option("--until", filtro.al,
-                t("solo le partite salvate in questo giorno o prima",
-                    "only the games saved on this day or before"))
+            ->add_option(
+                "--until", filtro.al, Parola("zarvo-cli", "solo le partite salvate in questo giorno o prima"))
             ->check(giorno);
         comando->add_option("--user", filtro.utente,
-            t("il tuo nome sul servizio (predefinito: come per replay)",
-                "your name on the service (default: as for replay)"));
-        comando->add_flag("--json", filtro.json, t("stampa un documento JSON", "print a JSON document"));
+            Parola("zarvo-cli", "il tuo nome sul servizio (predefinito: come per replay)"));
+        comando->add_flag("--json", filtro.json, Parola("zarvo-cli", "stampa un documento JSON"));
     };
-    auto* games = library->add_subcommand("games",
-        t("Elenca le partite dell'archivio, dalla più recente.", "List the library's games, newest first."));
+    auto* games = library->add_subcommand(
+        "games", Parola("zarvo-cli", "Elenca le partite dell'archivio, dalla più recente."));
     filtri(games);
     games->callback([&] { esito = ArchivioPartite(db, filtro); });
     auto* libraryStats = library->add_subcommand("stats",
-        t("Stampa le cifre di ogni giocatore sulle partite dell'archivio, come stats.",
-            "Print each player's figures over the library's games, as stats does."));
+        Parola("zarvo-cli", "Stampa le cifre di ogni giocatore sulle partite dell'archivio, come stats."));
     filtri(libraryStats);
     libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
     auto* ranking = library->add_subcommand("ranking",
-        t("Stampa la classifica Glicko-2 dei giocatori delle partite dell'archivio, dal rating più alto: "
-          "ogni giorno è un periodo, ogni partita finita conta contro ogni avversario.",
-            "Print the Glicko-2 ranking of the players of the library's games, highest rating first: each "
-            "day "
-            "is a period, each finished match counts against each opponent."));
+        Parola("zarvo-cli",
+            "Stampa la classifica Glicko-2 dei giocatori delle partite dell'archivio, dal rating più alto: "
+            "ogni giorno è un periodo, ogni partita finita conta contro ogni avversario."));
     filtri(ranking);
     ranking->callback([&] { esito = ArchivioClassifica(db, filtro); });
     std::string da;
     std::string a;
     auto* copy = library->add_subcommand("copy",
-        t("Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: "
-          "da SQLite a PostgreSQL o al contrario.",
-            "Copy the folders, files and games of one library into another, which keeps what it had: from "
-            "SQLite to PostgreSQL or back."));
-    copy->add_option("--from", da, t("l'archivio da copiare", "the library to copy"))->required();
-    copy->add_option("--to", a, t("l'archivio che riceve la copia", "the library that receives the copy"))
-        ->required();
+        Parola("zarvo-cli",
+            "Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: "
+            "da SQLite a PostgreSQL o al contrario."));
+    copy->add_option("--from", da, Parola("zarvo-cli", "l'archivio da copiare"))->required();
+    copy->add_option("--to", a, Parola("zarvo-cli", "l'archivio che riceve la copia"))->required();
     copy->callback([&] { esito = ArchivioCopia(da, a); });
 
     auto* repair = app.add_subcommand("repair",
-        t("Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la fine; "
-          "esce con "
-          "1 quando così non supererebbe il controllo della firma, e lo lascia com'era.",
-            "Append the lost end bytes 0xBB (at most three) to a game file that only lost its end; exits 1 "
-            "when "
-            "that cannot make it pass the signature test, leaving it as it was."));
-    repair->add_option("FILE", percorso, t("la partita salvata", "the saved game"))->required();
+        Parola("zarvo-cli",
+            "Aggiunge i byte finali 0xBB perduti (al più tre) a un file di partita che ha perso solo la "
+            "fine; "
+            "esce con "
+            "1 quando così non supererebbe il controllo della firma, e lo lascia com'era."));
+    repair->add_option("FILE", percorso, Parola("zarvo-cli", "la partita salvata"))->required();
     repair->callback([&] { esito = ripara(percorso); });
 
     if (LinguaParole() == Lingua::Italiano)

@@ -44,7 +44,7 @@ public:
     virtual void MostraMessaggio(const RichiestaMessaggio& richiesta, bool modale) = 0;
     // The score window at the end of a hand; returns when the user closes it.
     virtual void MostraPunteggio(const StatoGioco& stato, int Durata) = 0;
-    // The status line of the control panel (" Mossa 3 di 120").
+    // The status line of the control panel (" Mossa 3 di 120", the pattern testiTavolo::mossaDi).
     virtual void MostraStato(std::string_view testo) = 0;
     // Ends the program at once, as the exit button does.
     virtual void TerminaProgramma() = 0;

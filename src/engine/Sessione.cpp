@@ -26,14 +26,14 @@ void Sessione::Ricomincia()
     m_esplorata = 0;
 }
 
-EsitoApertura Sessione::Apri(const std::string& percorso)
+EsitoApertura Sessione::Apri(const std::string& percorso, const AvanzamentoAnalisi& avanzamento)
 {
     m_partita.NomeFile = percorso;
     ErrorReport& report = m_deviabile.ambiente().report;
     const EsitoApertura esito = ApriPartita(m_partita, report);
     if (esito == EsitoApertura::Accettato) {
         Ricomincia();
-        Gioco(m_partita, report);
+        Gioco(m_partita, report, avanzamento);
     }
     return esito;
 }

@@ -5,6 +5,7 @@
 #include "IndiceMosse.h"
 #include "Tavolo.h"
 #include "game/StatoGioco.h"
+#include "log/Analisi.h"
 #include "log/Apertura.h"
 #include "log/Partita.h"
 #include "scoring/ManoSegnata.h"
@@ -73,8 +74,8 @@ public:
     // Opens the game at the path as the open button does: its signature
     // tested, then its moves analysed from a fresh table. Every failure goes
     // to the report of the outside the session was made with; the analysis
-    // runs only when the file was accepted.
-    EsitoApertura Apri(const std::string& percorso);
+    // runs only when the file was accepted, telling avanzamento how far it got.
+    EsitoApertura Apri(const std::string& percorso, const AvanzamentoAnalisi& avanzamento = {});
     // Loads the table for the user named (see Tavolo::Carica) and keeps it
     // as the start every jump begins from.
     void Carica(std::string_view NomeUtente);

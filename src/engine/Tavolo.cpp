@@ -60,7 +60,8 @@ int Tavolo::Step()
         return nessunaMossa;
     m_mossaRiuscita = true;
     // Room for both numbers at their longest.
-    m_ambiente.finestre.MostraStato(TestoBreve<48>(" Mossa ", m_mossaCorrente, " di ", m_partita.NumMosse()));
+    m_ambiente.finestre.MostraStato(TestoBreve<48>(testiTavolo::mossaDi.parola(0), m_mossaCorrente,
+        testiTavolo::mossaDi.parola(1), m_partita.NumMosse()));
 
     const std::string_view mossa = m_partita.Mosse(m_mossaCorrente);
     const char carattere = mossa.front();

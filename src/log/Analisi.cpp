@@ -2,6 +2,7 @@
 
 #include "Catalogo.h"
 #include "Partita.h"
+#include "base/DaTradurre.h"
 #include "base/Descrittore.h"
 #include "base/ErrorReport.h"
 
@@ -188,10 +189,10 @@ public:
         m_decodificatore.Testo(messaggio, m_testo, m_righe);
         switch (chiusura) {
         case Chiusura::NonTerminato:
-            m_righe.aggiungi("*** Messaggio non terminato [", m_testo, "]");
+            m_righe.aggiungi(ZARVO_DA_TRADURRE("Catalogo", "*** Messaggio non terminato ["), m_testo, "]");
             break;
         case Chiusura::NonIniziato:
-            m_righe.aggiungi("*** Messaggio non iniziato ", m_testo);
+            m_righe.aggiungi(ZARVO_DA_TRADURRE("Catalogo", "*** Messaggio non iniziato "), m_testo);
             break;
         case Chiusura::Terminato:
             if (!m_testo.empty()) {
@@ -244,7 +245,7 @@ template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, 
     if (partita.NomeFile.empty())
         return;
     partita.lstEventi.svuota();
-    partita.lstEventi.aggiungi("= Inizio Analisi ==================");
+    partita.lstEventi.aggiungi(ZARVO_DA_TRADURRE("Catalogo", "= Inizio Analisi =================="));
     MessaggiAnalizzati messaggi;
     Framer framer(partita, report, messaggi);
     messaggi.completa = Protetto(report, posizioneAnalizza, "", [&] {
@@ -262,14 +263,20 @@ template<typename Lettura> void analizza(Partita& partita, ErrorReport& report, 
 
 } // namespace
 
-void Gioco(Partita& partita, ErrorReport& report)
+void Gioco(Partita& partita, ErrorReport& report, const AvanzamentoAnalisi& avanzamento)
 {
     analizza(partita, report, [&](auto&& riserva, auto&& framma) {
         const Descrittore file(partita.NomeFile, O_RDONLY);
-        riserva(static_cast<std::size_t>(file.lunghezza()));
+        const auto lunghezza = static_cast<std::size_t>(file.lunghezza());
+        riserva(lunghezza);
         std::vector<char> buffer(1 << 16);
-        while (const std::size_t letti = file.leggi(buffer))
+        std::size_t fatti = 0;
+        while (const std::size_t letti = file.leggi(buffer)) {
             framma(std::string_view(buffer.data(), letti));
+            fatti += letti;
+            if (avanzamento)
+                avanzamento(fatti, lunghezza);
+        }
     });
 }
 
@@ -294,7 +301,7 @@ void ScriviEventi(const MessaggiAnalizzati& messaggi, ListaTesti& righe)
         messaggi.perOgni(
             [&](std::string_view messaggio, Chiusura chiusura) { scrittura.scrivi(messaggio, chiusura); });
         if (messaggi.completa)
-            righe.aggiungi("= Fine Analisi ==================");
+            righe.aggiungi(ZARVO_DA_TRADURRE("Catalogo", "= Fine Analisi =================="));
     } catch (const RuntimeError&) {
     } catch (const std::bad_alloc&) { }
 }

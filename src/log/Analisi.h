@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace zarvo {
@@ -13,8 +15,10 @@ struct Partita;
 // bytes of partita.NomeFile into messages and collects what the replay needs;
 // the event list gets the messages, to write their lines when first read. A
 // failure is reported with position 200 and stops the pass; what was collected
-// before it stays.
-void Gioco(Partita& partita, ErrorReport& report);
+// before it stays. avanzamento, if given, is told the bytes framed so far
+// and the file's length after every block read.
+using AvanzamentoAnalisi = std::function<void(std::size_t letti, std::size_t totale)>;
+void Gioco(Partita& partita, ErrorReport& report, const AvanzamentoAnalisi& avanzamento = {});
 
 // The same pass over bytes already in memory, as if they were the file.
 void GiocoDaDati(std::string_view dati, Partita& partita, ErrorReport& report);

@@ -67,6 +67,46 @@ EsitoApertura ApriPartita(Partita& partita, ErrorReport& report)
     return esito;
 }
 
+AvvisoFile AvvisoDelFile(EsitoApertura esito, const Partita& partita, bool segnalato)
+{
+    switch (esito) {
+    case EsitoApertura::FileAssente:
+        return AvvisoFile::Assente;
+    case EsitoApertura::Rifiutato:
+        return AvvisoFile::NonPartita;
+    case EsitoApertura::Errore: {
+        // An empty file fails the test of its length, which says nothing to a user.
+        struct stat info;
+        const bool vuoto = ::stat(partita.NomeFile.c_str(), &info) == 0 && info.st_size == 0;
+        return vuoto ? AvvisoFile::Vuoto : AvvisoFile::Errore;
+    }
+    case EsitoApertura::Accettato:
+        break;
+    }
+    if (partita.NumMosse() == 0)
+        return AvvisoFile::NessunaMossa;
+    return segnalato ? AvvisoFile::Errore : AvvisoFile::Nessuno;
+}
+
+TestoAvviso DescriviAvviso(AvvisoFile avviso)
+{
+    switch (avviso) {
+    case AvvisoFile::Vuoto:
+        return {"vuoto", testoFileVuoto};
+    case AvvisoFile::NonPartita:
+        return {"nonPartita", testoFileCorrotto};
+    case AvvisoFile::NessunaMossa:
+        return {"nessunaMossa", testoNessunaMossa};
+    case AvvisoFile::Assente:
+        return {"assente", testoFileInesistente};
+    case AvvisoFile::Errore:
+        return {"errore", testoErrore};
+    case AvvisoFile::Nessuno:
+        break;
+    }
+    return {};
+}
+
 std::string_view AvvisoApertura(EsitoApertura esito)
 {
     switch (esito) {

@@ -3,6 +3,7 @@
 #include "base/ErrorReport.h"
 #include "base/Testi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -145,6 +146,40 @@ std::string_view FormaCorta(Carta codice)
 std::string TestoCarta(Carta codice)
 {
     return std::string(FormaCorta(codice).substr(1));
+}
+
+namespace {
+
+// A card's form: a value (A, 2..10, J, Q, K) and a suit's letter.
+bool formaDiCarta(std::string_view parola)
+{
+    if (parola.size() < 2 || parola.size() > 3)
+        return false;
+    const std::string_view valore = parola.substr(0, parola.size() - 1);
+    if (valore == "10")
+        return true;
+    return valore.size() == 1 && std::string_view("A23456789JQK").find(valore[0]) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string CarteInLettere(std::string_view testo, LettereSemi lettere)
+{
+    std::string risultato(testo);
+    if (lettere == LettereSemi::Italiane)
+        return risultato;
+    constexpr std::string_view italiane = "cqfpCQFP";
+    constexpr std::string_view inglesi = "hdcsHDCS";
+    std::size_t inizio = 0;
+    while (inizio < risultato.size()) {
+        const std::size_t fine = std::min(risultato.find(' ', inizio), risultato.size());
+        const std::string_view parola(risultato.data() + inizio, fine - inizio);
+        if (const auto seme = italiane.find(parola.empty() ? '\0' : parola.back());
+            seme != std::string_view::npos && formaDiCarta(parola))
+            risultato[fine - 1] = inglesi[seme];
+        inizio = fine + 1;
+    }
+    return risultato;
 }
 
 } // namespace zarvo

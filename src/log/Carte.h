@@ -24,4 +24,17 @@ std::string TestoCarta(Carta codice);
 // rebuilt at every move.
 std::string_view FormaCorta(Carta codice);
 
+// The suits' letters in what a person reads: the Italian ones of the files
+// and of every output (c, q, f, p: cuori, quadri, fiori, picche), or the
+// English ones of the English windows (h, d, c, s: hearts, diamonds, clubs,
+// spades), where "c" would read as clubs.
+enum class LettereSemi
+{
+    Italiane,
+    Inglesi,
+};
+// A text of cards in the forms above ("8c 10Q Joker") with the suits'
+// letters asked for, in the same case; a word that is no card's form stays.
+std::string CarteInLettere(std::string_view testo, LettereSemi lettere);
+
 } // namespace zarvo

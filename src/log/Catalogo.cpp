@@ -5,6 +5,7 @@
 #include "Esadecimale.h"
 #include "Numeri.h"
 #include "Partita.h"
+#include "base/DaTradurre.h"
 #include "base/ErrorReport.h"
 #include "base/Testi.h"
 
@@ -39,58 +40,58 @@ constexpr std::array<Voce, 256> catalogo = [] {
     const auto contenuto = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Contenuto}; };
     const auto nessuno = [&](int codice, std::string_view nome) { voci[codice] = {nome, Dati::Nessuno}; };
 
-    contenuto(8, "PreChat");
-    speciale(CodiceMessaggio::Posizione, "Posizione");
-    contenuto(10, "Pronto");
-    contenuto(11, "Non pronto");
-    speciale(CodiceMessaggio::PlayerN, "PlayerN");
-    speciale(CodiceMessaggio::PlayerE, "PlayerE");
-    speciale(CodiceMessaggio::PlayerS, "PlayerS");
-    speciale(CodiceMessaggio::PlayerW, "PlayerW");
-    speciale(CodiceMessaggio::Durata, "Durata");
-    contenuto(20, "Mie info");
-    contenuto(21, "Inizio regolare");
-    contenuto(22, "Score regolare");
-    contenuto(23, "Salvataggio periodico");
-    contenuto(24, "Partita valida");
-    contenuto(26, "Salvataggio per sospensione");
-    nessuno(28, "KeepAlive");
-    speciale(CodiceMessaggio::Pronto, "Pronto");
-    speciale(CodiceMessaggio::Mazziere, "Mazziere");
-    speciale(CodiceMessaggio::Tallone, "Tallone");
-    speciale(CodiceMessaggio::Token, "Token");
-    speciale(CodiceMessaggio::PresaTallone, "Presa tallone");
-    speciale(CodiceMessaggio::RaccoltaScarti, "Raccolta scarti");
-    speciale(CodiceMessaggio::Scarto, "Scarto");
-    speciale(CodiceMessaggio::Apertura, "Apertura");
-    speciale(CodiceMessaggio::Legame, "Legame");
-    speciale(CodiceMessaggio::Pozzo1, "Pozzo 1");
-    speciale(CodiceMessaggio::Pozzo2, "Pozzo 2");
-    speciale(CodiceMessaggio::FineSmazzata, "FineSmazzata");
-    nessuno(52, "Mischiato");
-    contenuto(53, "Chat");
-    speciale(CodiceMessaggio::Utenti, "Utenti");
-    nessuno(61, "Master ha chiuso");
-    nessuno(62, "Inizia");
-    contenuto(63, "Disconnessione");
-    contenuto(64, "Riconnessione");
-    contenuto(65, "Devi ripartire");
-    contenuto(66, "Gioco salvato");
-    contenuto(67, "Gioco riparte");
-    contenuto(68, "Gioco non valido");
-    nessuno(69, "Score registrato");
-    speciale(CodiceMessaggio::GiocoSospeso, "Gioco sospeso");
-    contenuto(71, "CAD utente");
-    contenuto(72, "Info del gioco");
-    contenuto(73, "Utente abbandona");
-    nessuno(74, "TO sospensione");
-    contenuto(75, "Dati sospensione");
-    contenuto(76, "Utente non voluto");
-    contenuto(77, "Chat privata");
-    contenuto(78, "CGR torneo");
-    contenuto(79, "Utente non attivo");
-    contenuto(80, "Chat segnalata");
-    nessuno(81, "Keepalive");
+    contenuto(8, ZARVO_DA_TRADURRE("Catalogo", "PreChat"));
+    speciale(CodiceMessaggio::Posizione, ZARVO_DA_TRADURRE("Catalogo", "Posizione"));
+    contenuto(10, ZARVO_DA_TRADURRE("Catalogo", "Pronto"));
+    contenuto(11, ZARVO_DA_TRADURRE("Catalogo", "Non pronto"));
+    speciale(CodiceMessaggio::PlayerN, ZARVO_DA_TRADURRE("Catalogo", "PlayerN"));
+    speciale(CodiceMessaggio::PlayerE, ZARVO_DA_TRADURRE("Catalogo", "PlayerE"));
+    speciale(CodiceMessaggio::PlayerS, ZARVO_DA_TRADURRE("Catalogo", "PlayerS"));
+    speciale(CodiceMessaggio::PlayerW, ZARVO_DA_TRADURRE("Catalogo", "PlayerW"));
+    speciale(CodiceMessaggio::Durata, ZARVO_DA_TRADURRE("Catalogo", "Durata"));
+    contenuto(20, ZARVO_DA_TRADURRE("Catalogo", "Mie info"));
+    contenuto(21, ZARVO_DA_TRADURRE("Catalogo", "Inizio regolare"));
+    contenuto(22, ZARVO_DA_TRADURRE("Catalogo", "Score regolare"));
+    contenuto(23, ZARVO_DA_TRADURRE("Catalogo", "Salvataggio periodico"));
+    contenuto(24, ZARVO_DA_TRADURRE("Catalogo", "Partita valida"));
+    contenuto(26, ZARVO_DA_TRADURRE("Catalogo", "Salvataggio per sospensione"));
+    nessuno(28, ZARVO_DA_TRADURRE("Catalogo", "KeepAlive"));
+    speciale(CodiceMessaggio::Pronto, ZARVO_DA_TRADURRE("Catalogo", "Pronto"));
+    speciale(CodiceMessaggio::Mazziere, ZARVO_DA_TRADURRE("Catalogo", "Mazziere"));
+    speciale(CodiceMessaggio::Tallone, ZARVO_DA_TRADURRE("Catalogo", "Tallone"));
+    speciale(CodiceMessaggio::Token, ZARVO_DA_TRADURRE("Catalogo", "Token"));
+    speciale(CodiceMessaggio::PresaTallone, ZARVO_DA_TRADURRE("Catalogo", "Presa tallone"));
+    speciale(CodiceMessaggio::RaccoltaScarti, ZARVO_DA_TRADURRE("Catalogo", "Raccolta scarti"));
+    speciale(CodiceMessaggio::Scarto, ZARVO_DA_TRADURRE("Catalogo", "Scarto"));
+    speciale(CodiceMessaggio::Apertura, ZARVO_DA_TRADURRE("Catalogo", "Apertura"));
+    speciale(CodiceMessaggio::Legame, ZARVO_DA_TRADURRE("Catalogo", "Legame"));
+    speciale(CodiceMessaggio::Pozzo1, ZARVO_DA_TRADURRE("Catalogo", "Pozzo 1"));
+    speciale(CodiceMessaggio::Pozzo2, ZARVO_DA_TRADURRE("Catalogo", "Pozzo 2"));
+    speciale(CodiceMessaggio::FineSmazzata, ZARVO_DA_TRADURRE("Catalogo", "FineSmazzata"));
+    nessuno(52, ZARVO_DA_TRADURRE("Catalogo", "Mischiato"));
+    contenuto(53, ZARVO_DA_TRADURRE("Catalogo", "Chat"));
+    speciale(CodiceMessaggio::Utenti, ZARVO_DA_TRADURRE("Catalogo", "Utenti"));
+    nessuno(61, ZARVO_DA_TRADURRE("Catalogo", "Master ha chiuso"));
+    nessuno(62, ZARVO_DA_TRADURRE("Catalogo", "Inizia"));
+    contenuto(63, ZARVO_DA_TRADURRE("Catalogo", "Disconnessione"));
+    contenuto(64, ZARVO_DA_TRADURRE("Catalogo", "Riconnessione"));
+    contenuto(65, ZARVO_DA_TRADURRE("Catalogo", "Devi ripartire"));
+    contenuto(66, ZARVO_DA_TRADURRE("Catalogo", "Gioco salvato"));
+    contenuto(67, ZARVO_DA_TRADURRE("Catalogo", "Gioco riparte"));
+    contenuto(68, ZARVO_DA_TRADURRE("Catalogo", "Gioco non valido"));
+    nessuno(69, ZARVO_DA_TRADURRE("Catalogo", "Score registrato"));
+    speciale(CodiceMessaggio::GiocoSospeso, ZARVO_DA_TRADURRE("Catalogo", "Gioco sospeso"));
+    contenuto(71, ZARVO_DA_TRADURRE("Catalogo", "CAD utente"));
+    contenuto(72, ZARVO_DA_TRADURRE("Catalogo", "Info del gioco"));
+    contenuto(73, ZARVO_DA_TRADURRE("Catalogo", "Utente abbandona"));
+    nessuno(74, ZARVO_DA_TRADURRE("Catalogo", "TO sospensione"));
+    contenuto(75, ZARVO_DA_TRADURRE("Catalogo", "Dati sospensione"));
+    contenuto(76, ZARVO_DA_TRADURRE("Catalogo", "Utente non voluto"));
+    contenuto(77, ZARVO_DA_TRADURRE("Catalogo", "Chat privata"));
+    contenuto(78, ZARVO_DA_TRADURRE("Catalogo", "CGR torneo"));
+    contenuto(79, ZARVO_DA_TRADURRE("Catalogo", "Utente non attivo"));
+    contenuto(80, ZARVO_DA_TRADURRE("Catalogo", "Chat segnalata"));
+    nessuno(81, ZARVO_DA_TRADURRE("Catalogo", "Keepalive"));
     return voci;
 }();
 
@@ -332,7 +333,7 @@ void Decodificatore::aggiungiCambioGiocatore(ListaTesti& eventi)
         eventi.ripeti(m_rigaCambioGiocatore);
         return;
     }
-    eventi.aggiungi("- Cambio giocatore ------------------");
+    eventi.aggiungi(ZARVO_DA_TRADURRE("Catalogo", "- Cambio giocatore ------------------"));
     m_rigaCambioGiocatore = eventi.conta();
 }
 

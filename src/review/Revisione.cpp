@@ -7,7 +7,6 @@
 #include "log/Partita.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zarvo {
 
@@ -94,17 +93,24 @@ std::vector<ConteggioGiocatore> Revisione::Conteggi(std::optional<std::int32_t> 
     return conteggi;
 }
 
+std::int32_t MossaMostrata(const Rilievo& rilievo)
+{
+    return rilievo.tipo == TipoRilievo::ChiusoConCarte ? std::max(rilievo.mossa - 1, 0) : rilievo.mossa;
+}
+
+// The marks are in move order, and so are the moves they show: a closing
+// shows the move before its own, which ends a hand and holds no other mark.
 const Rilievo* Revisione::Successivo(std::int32_t mossa) const
 {
     const auto dopo = std::upper_bound(rilievi.begin(), rilievi.end(), mossa,
-        [](std::int32_t m, const Rilievo& rilievo) { return m < rilievo.mossa; });
+        [](std::int32_t m, const Rilievo& rilievo) { return m < MossaMostrata(rilievo); });
     return dopo == rilievi.end() ? nullptr : &*dopo;
 }
 
 const Rilievo* Revisione::Precedente(std::int32_t mossa) const
 {
     const auto prima = std::lower_bound(rilievi.begin(), rilievi.end(), mossa,
-        [](const Rilievo& rilievo, std::int32_t m) { return rilievo.mossa < m; });
+        [](const Rilievo& rilievo, std::int32_t m) { return MossaMostrata(rilievo) < m; });
     return prima == rilievi.begin() ? nullptr : &*(prima - 1);
 }
 
@@ -124,9 +130,7 @@ Revisione RivediPartita(const Partita& partita)
     copia.NomiGiocatori = partita.NomiGiocatori;
     copia.NumGiocatori = partita.NumGiocatori;
     copia.Durata = partita.Durata;
-    Revisore revisore;
-    Riproduci(sessione, "", esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-    return std::move(revisore).Risultato(copia);
+    return RiproduciERivedi(sessione, "", esterno).revisione;
 }
 
 } // namespace zarvo

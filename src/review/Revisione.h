@@ -49,6 +49,11 @@ struct Rilievo
     bool operator==(const Rilievo&) const = default;
 };
 
+// The move a jump to the mark shows: its own, but for a closing, whose move
+// is the end of the hand that clears the table, the move before it, with the
+// hands still held as the hand closed.
+std::int32_t MossaMostrata(const Rilievo& rilievo);
+
 // One player's marks added up, with the discards they were made among.
 struct ConteggioRilievi
 {
@@ -93,7 +98,8 @@ struct Revisione
     // Each player's tally over the whole game, or over one hand: the seated
     // players in seat order, then any other name with something to count.
     std::vector<ConteggioGiocatore> Conteggi(std::optional<std::int32_t> mano = std::nullopt) const;
-    // The first mark after a move, the last one before it; nullptr when none is.
+    // The first mark a jump from a move goes to forwards, the last one
+    // backwards, by the moves they show (MossaMostrata); nullptr when none is.
     const Rilievo* Successivo(std::int32_t mossa) const;
     const Rilievo* Precedente(std::int32_t mossa) const;
 };

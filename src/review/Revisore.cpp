@@ -1,5 +1,6 @@
 #include "Revisore.h"
 
+#include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Sessione.h"
 #include "log/CodiceMessaggio.h"
 #include "log/Esadecimale.h"
@@ -9,6 +10,7 @@
 #include "scoring/Punteggio.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace zarvo {
@@ -225,6 +227,27 @@ Revisione Revisore::Risultato(const Partita& partita) &&
     for (std::int32_t seggio = 1; seggio <= seggiAlTavolo(partita); ++seggio)
         revisione.seduti.push_back(partita.NomiGiocatori(seggio));
     return revisione;
+}
+
+PartitaRivista RiproduciERivedi(
+    Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno)
+{
+    Revisore revisore;
+    PartitaRivista rivista;
+    rivista.esito
+        = Riproduci(sessione, NomeUtente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
+    rivista.revisione = std::move(revisore).Risultato(sessione.partita());
+    return rivista;
+}
+
+std::optional<Revisione> RivediFile(const std::string& percorso, std::string_view NomeUtente)
+{
+    AmbienteSenzaFinestre esterno;
+    esterno.saltaVoli();
+    Sessione sessione(esterno.ambiente());
+    if (sessione.Apri(percorso) != EsitoApertura::Accettato)
+        return std::nullopt;
+    return RiproduciERivedi(sessione, NomeUtente, esterno).revisione;
 }
 
 } // namespace zarvo

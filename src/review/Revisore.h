@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarvo {
@@ -63,5 +66,21 @@ private:
     std::int32_t m_manoPrima = 0;
     std::vector<Mano> m_maniPrima;
 };
+
+// An opened game replayed once with no window, from the user's chair, to
+// its end, and the marks found on the way: the one path the headless
+// tool's review, the statistics, the viewer and the page take. The session
+// must have been made on the outside given.
+struct PartitaRivista
+{
+    EsitoReplay esito;
+    Revisione revisione;
+};
+PartitaRivista RiproduciERivedi(
+    Sessione& sessione, std::string_view NomeUtente, const AmbienteSenzaFinestre& esterno);
+
+// The same for the game at a path, opened on an outside of its own; none
+// when the file does not open.
+std::optional<Revisione> RivediFile(const std::string& percorso, std::string_view NomeUtente);
 
 } // namespace zarvo

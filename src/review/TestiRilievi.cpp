@@ -2,36 +2,21 @@
 
 #include "base/DaTradurre.h"
 #include "base/ErrorReport.h"
-
-#include <initializer_list>
+#include "base/Testi.h"
+#include "base/Traduzione.h"
 
 namespace zarvo {
 
 namespace {
 
-// Puts the values in place of %1, %2, ... in one pass, so that a player's
-// name holding "%2" stays as it is.
-std::string componi(const std::string& formato, std::initializer_list<std::string> valori)
-{
-    std::string testo;
-    for (std::size_t i = 0; i < formato.size(); ++i) {
-        const char c = formato[i];
-        if (c == '%' && i + 1 < formato.size() && formato[i + 1] >= '1'
-            && static_cast<std::size_t>(formato[i + 1] - '1') < valori.size()) {
-            testo += *(valori.begin() + (formato[i + 1] - '1'));
-            ++i;
-        } else {
-            testo += c;
-        }
-    }
-    return testo;
-}
+// The catalogue's context of the marks' words.
+constexpr const char* contestoRilievi = "Rilievi";
 
 std::string carte(int quante, const TraduciPezzo& traduci)
 {
     if (quante == 1)
         return traduci(ZARVO_DA_TRADURRE("Rilievi", "1 carta"));
-    return componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 carte")), {std::to_string(quante)});
+    return Riempi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 carte")), {Cifre(quante)});
 }
 
 } // namespace
@@ -41,16 +26,15 @@ std::string TestoRilievo(const Rilievo& rilievo)
     return TestoRilievo(rilievo, [](const char* italiano) { return std::string(italiano); });
 }
 
-std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci)
+std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci, LettereSemi lettere)
 {
-    std::string testo
-        = componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "Mossa %1")), {std::to_string(rilievo.mossa)});
+    std::string testo = Riempi(traduci(ZARVO_DA_TRADURRE("Rilievi", "Mossa %1")), {Cifre(rilievo.mossa)});
     testo += " \x97 ";
     testo += traduci(EtichettaRilievo(rilievo.tipo).data());
     testo += ": ";
     if (rilievo.carta)
-        testo += componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 di %2")),
-            {TestoCarta(*rilievo.carta), rilievo.giocatore});
+        testo += Riempi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 di %2")),
+            {CarteInLettere(TestoCarta(*rilievo.carta), lettere), rilievo.giocatore});
     else
         testo += rilievo.giocatore;
     switch (rilievo.tipo) {
@@ -62,11 +46,22 @@ std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci)
         break;
     case TipoRilievo::ChiusoConCarte:
         testo += ", " + carte(rilievo.carte, traduci) + ", "
-            + componi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 punti")),
-                {std::to_string(rilievo.punti.value_or(0))});
+            + Riempi(traduci(ZARVO_DA_TRADURRE("Rilievi", "%1 punti")), {Cifre(rilievo.punti.value_or(0))});
         break;
     }
     return testo;
+}
+
+std::string TestoRilievo(const Rilievo& rilievo, Lingua lingua)
+{
+    return TestoRilievo(
+        rilievo, [lingua](const char* italiano) { return TraduciCp1252(lingua, contestoRilievi, italiano); },
+        lingua == Lingua::Inglese ? LettereSemi::Inglesi : LettereSemi::Italiane);
+}
+
+std::string EtichettaRilievo(TipoRilievo tipo, Lingua lingua)
+{
+    return TraduciCp1252(lingua, contestoRilievi, EtichettaRilievo(tipo));
 }
 
 std::string CartaInLista(Carta carta)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Revisione.h"
+#include "base/Lingua.h"
 
 #include <functional>
 #include <string>
@@ -14,8 +15,13 @@ using TraduciPezzo = std::function<std::string(const char* italiano)>;
 // One mark as a line for a person, in Windows-1252, as the tooltips and the
 // headless tool's list give it: "Mossa 212 — Scarto regalato: 8q di Nonna, 9 carte".
 std::string TestoRilievo(const Rilievo& rilievo);
-// The same line built from translated pieces, for the windows.
-std::string TestoRilievo(const Rilievo& rilievo, const TraduciPezzo& traduci);
+// The same line built from translated pieces and the card's suit in the
+// reader's letters, for the windows.
+std::string TestoRilievo(
+    const Rilievo& rilievo, const TraduciPezzo& traduci, LettereSemi lettere = LettereSemi::Italiane);
+// The line, and the kind's label, in a language from the core's catalogue.
+std::string TestoRilievo(const Rilievo& rilievo, Lingua lingua);
+std::string EtichettaRilievo(TipoRilievo tipo, Lingua lingua);
 
 // A card as the event list writes it: "10C", "AQ", "Joker".
 std::string CartaInLista(Carta carta);

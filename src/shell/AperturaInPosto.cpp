@@ -22,8 +22,13 @@ AperturaInPosto::AperturaInPosto(QObject* genitore, Ambiente& ambiente, Pannello
 
 void AperturaInPosto::apri(const QString& percorso, Vicine vicine)
 {
-    if (m_pannello.senzaPartita())
-        return m_pannello.apriPrima(percorso);
+    if (m_pannello.senzaPartita()) {
+        m_pannello.apriPrima(percorso);
+        // The first game too has the neighbours it was opened among.
+        if (!m_pannello.senzaPartita())
+            m_vicine = vicine ? vicine : Vicine(PartitaVicina);
+        return;
+    }
     QMetaObject::invokeMethod(
         this, [this, percorso, vicine = std::move(vicine)] { apriOra(percorso, vicine); },
         Qt::QueuedConnection);
@@ -77,6 +82,7 @@ void AperturaInPosto::apriOra(const QString& percorso, const Vicine& vicine)
         m_pannello.ferma();
         return;
     }
+    m_pannello.scelto(percorso);
     m_pannello.comando([&] {
         // Opened beside the game shown, which stays if the new one cannot be opened.
         auto nuova = std::make_unique<Sessione>(m_ambiente);

@@ -41,6 +41,8 @@ public:
         std::function<void(const std::function<void()>& procedura)> comando;
         // Shows the new game, opened, in place of the one shown.
         std::function<void(std::unique_ptr<Sessione> sessione)> mostra;
+        // Told of every file chosen to open, before it is opened or refused.
+        std::function<void(const QString& percorso)> scelto;
         // Tells why a file was not opened.
         std::function<void(std::string_view messaggio)> avvisa;
         // The file of the game shown.

@@ -18,7 +18,7 @@ namespace {
 
 QString testoGuasto(const ErroreArchivio& errore)
 {
-    QString testo = QCoreApplication::translate("ErroreArchivio", TestoDelGuasto(errore.guasto).italiano);
+    QString testo = QCoreApplication::translate("ErroreArchivio", TestoDelGuasto(errore.guasto));
     if (errore.guasto == GuastoArchivio::Altro || errore.guasto == GuastoArchivio::IndirizzoNonValido)
         testo += QLatin1Char(' ') + QString::fromStdString(errore.dettaglio);
     return testo;

@@ -58,10 +58,18 @@ BloccoIstanza::BloccoIstanza(const QString& percorso)
     m_acquisito = !m_file.aperto() || ::flock(m_file.fd(), LOCK_EX | LOCK_NB) == 0;
 }
 
+QString LeMiePartite()
+{
+    return QFile::decodeName(
+        CartellaLeMiePartite(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+            QFile::encodeName(QDir::homePath()).toStdString())
+            .c_str());
+}
+
 QString CartellaPartite()
 {
-    const QString partite = QCoreApplication::applicationDirPath() + QStringLiteral("/Le mie partite");
-    return QDir(partite).exists() ? partite : QDir::homePath();
+    const QString mie = LeMiePartite();
+    return mie.isEmpty() ? QDir::homePath() : mie;
 }
 
 QString PercorsoBlocco()

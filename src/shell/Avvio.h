@@ -45,8 +45,9 @@ bool ProcessoAttivo(std::string_view nome, const std::vector<std::string>& proce
 // when unset.
 std::string LeggiNomeUtenteImpostazioni();
 
-// Where the user's games are looked for first: "Le mie partite" beside the
-// program, or the home folder when there is none.
+// "Le mie partite" where the core finds it (CartellaLeMiePartite); empty when there is none.
+QString LeMiePartite();
+// Where the user's games are looked for first: "Le mie partite", or the home folder when there is none.
 QString CartellaPartite();
 
 inline constexpr std::string_view clientDiGioco = "Ludrenta.exe";

@@ -52,7 +52,8 @@ int DisegnaPosizione(const RichiestaImmagine& richiesta)
                          .arg(mosse));
         return 2;
     }
-    sessione.Carica(richiesta.utente ? Utf8ToCp1252(richiesta.utente->toStdString()) : NomeUtente());
+    sessione.Carica(
+        NomeUtente(richiesta.utente ? std::optional(richiesta.utente->toStdString()) : std::nullopt));
     sessione.VaiAMossa(richiesta.mossa);
 
     const QImage immagine

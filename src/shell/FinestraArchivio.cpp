@@ -1,8 +1,12 @@
 #include "FinestraArchivio.h"
 
 #include "ArchivioCondiviso.h"
+#include "Centratura.h"
+#include "ImpostazioniZarvo.h"
 #include "ModelloArchivio.h"
 #include "PannelloClassifica.h"
+#include "TabellaNonLetti.h"
+#include "TestoSemplice.h"
 #include "archivio/Archivio.h"
 #include "base/Cp1252.h"
 
@@ -20,8 +24,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,6 +43,9 @@ namespace {
 
 // The wait after a key typed in a field before the list follows it.
 constexpr int attesaFiltro = 150;
+// The narrowest a column of names gets on a screen too narrow for the list.
+constexpr int colonnaNomiMinima = 160;
+const QString nomeFinestra = QStringLiteral("Archivio");
 
 QString testo(std::string_view cp1252)
 {
@@ -45,6 +55,12 @@ QString testo(std::string_view cp1252)
 std::string byte(const QString& percorso)
 {
     return QFile::encodeName(percorso).toStdString();
+}
+
+// A folder as the library keeps it: absolute, without "." or ".." or a slash at the end.
+QString cartellaArchiviata(const QString& cartella)
+{
+    return QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
 }
 
 QString dialogoCartella(QWidget* finestra, const QString& cartella)
@@ -103,6 +119,7 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     m_risultato->addItem(tr("Vinte"), static_cast<int>(Filtro::Risultato::Vinta));
     m_risultato->addItem(tr("Pari"), static_cast<int>(Filtro::Risultato::Pari));
     m_risultato->addItem(tr("Perse"), static_cast<int>(Filtro::Risultato::Persa));
+    m_risultato->addItem(tr("Non finite"), static_cast<int>(Filtro::Risultato::NonFinita));
     const auto data = [this](const char* nomeScelta, const QString& etichetta, const char* nomeData,
                           const QString& suggerimento, QCheckBox*& scelta, QDateEdit*& campo) {
         scelta = new QCheckBox(etichetta, this);
@@ -120,13 +137,13 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
         m_dal);
     data("chkAl", tr("Al"), "datAl", tr("Solo le partite salvate fino a questo giorno compreso"), m_conAl,
         m_al);
-    filtri->addWidget(new QLabel(tr("Giocatore:"), this), 0, 0);
+    filtri->addWidget(EtichettaSemplice(tr("Giocatore:"), this), 0, 0);
     filtri->addWidget(m_giocatore, 0, 1);
-    filtri->addWidget(new QLabel(tr("Compagno:"), this), 0, 2);
+    filtri->addWidget(EtichettaSemplice(tr("Compagno:"), this), 0, 2);
     filtri->addWidget(m_compagno, 0, 3);
-    filtri->addWidget(new QLabel(tr("Avversario:"), this), 0, 4);
+    filtri->addWidget(EtichettaSemplice(tr("Avversario:"), this), 0, 4);
     filtri->addWidget(m_avversario, 0, 5);
-    filtri->addWidget(new QLabel(tr("Risultato:"), this), 1, 0);
+    filtri->addWidget(EtichettaSemplice(tr("Risultato:"), this), 1, 0);
     filtri->addWidget(m_risultato, 1, 1);
     filtri->addWidget(m_conDal, 1, 2);
     filtri->addWidget(m_dal, 1, 3);
@@ -173,6 +190,15 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     m_aggiungi->setToolTip(
         tr("Aggiunge all'archivio le partite di un'altra cartella e delle sue sottocartelle"));
     comandi->addWidget(m_aggiungi);
+    m_rimuovi = new QPushButton(tr("Togli cartella\u2026"), this);
+    m_rimuovi->setObjectName(QStringLiteral("cmdTogliCartella"));
+    m_rimuovi->setToolTip(
+        tr("Toglie dall'archivio una sua cartella con le sue partite; i file restano dove sono"));
+    m_menuRimozione = new QMenu(m_rimuovi);
+    m_menuRimozione->setObjectName(QStringLiteral("menuTogliCartella"));
+    m_rimuovi->setMenu(m_menuRimozione);
+    m_rimuovi->setEnabled(false);
+    comandi->addWidget(m_rimuovi);
     auto* statistiche = new QPushButton(tr("Statistiche"), this);
     statistiche->setObjectName(QStringLiteral("cmdStatisticheArchivio"));
     statistiche->setToolTip(tr("Le statistiche delle partite dell'elenco, con i suoi filtri"));
@@ -184,17 +210,11 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     comandi->addWidget(condiviso);
     colonna->addLayout(comandi);
 
-    m_stato = new QLabel(this);
+    m_stato = EtichettaSemplice({}, this);
     m_stato->setObjectName(QStringLiteral("lblStato"));
     m_stato->setWordWrap(true);
     colonna->addWidget(m_stato);
-    m_nonLetti = new QTableWidget(0, 2, this);
-    m_nonLetti->setObjectName(QStringLiteral("tabNonLetti"));
-    m_nonLetti->setHorizontalHeaderLabels({tr("File non letto"), tr("Motivo")});
-    m_nonLetti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_nonLetti->verticalHeader()->hide();
-    m_nonLetti->horizontalHeader()->setStretchLastSection(true);
-    m_nonLetti->setToolTip(tr("I file che non si possono leggere come partite"));
+    m_nonLetti = TabellaNonLetti(this);
     m_nonLetti->hide();
     colonna->addWidget(m_nonLetti);
     m_barra->hide();
@@ -206,6 +226,13 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     for (QLineEdit* campo : {m_giocatore, m_compagno, m_avversario})
         connect(campo, &QLineEdit::textChanged, &m_filtroInAttesa, qOverload<>(&QTimer::start));
     connect(m_risultato, &QComboBox::currentIndexChanged, this, &FinestraArchivio::interroga);
+    // Ticked the first time, "Dal" starts from the oldest game: the list stays whole until a day is moved.
+    connect(m_conDal, &QCheckBox::toggled, this, [this](bool attivo) {
+        if (attivo && m_primoGiorno.isValid() && std::exchange(m_dalDaPrimoGiorno, false)) {
+            const QSignalBlocker fermo(m_dal);
+            m_dal->setDate(m_primoGiorno);
+        }
+    });
     for (QCheckBox* scelta : {m_conDal, m_conAl})
         connect(scelta, &QCheckBox::toggled, this, &FinestraArchivio::interroga);
     for (QDateEdit* campo : {m_dal, m_al})
@@ -229,20 +256,75 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     });
     connect(&m_importazione, &ImportazioneArchivio::finita, this, &FinestraArchivio::importazioneFinita);
     connect(&m_sorveglianza, &SorveglianzaCartelle::cambiate, this, [this] { m_importazione.avvia(); });
+    connect(m_menuRimozione, &QMenu::aboutToShow, this, &FinestraArchivio::riempiMenuRimozione);
 
     resize(900, 600);
+    if (const QByteArray geometria = GeometriaSalvata(nomeFinestra); !geometria.isEmpty())
+        m_ripristinata = restoreGeometry(geometria);
     setFocusProxy(m_tabella);
+    ricordaCartelle({});
 }
 
-FinestraArchivio::~FinestraArchivio() = default;
+FinestraArchivio::~FinestraArchivio()
+{
+    if (isVisible())
+        SalvaGeometria(nomeFinestra, saveGeometry());
+}
+
+void FinestraArchivio::hideEvent(QHideEvent* evento)
+{
+    SalvaGeometria(nomeFinestra, saveGeometry());
+    QWidget::hideEvent(evento);
+}
+
+void FinestraArchivio::ricordaCartelle(const QStringList& cartelle)
+{
+    QStringList tutte = CartelleArchivio();
+    for (const QString& cartella : cartelle)
+        if (std::ranges::none_of(tutte, [&](const QString& nota) {
+                return cartellaArchiviata(nota) == cartellaArchiviata(cartella);
+            }))
+            tutte << cartellaArchiviata(cartella);
+    if (tutte != CartelleArchivio())
+        SalvaCartelleArchivio(tutte);
+    std::vector<std::string> note;
+    for (const QString& cartella : tutte)
+        note.push_back(byte(cartella));
+    m_importazione.impostaCartelleNote(std::move(note));
+}
 
 void FinestraArchivio::importa(const QString& cartella)
 {
+    // Kept before it is read: a viewer killed meanwhile still has it next time.
+    ricordaCartelle({cartellaArchiviata(cartella)});
     m_barra->setRange(0, 0);
     m_barra->show();
     m_annulla->setEnabled(true);
     m_stato->setText(tr("Lettura delle partite..."));
     m_importazione.avvia({byte(cartella)});
+}
+
+void FinestraArchivio::rimuovi(const QString& cartella)
+{
+    QStringList cartelle = CartelleArchivio();
+    cartelle.removeIf(
+        [&](const QString& altra) { return cartellaArchiviata(altra) == cartellaArchiviata(cartella); });
+    SalvaCartelleArchivio(cartelle);
+    ricordaCartelle({});
+    m_barra->setRange(0, 0);
+    m_barra->show();
+    m_annulla->setEnabled(true);
+    m_importazione.rimuovi(byte(cartella));
+}
+
+void FinestraArchivio::riempiMenuRimozione()
+{
+    m_menuRimozione->clear();
+    for (const QString& cartella : std::as_const(m_cartelle)) {
+        QAction* voce = m_menuRimozione->addAction(VoceSemplice(QDir::toNativeSeparators(cartella)));
+        voce->setData(cartella);
+        connect(voce, &QAction::triggered, this, [this, cartella] { rimuovi(cartella); });
+    }
 }
 
 void FinestraArchivio::aggiorna(const QString& predefinita)
@@ -298,14 +380,16 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
     for (const std::string& cartella : esito.cartelle)
         cartelle << QFile::decodeName(cartella.c_str());
     m_sorveglianza.sorveglia(cartelle);
+    const bool cartelleCambiate = cartelle != m_cartelle;
+    m_cartelle = cartelle;
+    m_rimuovi->setEnabled(!m_cartelle.isEmpty());
+    ricordaCartelle(cartelle);
     // A look that found nothing new leaves the list as the user has it, scrolled and chosen.
-    const bool cambiato = !m_archivio || esito.ricostruito || scansione.aggiunte || scansione.aggiornate
-        || scansione.rimosse || scansione.annullata;
+    const bool cambiato = !m_archivio || esito.ricostruito || cartelleCambiate || scansione.aggiunte
+        || scansione.aggiornate || scansione.rimosse || scansione.annullata;
     if (!cambiato)
         return mostraStato();
     QString stato;
-    if (esito.ricostruito && !std::exchange(m_ricostruzioneDetta, true))
-        stato = testo(testoArchivioRicostruito) + QLatin1Char(' ');
     if (scansione.annullata)
         stato += tr("Lettura annullata: le partite lette restano nell'archivio. ");
     if (scansione.aggiunte || scansione.aggiornate || scansione.rimosse)
@@ -314,7 +398,7 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
                      .arg(scansione.aggiornate)
                      .arg(scansione.rimosse);
     m_esito = stato;
-    mostraNonLetti(scansione.nonLetti);
+    MostraNonLetti(*m_nonLetti, scansione.nonLetti);
     try {
         if (!m_archivio)
             m_archivio = std::make_unique<Archivio>(Archivio::ApriDeposito(m_database.string()));
@@ -323,13 +407,18 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
         return;
     }
     // The names the fields offer, from every game.
+    const std::vector<RigaArchivio> tutte = m_archivio->Righe();
     std::set<std::string> nomi;
-    for (const RigaArchivio& riga : m_archivio->Righe())
+    for (const RigaArchivio& riga : tutte)
         nomi.insert(riga.giocatori.begin(), riga.giocatori.end());
     QStringList elenco;
     for (const std::string& nome : nomi)
         elenco << testo(nome);
     m_nomi->setStringList(elenco);
+    m_primoGiorno = QDate::fromString(QString::fromStdString(GiornoPiuVecchio(tutte)), Qt::ISODate);
+    // Said once the rebuilding is done, with what it found.
+    if (esito.ricostruito)
+        m_esito = tr("Archivio ricostruito: %1 partite.").arg(tutte.size()) + QLatin1Char(' ') + m_esito;
     interroga();
 }
 
@@ -343,9 +432,10 @@ void FinestraArchivio::interroga()
     if (const QModelIndex corrente = m_tabella->currentIndex(); corrente.isValid())
         scelta = m_modello->elenco().riga(static_cast<std::size_t>(corrente.row())).id;
     try {
-        std::vector<RigaArchivio> righe = m_archivio->Righe(filtro());
+        const Filtro scelto = filtro();
+        std::vector<RigaArchivio> righe = m_archivio->Righe(scelto);
         m_classifica->imposta(righe);
-        m_modello->imposta(std::move(righe));
+        m_modello->imposta(std::move(righe), scelto.giocatore);
     } catch (const std::exception& errore) {
         m_modello->imposta({});
         m_classifica->imposta({});
@@ -368,7 +458,7 @@ void FinestraArchivio::interroga()
     // The columns fit the first games shown; after that their widths are the user's.
     if (!m_colonneAdattate && elenco.size() > 0) {
         m_colonneAdattate = true;
-        m_tabella->resizeColumnsToContents();
+        adattaColonne();
     }
     mostraStato();
     emit elencoAggiornato();
@@ -379,25 +469,43 @@ void FinestraArchivio::mostraStato()
     m_stato->setText(m_esito + tr("Partite nell'elenco: %1.").arg(m_modello->rowCount()));
 }
 
+void FinestraArchivio::adattaColonne()
+{
+    m_tabella->resizeColumnsToContents();
+    QHeaderView& testata = *m_tabella->horizontalHeader();
+    const auto larghezzaElenco = [&] {
+        // A few pixels to spare: the view takes its own from the room it is given.
+        int larghezza = m_tabella->frameWidth() * 2 + m_tabella->verticalScrollBar()->sizeHint().width()
+            + layout()->contentsMargins().left() + layout()->contentsMargins().right() + 4;
+        for (int c = 0; c < colonneElenco; ++c)
+            larghezza += std::max(testata.sectionSize(c), testata.sectionSizeHint(c));
+        return larghezza;
+    };
+    const QScreen* schermo = screen();
+    const int libera = schermo ? schermo->availableGeometry().width() - (frameGeometry().width() - width())
+                               : larghezzaElenco();
+    for (const ColonnaElenco nomi : {ColonnaElenco::Avversari, ColonnaElenco::Giocatori}) {
+        const int eccesso = larghezzaElenco() - libera;
+        const int colonna = static_cast<int>(nomi);
+        if (eccesso > 0 && testata.sectionSize(colonna) > colonnaNomiMinima)
+            testata.resizeSection(
+                colonna, std::max(colonnaNomiMinima, testata.sectionSize(colonna) - eccesso));
+    }
+    if (!m_ripristinata && larghezzaElenco() > width()) {
+        resize(std::min(larghezzaElenco(), libera), height());
+        Colloca(*this, m_pannello ? m_pannello() : QRect());
+    }
+}
+
 void FinestraArchivio::apriScelta()
 {
+    // Only a row the user can see chosen: the current one may be left from before.
     const QModelIndex corrente = m_tabella->currentIndex();
-    if (!corrente.isValid())
+    if (!corrente.isValid() || !m_tabella->selectionModel()->isRowSelected(corrente.row()))
         return;
     const std::string& file = m_modello->elenco().riga(static_cast<std::size_t>(corrente.row())).file;
     m_evidenziata = file;
     emit partitaScelta(QFile::decodeName(file.c_str()));
-}
-
-void FinestraArchivio::mostraNonLetti(const std::vector<FileNonLetto>& nonLetti)
-{
-    m_nonLetti->setRowCount(static_cast<int>(nonLetti.size()));
-    for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
-        const FileNonLetto& file = nonLetti[static_cast<std::size_t>(r)];
-        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
-        m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
-    }
-    m_nonLetti->setVisible(!nonLetti.empty());
 }
 
 bool FinestraArchivio::eventFilter(QObject* oggetto, QEvent* evento)

@@ -5,6 +5,7 @@
 #include "archivio/Deposito.h"
 #include "archivio/ElencoPartite.h"
 
+#include <QDate>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -17,6 +18,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QStringListModel;
@@ -42,14 +44,23 @@ public:
     // The folder dialog, given the folder it starts in; empty when cancelled.
     using SceltaCartella = std::function<QString(QWidget* finestra, const QString& cartella)>;
 
-    // utente: the user's name, Windows-1252, whose side comes first.
+    // utente: the user's name, Windows-1252, whose side comes first. The
+    // window opens where it was left, if it was.
     explicit FinestraArchivio(std::string utente, std::filesystem::path database);
+    // Remembers where the window was left.
     ~FinestraArchivio() override;
 
-    void impostaSceltaCartella(SceltaCartella scelta) { m_sceltaCartella = std::move(scelta); }
+    // The window had a place of its own, from the last time.
+    bool ripristinata() const { return m_ripristinata; }
 
-    // Adds the folder to the library and reads it.
+    void impostaSceltaCartella(SceltaCartella scelta) { m_sceltaCartella = std::move(scelta); }
+    // Where the control panel lies, which the window keeps clear of when it widens to its columns.
+    void impostaPannello(std::function<QRect()> pannello) { m_pannello = std::move(pannello); }
+
+    // Adds the folder to the library, kept in Zarvo's settings at once, and reads it.
     void importa(const QString& cartella);
+    // Takes the folder off the library and the settings; its files stay where they are.
+    void rimuovi(const QString& cartella);
     // Reads the library's folders again; a library with none gets predefinita, when given.
     void aggiorna(const QString& predefinita = {});
     // The row of this game is chosen whenever the list shows it.
@@ -76,14 +87,22 @@ signals:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void importazioneFinita(const EsitoImportazione& esito);
     void interroga();
     void apriScelta();
-    void mostraNonLetti(const std::vector<FileNonLetto>& nonLetti);
     // What the last reading did, and how many games the list shows.
     void mostraStato();
+    // The columns as wide as the first games shown need, the window widened
+    // to show them all where the user has not sized it; on a narrow screen
+    // the names give up their room.
+    void adattaColonne();
+    // The library's folders in the settings: those given added, those the
+    // database names added too (it may have had them from before).
+    void ricordaCartelle(const QStringList& cartelle);
+    void riempiMenuRimozione();
 
     std::string m_utente;
     std::filesystem::path m_database;
@@ -93,11 +112,17 @@ private:
     ImportazioneArchivio m_importazione;
     SorveglianzaCartelle m_sorveglianza;
     SceltaCartella m_sceltaCartella;
+    std::function<QRect()> m_pannello;
     QTimer m_filtroInAttesa;
     std::string m_evidenziata;
-    bool m_ricostruzioneDetta = false;
     bool m_colonneAdattate = false;
+    bool m_ripristinata = false;
     QString m_esito;
+    // The library's folders as the database named them last.
+    QStringList m_cartelle;
+    // The day of the oldest game, where "Dal" starts the first time it is ticked.
+    QDate m_primoGiorno;
+    bool m_dalDaPrimoGiorno = true;
 
     QLineEdit* m_giocatore;
     QLineEdit* m_compagno;
@@ -114,6 +139,8 @@ private:
     QProgressBar* m_barra;
     QPushButton* m_annulla;
     QPushButton* m_aggiungi;
+    QPushButton* m_rimuovi;
+    QMenu* m_menuRimozione;
     QLabel* m_stato;
     QTableWidget* m_nonLetti;
 };

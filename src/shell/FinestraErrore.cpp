@@ -2,6 +2,7 @@
 
 #include "Caratteri.h"
 #include "Centratura.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 
 #include <QClipboard>
@@ -24,7 +25,7 @@ constexpr int margineSotto = 3;
 // user to read and send, not one word of it may be cut.
 QLabel* etichetta(QWidget* finestra, int left, int top, int width, const QString& testo)
 {
-    auto* label = new QLabel(testo, finestra);
+    auto* label = EtichettaSemplice(testo, finestra);
     label->setFont(Font("Arial", 11.25));
     label->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
     const QSize misura = label->sizeHint();

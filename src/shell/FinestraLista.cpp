@@ -1,9 +1,12 @@
 #include "FinestraLista.h"
 
 #include "Caratteri.h"
+#include "Traduzioni.h"
 #include "base/Cp1252.h"
+#include "log/EventiMostrati.h"
 #include "log/ListaEventi.h"
 
+#include <QCoreApplication>
 #include <QListView>
 
 namespace zarvo {
@@ -22,7 +25,15 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
 {
     if (ruolo != Qt::DisplayRole || !indice.isValid() || indice.row() >= m_conta)
         return {};
-    return QString::fromStdString(Cp1252ToUtf8(m_righe(indice.row() + 1)));
+    // The list's own words in Italian; in another language the names and the cards as its reader reads them.
+    if (LinguaInstallata() == Lingua::Italiano)
+        return QString::fromStdString(Cp1252ToUtf8(m_righe(indice.row() + 1)));
+    const auto traduci = [](std::string_view italiano) {
+        return Utf8ToCp1252(
+            QCoreApplication::translate("Catalogo", Cp1252ToUtf8(italiano).c_str()).toStdString());
+    };
+    return QString::fromStdString(
+        Cp1252ToUtf8(RigaEventiMostrata(m_righe, indice.row() + 1, traduci, LettereSemi::Inglesi)));
 }
 
 void ModelloEventi::ricarica(bool mostrata)

@@ -3,6 +3,7 @@
 #include "Caratteri.h"
 #include "IconeDisegnate.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,7 +38,7 @@ Aspetto aspettoDi(int tipo)
 
 QLabel* etichetta(QWidget* finestra, const QString& testo, const QFont& font, const QColor& colore)
 {
-    auto* label = new QLabel(testo, finestra);
+    auto* label = EtichettaSemplice(testo, finestra);
     label->setFont(font);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = label->palette();

@@ -2,6 +2,7 @@
 
 #include "Centratura.h"
 #include "StilePunteggio.h"
+#include "TestoSemplice.h"
 #include "game/StatoGioco.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ public:
     QLabel* etichetta(const QString& nome, const QString& testo, int x, int top, const QFont& carattere,
         const QColor& colore)
     {
-        auto* label = new QLabel(testo, m_finestra);
+        auto* label = EtichettaSemplice(testo, m_finestra);
         label->setObjectName(nome);
         label->setFont(carattere);
         QPalette colori = label->palette();

@@ -2,6 +2,7 @@
 
 #include "RevisioneMostrata.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
 
@@ -51,11 +52,12 @@ void FinestraRevisione::mostra(const Revisione& revisione)
     for (const Rilievo& rilievo : revisione.rilievi) {
         auto* riga = new QTreeWidgetItem(QStringList {numero(rilievo.mossa), numero(rilievo.mano),
             testoDi(rilievo.giocatore), EtichettaRilievoMostrata(rilievo.tipo),
-            rilievo.carta ? testoDi(CartaInLista(*rilievo.carta)) : QString(), numero(rilievo.carte),
-            rilievo.punti ? numero(*rilievo.punti) : QString()});
-        riga->setData(0, Qt::UserRole, rilievo.mossa);
+            rilievo.carta ? testoDi(CarteMostrate(CartaInLista(*rilievo.carta))) : QString(),
+            numero(rilievo.carte), rilievo.punti ? numero(*rilievo.punti) : QString()});
+        // Where a jump to it lands: a closing shows the hands it caught.
+        riga->setData(0, Qt::UserRole, MossaMostrata(rilievo));
         riga->setForeground(3, ColoreRilievo(rilievo.tipo));
-        riga->setToolTip(3, TestoRilievoMostrato(rilievo));
+        riga->setToolTip(3, SuggerimentoSemplice(TestoRilievoMostrato(rilievo)));
         righe << riga;
     }
     m_elenco->addTopLevelItems(righe);

@@ -3,6 +3,7 @@
 #include "GraficoSerie.h"
 #include "StilePunteggio.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ namespace {
 QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo, const QFont& carattere,
     const QColor& colore, Qt::Alignment allineamento = Qt::AlignRight)
 {
-    auto* label = new QLabel(testo, padre);
+    auto* label = EtichettaSemplice(testo, padre);
     label->setObjectName(nome);
     label->setFont(carattere);
     label->setAlignment(allineamento | Qt::AlignVCenter);

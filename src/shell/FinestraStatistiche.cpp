@@ -1,7 +1,11 @@
 #include "FinestraStatistiche.h"
 
+#include "Centratura.h"
 #include "GraficoSerie.h"
 #include "StilePunteggio.h"
+#include "TabellaNonLetti.h"
+#include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 #include "stats/ColonneFigure.h"
 
@@ -81,7 +85,8 @@ void riempi(QTableWidget* t, const std::vector<FigureGiocatore>& elenco)
     t->setRowCount(static_cast<int>(elenco.size()));
     for (int r = 0; r < t->rowCount(); ++r) {
         const FigureGiocatore& figure = elenco[static_cast<std::size_t>(r)];
-        t->setItem(r, 0, new QTableWidgetItem(testo(figure.nome)));
+        // A partnership's names joined in the user's language.
+        t->setItem(r, 0, new QTableWidgetItem(NomiUnitiMostrati(figure.giocatori)));
         int c = 1;
         for (const ColonnaFigure& colonna : ColonneFigure()) {
             auto* voce = new QTableWidgetItem(QString::fromStdString(colonna.valore(figure)));
@@ -125,10 +130,10 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
 
     auto* colonna = new QVBoxLayout(this);
     auto* riga = new QHBoxLayout;
-    riga->addWidget(new QLabel(tr("Cartella:"), this));
+    riga->addWidget(EtichettaSemplice(tr("Cartella:"), this));
     m_percorso = new QLineEdit(this);
     m_percorso->setObjectName(QStringLiteral("txtCartella"));
-    m_percorso->setToolTip(QStringLiteral(
+    m_percorso->setToolTip(tr(
         "Le partite salvate in questa cartella e nelle sue sottocartelle; Invio legge la cartella scritta"));
     riga->addWidget(m_percorso, 1);
     m_scegli = new QPushButton(tr("Scegli..."), this);
@@ -152,7 +157,7 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     avanzamento->addWidget(m_annulla);
     colonna->addLayout(avanzamento);
 
-    m_stato = new QLabel(this);
+    m_stato = EtichettaSemplice({}, this);
     m_stato->setObjectName(QStringLiteral("lblStato"));
     m_stato->setWordWrap(true);
     colonna->addWidget(m_stato);
@@ -162,12 +167,11 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
     colonna->addWidget(m_giocatori, 2);
     m_coppie = tabellaFigure(this, "tabCoppie", tr("Coppia"), tr("Le coppie delle partite a quattro"));
     colonna->addWidget(m_coppie, 1);
-    m_nonLetti = tabella(this, "tabNonLetti", {tr("File non letto"), tr("Motivo")});
-    m_nonLetti->setToolTip(tr("I file che non si possono leggere come partite"));
+    m_nonLetti = TabellaNonLetti(this);
     colonna->addWidget(m_nonLetti, 1);
 
     auto* sceltaGrafico = new QHBoxLayout;
-    sceltaGrafico->addWidget(new QLabel(tr("Victory point nel tempo di:"), this));
+    sceltaGrafico->addWidget(EtichettaSemplice(tr("Victory point nel tempo di:"), this));
     m_giocatoreGrafico = new QComboBox(this);
     m_giocatoreGrafico->setObjectName(QStringLiteral("cmbGiocatoreGrafico"));
     m_giocatoreGrafico->setToolTip(tr("Il giocatore del grafico, contro i suoi avversari"));
@@ -189,8 +193,14 @@ FinestraStatistiche::FinestraStatistiche(std::string utente, Lettore lettore)
         if (m_rilettura)
             m_rilettura();
     });
-    connect(m_percorso, &QLineEdit::returnPressed, this,
-        [this] { leggi(QDir::fromNativeSeparators(m_percorso->text().trimmed())); });
+    connect(m_percorso, &QLineEdit::returnPressed, this, [this] {
+        const QString scritta = m_percorso->text().trimmed();
+        // An empty field stands for what was read last, the library's list maybe.
+        if (!scritta.isEmpty())
+            leggi(QDir::fromNativeSeparators(scritta));
+        else if (m_rilettura)
+            m_rilettura();
+    });
     connect(m_annulla, &QPushButton::clicked, this, &FinestraStatistiche::annulla);
 
     resize(960, 720);
@@ -214,8 +224,10 @@ void FinestraStatistiche::adattaLarghezza()
         + margini.right();
     if (const QScreen* schermo = screen())
         larghezza = std::min(larghezza, schermo->availableGeometry().width());
-    if (larghezza > width())
+    if (larghezza > width()) {
         resize(larghezza, height());
+        DentroLoSchermo(*this);
+    }
     m_larghezzaPropria = width();
 }
 
@@ -228,6 +240,7 @@ void FinestraStatistiche::leggi(const QString& scelta)
     m_cartella = cartella;
     m_rilettura = [this] { leggi(m_cartella); };
     m_percorso->setText(QDir::toNativeSeparators(cartella));
+    m_percorso->setPlaceholderText({});
     if (!QDir(cartella).exists()) {
         mostraFigure(tr("La cartella non esiste."), {}, {});
         emit letturaFinita();
@@ -241,7 +254,9 @@ void FinestraStatistiche::leggiCon(Lettore lettore, const QString& descrizione)
 {
     ferma();
     m_rilettura = [this, lettore, descrizione] { leggiCon(lettore, descrizione); };
-    m_percorso->setText(descrizione);
+    // Named where a folder would be, but no folder: the field stays free for one.
+    m_percorso->clear();
+    m_percorso->setPlaceholderText(descrizione);
     avvia({}, lettore);
 }
 
@@ -336,13 +351,7 @@ void FinestraStatistiche::mostraFigure(const QString& stato, const Raccolta& rac
     riempi(m_giocatori, figure.giocatori);
     riempi(m_coppie, figure.coppie);
     m_coppie->setVisible(!figure.coppie.empty());
-    m_nonLetti->setRowCount(static_cast<int>(raccolta.nonLetti.size()));
-    for (int r = 0; r < m_nonLetti->rowCount(); ++r) {
-        const FileNonLetto& file = raccolta.nonLetti[static_cast<std::size_t>(r)];
-        m_nonLetti->setItem(r, 0, new QTableWidgetItem(QFile::decodeName(file.file.c_str())));
-        m_nonLetti->setItem(r, 1, new QTableWidgetItem(testo(file.errore)));
-    }
-    m_nonLetti->setVisible(!raccolta.nonLetti.empty());
+    MostraNonLetti(*m_nonLetti, raccolta.nonLetti);
     adattaLarghezza();
 
     m_raccolta = raccolta;

@@ -10,6 +10,7 @@
 #include "MazzoCarte.h"
 #include "Memoria.h"
 #include "ScalaTavolo.h"
+#include "TestoSemplice.h"
 #include "base/Arrotonda.h"
 #include "base/Cp1252.h"
 #include "game/StatoGioco.h"
@@ -146,6 +147,7 @@ FinestraTavolo::FinestraTavolo(ModelloTavolo& modello, const QString& cartellaMa
                     .arg(d->mazzo.cartella()),
                 QMessageBox::Ok, this);
             avviso->setObjectName(QStringLiteral("avvisoMazzo"));
+            RendiSemplice(*avviso);
             avviso->setAttribute(Qt::WA_DeleteOnClose);
             avviso->setWindowModality(Qt::NonModal);
             avviso->show();
@@ -279,7 +281,7 @@ void FinestraTavolo::aggiorna()
 
     if (modello.titolo != d->titolo) {
         d->titolo = modello.titolo;
-        setWindowTitle(testoDi(modello.titolo));
+        setWindowTitle(TitoloSemplice(testoDi(modello.titolo)));
     }
     const ScalaTavolo& scala = d->scala;
     mostraPulsante(d->cmdSortAK, modello.cmdSortAK, scala);
@@ -391,6 +393,12 @@ QSize FinestraTavolo::misuraPerScala(double scala) const
     return {area.width(), area.height() + (d->striscia ? d->striscia->height() : 0)};
 }
 
+double FinestraTavolo::scalaPerMisura(QSize misura) const
+{
+    return ScalaTavolo(QSize(misura.width(), misura.height() - (d->striscia ? d->striscia->height() : 0)))
+        .scala();
+}
+
 void FinestraTavolo::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
@@ -451,7 +459,9 @@ void FinestraTavolo::paintEvent(QPaintEvent* evento)
                     QSizeF(dentro.size()) * dpr * feltro));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setClipRegion(regione);
+    // Whatever the window's shape, the table shows as it does at its own: a
+    // card laid past the table's edge stays under the frame.
+    p.setClipRegion(regione & area);
     p.translate(d->scala.origine());
     p.scale(d->scala.scala(), d->scala.scala());
     const QRegion inTavolo = d->scala.inTavolo(regione);

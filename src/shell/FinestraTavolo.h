@@ -36,8 +36,10 @@ public:
     QRect areaTavolo() const;
     // A box of the table model (in table units) as the window shows it.
     QRect inFinestra(const QRect& tavolo) const;
-    // The window's size that shows the table area at this scale.
+    // The window's size that shows the table area at this scale, and the
+    // scale a window of this size shows.
     QSize misuraPerScala(double scala) const;
+    double scalaPerMisura(QSize misura) const;
     // What the window last took from the model, in table units.
     const ScenaTavolo& scena() const;
 

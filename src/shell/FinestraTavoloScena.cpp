@@ -4,6 +4,7 @@
 #include "MazzoCarte.h"
 #include "TestiDelNucleo.h"
 #include "base/Arrotonda.h"
+#include "base/Cp1252.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -74,13 +75,15 @@ public:
         m_elementi.push_back(std::move(elemento));
     }
 
-    void etichetta(const Etichetta& etichetta)
+    // carte: the label holds cards, which the user's language writes with its suits' letters.
+    void etichetta(const Etichetta& etichetta, bool carte = false)
     {
         const int chiave = m_prossimaEtichetta++;
         if (!etichetta.visibile)
             return;
-        const QString testo
-            = TestoDelTavoloMostrato(m_copertura.testo(m_modello, etichetta), etichetta.forma);
+        const std::string& scritto = m_copertura.testo(m_modello, etichetta);
+        const QString testo = carte ? QString::fromStdString(Cp1252ToUtf8(CarteMostrate(scritto)))
+                                    : TestoDelTavoloMostrato(scritto, etichetta.forma);
         const QFont carattere = carattereDi(etichetta.carattere);
         const QFontMetrics misure(carattere);
         const int larghezza = misure.horizontalAdvance(testo);
@@ -232,7 +235,8 @@ QRegion ScenaTavolo::fotografa(const ModelloTavolo& modello, int cartaEsclusa, c
             &modello.lblCarteL, &modello.lblCarteU, &modello.lblCarteR, &modello.lblPosL, &modello.lblPosU,
             &modello.lblPosR, &modello.lblPosizione, &modello.lblPosizioneL, &modello.lblPosizioneU,
             &modello.lblPosizioneR, &modello.lblTopTallone, &modello.lblDumpTallone, &modello.lblAzione})
-        raccolta.etichetta(*etichetta);
+        raccolta.etichetta(
+            *etichetta, etichetta == &modello.lblTopTallone || etichetta == &modello.lblDumpTallone);
 
     for (int carta = 0; carta <= ModelloTavolo::numeroCarte; ++carta)
         if (carta != cartaEsclusa || carta == 0)

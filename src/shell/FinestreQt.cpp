@@ -1,8 +1,9 @@
 #include "FinestreQt.h"
 
 #include "FinestraPunteggio.h"
+#include "TestiDelNucleo.h"
 #include "Uscita.h"
-#include "base/Cp1252.h"
+#include "view/TestiTavolo.h"
 
 #include <QEventLoop>
 
@@ -73,7 +74,7 @@ void FinestreQt::chiudi()
 
 void FinestreQt::MostraStato(std::string_view testo)
 {
-    m_stato(QString::fromStdString(Cp1252ToUtf8(testo)));
+    m_stato(TestoDelTavoloMostrato(std::string(testo), &testiTavolo::mossaDi));
 }
 
 void FinestreQt::TerminaProgramma()

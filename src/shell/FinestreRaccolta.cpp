@@ -3,6 +3,7 @@
 #include "AperturaInPosto.h"
 #include "ArchivioCondiviso.h"
 #include "Avvio.h"
+#include "Centratura.h"
 #include "FinestraArchivio.h"
 #include "FinestraStatistiche.h"
 #include "archivio/Archivio.h"
@@ -14,11 +15,12 @@
 
 namespace zarvo {
 
-FinestreRaccolta::FinestreRaccolta(
-    AperturaInPosto& apertura, std::function<std::string()> utente, std::function<QString()> partitaMostrata)
+FinestreRaccolta::FinestreRaccolta(AperturaInPosto& apertura, std::function<std::string()> utente,
+    std::function<QString()> partitaMostrata, std::function<QRect()> pannello)
     : m_apertura(apertura)
     , m_utente(std::move(utente))
     , m_partitaMostrata(std::move(partitaMostrata))
+    , m_pannello(std::move(pannello))
 { }
 
 FinestreRaccolta::~FinestreRaccolta() = default;
@@ -39,6 +41,7 @@ bool FinestreRaccolta::creaStatistiche()
             const Avanzamento& avanzamento, const std::atomic<bool>* annulla) {
             return LeggiPartiteConArchivio(database, percorsi, avanzamento, annulla);
         });
+    Colloca(*m_statistiche, m_pannello());
     return true;
 }
 
@@ -49,9 +52,7 @@ void FinestreRaccolta::mostraStatistiche(const QString& cartella)
         m_statistiche->leggi(cartella);
     else if (nuova)
         m_statistiche->leggi(m_partitaMostrata().isEmpty() ? CartellaPartite() : cartellaMostrata());
-    m_statistiche->show();
-    m_statistiche->raise();
-    m_statistiche->activateWindow();
+    Richiama(*m_statistiche);
 }
 
 void FinestreRaccolta::mostraArchivio(const QString& cartella)
@@ -59,6 +60,12 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
     const bool nuova = !m_archivio;
     if (nuova) {
         m_archivio = std::make_unique<FinestraArchivio>(m_utente(), DatabaseArchivio());
+        // Where the user left it, or clear of the panel the first time; on the screen either way.
+        m_archivio->impostaPannello(m_pannello);
+        if (m_archivio->ripristinata())
+            DentroLoSchermo(*m_archivio);
+        else
+            Colloca(*m_archivio, m_pannello());
         connect(m_archivio.get(), &FinestraArchivio::partitaScelta, this, [this](const QString& percorso) {
             // From the game opened there the neighbouring games are the list's, as sorted and filtered then.
             m_apertura.apri(percorso,
@@ -87,16 +94,11 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
     if (!cartella.isEmpty()) {
         m_archivio->importa(cartella);
     } else if (nuova) {
-        const QString mie = QDir::home().filePath(QStringLiteral("Le mie partite"));
-        m_archivio->aggiorna(!mostrata.isEmpty() ? cartellaMostrata()
-                : QFileInfo(mie).isDir()         ? mie
-                                                 : QString());
+        m_archivio->aggiorna(!mostrata.isEmpty() ? cartellaMostrata() : LeMiePartite());
     }
     if (!mostrata.isEmpty())
         m_archivio->evidenzia(mostrata);
-    m_archivio->show();
-    m_archivio->raise();
-    m_archivio->activateWindow();
+    Richiama(*m_archivio);
     m_archivio->setFocus();
 }
 

@@ -82,8 +82,10 @@ void GraficoSerie::paintEvent(QPaintEvent*)
     p.setPen(QColor(0x80, 0x80, 0x00));
     for (int i = 0; i < punti; ++i) {
         const QString& testo = m_punti[i];
-        p.drawText(QPointF(x(i) - misure.horizontalAdvance(testo) / 2.0, area.bottom() + 6 + misure.ascent()),
-            testo);
+        // Centred under its point, but whole: the first and last stay inside the chart.
+        const double largo = misure.horizontalAdvance(testo);
+        const double sinistra = std::clamp(x(i) - largo / 2.0, 0.0, std::max(0.0, width() - largo));
+        p.drawText(QPointF(sinistra, area.bottom() + 6 + misure.ascent()), testo);
     }
 
     double legenda = area.left();

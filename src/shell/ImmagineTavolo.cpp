@@ -1,6 +1,7 @@
 #include "ImmagineTavolo.h"
 
 #include "FinestraTavolo.h"
+#include "TestoSemplice.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -90,9 +91,14 @@ void SalvaImmagineTavolo(QWidget* genitore, const FinestraTavolo& tavolo, const 
     if (dialogo.exec() != QDialog::Accepted || percorso->text().isEmpty())
         return;
     const QString errore = ScriviImmagine(tavolo.immagine(scala->currentData().toInt()), percorso->text());
-    if (!errore.isEmpty())
-        QMessageBox::warning(genitore, QCoreApplication::translate("zarvo", "Salva immagine"),
-            QCoreApplication::translate("zarvo", "L'immagine non \u00e8 stata salvata:\n%1").arg(errore));
+    if (!errore.isEmpty()) {
+        // The message names the file, whose name may come from the game's.
+        QMessageBox avviso(QMessageBox::Warning, QCoreApplication::translate("zarvo", "Salva immagine"),
+            QCoreApplication::translate("zarvo", "L'immagine non \u00e8 stata salvata:\n%1").arg(errore),
+            QMessageBox::Ok, genitore);
+        RendiSemplice(avviso);
+        avviso.exec();
+    }
 }
 
 void CopiaImmagineTavolo(const FinestraTavolo& tavolo)

@@ -2,6 +2,7 @@
 
 #include "ArchivioCondiviso.h"
 #include "archivio/Archivio.h"
+#include "archivio/ConnessionePostgres.h"
 
 #include <QThread>
 #include <utility>
@@ -12,6 +13,8 @@ struct ImportazioneArchivio::Lavoro
 {
     std::atomic<bool> annulla = false;
     std::vector<std::string> cartelle;
+    std::vector<std::string> rimosse;
+    std::vector<std::string> note;
     std::string predefinita;
     EsitoImportazione esito;
 };
@@ -40,6 +43,15 @@ void ImportazioneArchivio::avvia(const std::vector<std::string>& cartelle, const
         parti();
 }
 
+void ImportazioneArchivio::rimuovi(const std::string& cartella)
+{
+    m_daAggiungere.erase(cartella);
+    m_daRimuovere.insert(cartella);
+    m_ancora = true;
+    if (!m_thread)
+        parti();
+}
+
 void ImportazioneArchivio::annulla()
 {
     m_ancora = false;
@@ -54,6 +66,9 @@ void ImportazioneArchivio::parti()
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->cartelle.assign(m_daAggiungere.begin(), m_daAggiungere.end());
     m_daAggiungere.clear();
+    lavoro->rimosse.assign(m_daRimuovere.begin(), m_daRimuovere.end());
+    m_daRimuovere.clear();
+    lavoro->note = m_note;
     lavoro->predefinita = std::exchange(m_predefinita, {});
     m_lavoro = lavoro;
     // The thread ends before this object does (the destructor waits for it),
@@ -63,8 +78,14 @@ void ImportazioneArchivio::parti()
             emit this->avanzamento(static_cast<qint64>(fatti), static_cast<qint64>(totale));
         };
         try {
-            Archivio archivio(Archivio::ApriDeposito(database.string()), avanzamento);
+            // The folders kept in the settings are this computer's library's:
+            // a club's library is never filled with them unasked.
+            const bool condiviso = IndirizzoPostgres(database.string());
+            Archivio archivio(Archivio::ApriDeposito(database.string()), avanzamento,
+                condiviso ? std::vector<std::string> {} : lavoro->note);
             lavoro->esito.ricostruito = archivio.ricostruito();
+            for (const std::string& cartella : lavoro->rimosse)
+                archivio.Rimuovi(cartella);
             if (lavoro->cartelle.empty() && archivio.cartelle().empty() && !lavoro->predefinita.empty())
                 lavoro->cartelle.push_back(lavoro->predefinita);
             lavoro->esito.scansione = lavoro->cartelle.empty()

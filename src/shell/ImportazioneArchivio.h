@@ -37,10 +37,15 @@ public:
     explicit ImportazioneArchivio(std::filesystem::path database, QObject* genitore = nullptr);
     ~ImportazioneArchivio() override;
 
+    // The folders kept outside the database: every reading gives them back
+    // to a database that lacks them (see Archivio).
+    void impostaCartelleNote(std::vector<std::string> cartelle) { m_note = std::move(cartelle); }
     // Adds the folders to the library and reads them; with none, reads
     // every folder the library has again, or adds predefinita (if any)
     // to a library that has no folder yet.
     void avvia(const std::vector<std::string>& cartelle = {}, const std::string& predefinita = {});
+    // Takes the folder off the library, then reads the others again.
+    void rimuovi(const std::string& cartella);
     // Stops the reading after the files already started; what was read is kept.
     void annulla();
     bool inCorso() const { return m_thread != nullptr; }
@@ -61,6 +66,8 @@ private:
     // Asked for while a reading ran.
     bool m_ancora = false;
     std::set<std::string> m_daAggiungere;
+    std::set<std::string> m_daRimuovere;
+    std::vector<std::string> m_note;
     std::string m_predefinita;
 };
 

@@ -22,6 +22,7 @@ const QString chiaveZoom = QStringLiteral("Tavolo/Zoom");
 const QString chiaveMisura = QStringLiteral("Tavolo/Misura");
 const QString chiaveSchermoIntero = QStringLiteral("Tavolo/SchermoIntero");
 const QString chiaveArchivioCondiviso = QStringLiteral("Archivio/Condiviso");
+const QString chiaveCartelleArchivio = QStringLiteral("Archivio/Cartelle");
 
 } // namespace
 
@@ -99,6 +100,31 @@ void RicordaPartita(const QString& percorso)
     recenti.removeAll(assoluto);
     recenti.prepend(assoluto);
     ImpostazioniZarvo().setValue(chiaveRecenti, recenti.mid(0, partiteRecentiMassime));
+}
+
+QStringList CartelleArchivio()
+{
+    QStringList cartelle = ImpostazioniZarvo().value(chiaveCartelleArchivio).toStringList();
+    cartelle.removeAll(QString());
+    cartelle.removeDuplicates();
+    return cartelle;
+}
+
+void SalvaCartelleArchivio(const QStringList& cartelle)
+{
+    QSettings impostazioni = ImpostazioniZarvo();
+    impostazioni.setValue(chiaveCartelleArchivio, cartelle);
+    impostazioni.sync();
+}
+
+QByteArray GeometriaSalvata(const QString& finestra)
+{
+    return ImpostazioniZarvo().value(finestra + QStringLiteral("/Geometria")).toByteArray();
+}
+
+void SalvaGeometria(const QString& finestra, const QByteArray& geometria)
+{
+    ImpostazioniZarvo().setValue(finestra + QStringLiteral("/Geometria"), geometria);
 }
 
 SceltaLingua SceltaLinguaSalvata()

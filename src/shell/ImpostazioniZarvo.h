@@ -39,6 +39,16 @@ void RicordaPartita(const QString& percorso);
 QString ArchivioCondivisoSalvato();
 void SalvaArchivioCondiviso(const QString& indirizzo);
 
+// The folders of the game library, kept here as well as in its database: a
+// damaged database is rebuilt from them. Written at once, with the file
+// synced, so that a viewer killed after adding a folder keeps it.
+QStringList CartelleArchivio();
+void SalvaCartelleArchivio(const QStringList& cartelle);
+
+// A window's place and size as saveGeometry() gives them, under its own name; empty when unset.
+QByteArray GeometriaSalvata(const QString& finestra);
+void SalvaGeometria(const QString& finestra, const QByteArray& geometria);
+
 // "Lingua / Language": the same key the headless tool reads; it applies at the next start.
 SceltaLingua SceltaLinguaSalvata();
 void SalvaSceltaLingua(SceltaLingua scelta);

@@ -1,5 +1,7 @@
 #include "MazzoCarte.h"
 
+#include "view/ElementiMazzo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -14,8 +16,6 @@ namespace zarvo {
 namespace {
 
 constexpr int carteDiUnSeme = 13;
-constexpr int jollyNero = 53;
-constexpr int jollyRosso = 54;
 
 const char* const semi[] = {"heart", "diamond", "club", "spade"};
 // The suit letters the game's card texts use: cuori, quadri, fiori, picche.
@@ -101,38 +101,14 @@ bool MazzoCarte::avvisoDovuto() const
 
 QString MazzoCarte::elementoFaccia(int indice)
 {
-    if (indice == jollyNero)
-        return QStringLiteral("black_jocker");
-    if (indice == jollyRosso)
-        return QStringLiteral("red_jocker");
-    if (indice < 1 || indice > jollyNero)
-        return {};
-    const int seme = (indice - 1) / carteDiUnSeme;
-    const int valore = (indice - 1) % carteDiUnSeme + 1;
-    QString nome;
-    switch (valore) {
-    case 11:
-        nome = QStringLiteral("jack");
-        break;
-    case 12:
-        nome = QStringLiteral("queen");
-        break;
-    case 13:
-        nome = QStringLiteral("king");
-        break;
-    default:
-        nome = QString::number(valore);
-    }
-    return nome + QLatin1Char('_') + QLatin1String(semi[seme]);
+    const std::string_view elemento = ElementoFaccia(indice);
+    return QString::fromLatin1(elemento.data(), static_cast<qsizetype>(elemento.size()));
 }
 
 QString MazzoCarte::elementoDorso(int indice)
 {
-    if (indice == 1)
-        return QStringLiteral("red_back");
-    if (indice == 2)
-        return QStringLiteral("blue_back");
-    return {};
+    const std::string_view elemento = ElementoDorso(indice);
+    return QString::fromLatin1(elemento.data(), static_cast<qsizetype>(elemento.size()));
 }
 
 QPixmap MazzoCarte::faccia(int indice, qreal dpr)

@@ -39,7 +39,8 @@ public:
     QPixmap faccia(int indice, qreal dpr);
     QPixmap dorso(int indice, qreal dpr);
 
-    // The deck's element for a face or back number, as the KDE decks name them.
+    // The deck's element for a face or back number, as the KDE decks name
+    // them: the core's one table of them (view/ElementiMazzo.h).
     static QString elementoFaccia(int indice);
     static QString elementoDorso(int indice);
 

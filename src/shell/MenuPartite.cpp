@@ -1,6 +1,7 @@
 #include "MenuPartite.h"
 
 #include "ImpostazioniZarvo.h"
+#include "TestoSemplice.h"
 
 #include <QActionGroup>
 #include <QFileInfo>
@@ -53,8 +54,8 @@ QMenu* MenuPartite(QWidget* genitore, VociPartite voci)
         if (recenti.isEmpty())
             menu->addAction(QObject::tr("Nessuna partita recente"))->setEnabled(false);
         for (const QString& percorso : recenti) {
-            QAction* voce = menu->addAction(QFileInfo(percorso).fileName());
-            voce->setToolTip(percorso);
+            QAction* voce = menu->addAction(VoceSemplice(QFileInfo(percorso).fileName()));
+            voce->setToolTip(SuggerimentoSemplice(percorso));
             voce->setData(percorso);
             QObject::connect(voce, &QAction::triggered, menu, [voci, percorso] { voci.recente(percorso); });
         }

@@ -1,5 +1,6 @@
 #include "ModelloArchivio.h"
 
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 
 #include <QCoreApplication>
@@ -14,10 +15,10 @@ ModelloArchivio::ModelloArchivio(std::string utente, QObject* genitore)
           QCoreApplication::translate("ElencoPartite", ElencoPartite::congiunzioneNomi()).toStdString()))
 { }
 
-void ModelloArchivio::imposta(std::vector<RigaArchivio> righe)
+void ModelloArchivio::imposta(std::vector<RigaArchivio> righe, const std::string& giocatore)
 {
     beginResetModel();
-    m_elenco.imposta(std::move(righe));
+    m_elenco.imposta(std::move(righe), giocatore);
     endResetModel();
 }
 
@@ -46,7 +47,7 @@ QVariant ModelloArchivio::data(const QModelIndex& indice, int ruolo) const
             return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna, m_congiunzione)));
         return QString::fromStdString(Cp1252ToUtf8(m_elenco.testo(riga, colonna)));
     case Qt::ToolTipRole:
-        return QFile::decodeName(m_elenco.riga(riga).file.c_str());
+        return SuggerimentoSemplice(QFile::decodeName(m_elenco.riga(riga).file.c_str()));
     case Qt::TextAlignmentRole:
         return ElencoPartite::numerica(colonna) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

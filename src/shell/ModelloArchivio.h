@@ -17,7 +17,8 @@ class ModelloArchivio : public QAbstractTableModel
 public:
     explicit ModelloArchivio(std::string utente, QObject* genitore = nullptr);
 
-    void imposta(std::vector<RigaArchivio> righe);
+    // giocatore: the filter's player (Windows-1252), whose side comes first; empty for none.
+    void imposta(std::vector<RigaArchivio> righe, const std::string& giocatore = {});
     const ElencoPartite& elenco() const { return m_elenco; }
 
     int rowCount(const QModelIndex& genitore = {}) const override;

@@ -1,6 +1,7 @@
 #include "OffertaRiepilogo.h"
 
 #include "Caratteri.h"
+#include "Centratura.h"
 #include "FinestraRiepilogo.h"
 
 #include <QHBoxLayout>
@@ -78,16 +79,18 @@ void OffertaRiepilogo::mostra()
     if (!m_finestra) {
         m_finestra = std::make_unique<FinestraRiepilogo>();
         m_finestra->aggiorna(m_mani, m_posizioneMia(), m_revisione ? *m_revisione : Revisione {});
+        Colloca(*m_finestra, m_pannello->frameGeometry());
     }
-    m_finestra->show();
-    m_finestra->raise();
-    m_finestra->activateWindow();
+    Richiama(*m_finestra);
 }
 
 void OffertaRiepilogo::aggiorna()
 {
-    if (m_finestra)
-        m_finestra->aggiorna(m_mani, m_posizioneMia(), m_revisione ? *m_revisione : Revisione {});
+    if (!m_finestra)
+        return;
+    m_finestra->aggiorna(m_mani, m_posizioneMia(), m_revisione ? *m_revisione : Revisione {});
+    // Grown by a hand, it still lies on the screen.
+    DentroLoSchermo(*m_finestra);
 }
 
 } // namespace zarvo

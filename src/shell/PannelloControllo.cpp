@@ -12,6 +12,7 @@
 #include "PostoPannello.h"
 #include "TastiNavigazione.h"
 #include "TestiDelNucleo.h"
+#include "TestoSemplice.h"
 #include "Uscita.h"
 #include "VistaTavolo.h"
 #include "base/Cp1252.h"
@@ -137,6 +138,8 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
             .comando
             = [this](const std::function<void()>& procedura) { comando(posizioneApriPartita, procedura); },
             .mostra = [this](std::unique_ptr<Sessione> sessione) { sostituisciPartita(std::move(sessione)); },
+            .scelto
+            = [this](const QString& percorso) { m_ultimoScelto = QFile::encodeName(percorso).toStdString(); },
             .avvisa = [this](std::string_view messaggio) { avvisaNonAperta(messaggio); },
             .fileMostrato = [this] { return QFile::decodeName(m_sessione->partita().NomeFile.c_str()); },
             .scegli =
@@ -149,7 +152,8 @@ PannelloControllo::PannelloControllo(Uscita& uscita)
         *m_apertura, [this] { return m_nomeUtente; },
         [this] {
             return m_tavoloCaricato ? QFile::decodeName(m_sessione->partita().NomeFile.c_str()) : QString();
-        });
+        },
+        [this] { return frameGeometry(); });
     connect(&m_revisione, &RevisioneMostrata::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });
     m_riepilogo.impostaRevisione(&m_revisione.revisione());
     // The open button's menu, where the button is offered.
@@ -194,7 +198,7 @@ void PannelloControllo::creaControlli()
     cmdFine = pulsanteIcona(
         this, "cmdFine", IconaPannello::Esci, {224, 8, 26, 26}, tr("Esci dal programma"), true);
 
-    lblEventi = new QLabel(this);
+    lblEventi = EtichettaSemplice({}, this);
     lblEventi->setObjectName(QStringLiteral("lblEventi"));
     lblEventi->setGeometry(0, 34, 255, 21);
     // Centred across, at the top as the panel's labels are.
@@ -205,7 +209,9 @@ void PannelloControllo::creaControlli()
     lblEventi->setPalette(colori);
 
     m_esportazioni = std::make_unique<PulsantiEsportazione>(
-        *this, [this]() -> const Partita& { return m_sessione->partita(); }, m_segnalazione, *lblEventi);
+        *this, [this]() -> const Partita& { return m_sessione->partita(); },
+        [this] { return m_ultimoScelto.empty() ? m_sessione->partita().NomeFile : m_ultimoScelto; },
+        m_segnalazione, *lblEventi);
 
     QWidget* const ordine[] = {cmdFile, cmdFine, cmdAntiorario, chkFast, m_esportazioni->cmdWrite,
         m_esportazioni->cmdSalvaTalloni, m_esportazioni->cmdRipara, cmdStep, cmdStepGiocatore, cmdStepEnd,
@@ -232,10 +238,10 @@ void PannelloControllo::Form_Load()
     });
 }
 
-void PannelloControllo::offriVista()
+void PannelloControllo::offriVista(const QByteArray& sostituita)
 {
     auto* vista = new VistaTavolo(*m_finestraTavolo);
-    vista->ripristina();
+    vista->ripristina(sostituita);
     m_striscia->aggiungiMenuVista(vista->menu(m_striscia));
     connect(vista, &VistaTavolo::salvaImmagine, this, [this] {
         const QString partita = QFile::decodeName(m_sessione->partita().NomeFile.c_str());
@@ -243,6 +249,10 @@ void PannelloControllo::offriVista()
             m_finestraTavolo.get(), *m_finestraTavolo, NomeImmagine(partita, m_sessione->MossaCorrente()));
     });
     connect(vista, &VistaTavolo::copiaImmagine, this, [this] { CopiaImmagineTavolo(*m_finestraTavolo); });
+    connect(vista, &VistaTavolo::zoomMostrato, this, [this](int percento, bool limitato) {
+        m_posizione->avviso(limitato ? tr(" Ingrandimento %1 %: il massimo per lo schermo").arg(percento)
+                                     : tr(" Ingrandimento %1 %").arg(percento));
+    });
 }
 
 void PannelloControllo::esegui(const std::function<void()>& procedura)
@@ -286,10 +296,11 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
         return;
     const std::int32_t NumMosse = m_sessione->partita().NumMosse();
     const std::int32_t mossa = std::min(m_sessione->MossaCorrente(), NumMosse);
-    if (const auto meta = MossaDelComando(comando, m_sessione->indice(), mossa, NumMosse))
+    if (const auto meta
+        = MossaDelComando(comando, m_sessione->indice(), m_revisione.revisione(), mossa, NumMosse)) {
+        m_revisione.chiesto(comando, *meta);
         return m_riproduzione.vaiA(*meta);
-    if (const auto meta = m_revisione.meta(comando, mossa))
-        return m_riproduzione.vaiA(*meta);
+    }
     switch (comando) {
     case ComandoNavigazione::Avanti:
         if (m_riproduzione.inCorso())
@@ -313,7 +324,7 @@ void PannelloControllo::naviga(ComandoNavigazione comando)
     case ComandoNavigazione::ComeLaVidi:
         return m_revisione.impostaComeLaVidi(!m_revisione.comeLaVidi());
     case ComandoNavigazione::Revisione:
-        return m_revisione.mostraLista(mossa);
+        return m_revisione.mostraLista(mossa, frameGeometry());
     case ComandoNavigazione::Archivio:
         return mostraArchivio();
     default:
@@ -371,6 +382,7 @@ void PannelloControllo::apriScelto(const QString& percorso)
 
 void PannelloControllo::ApriPartita(const std::string& percorso)
 {
+    m_ultimoScelto = percorso;
     const EsitoApertura esito = m_sessione->Apri(percorso);
     if (esito != EsitoApertura::Accettato)
         return nonAperta(AvvisoAperturaMostrato(esito));
@@ -398,6 +410,7 @@ void PannelloControllo::avvisaNonAperta(std::string_view messaggio)
 
 void PannelloControllo::sostituisciPartita(std::unique_ptr<Sessione> sessione)
 {
+    const QByteArray posto = m_finestraTavolo ? m_finestraTavolo->saveGeometry() : QByteArray();
     chiudiPartita();
     m_sessione = std::move(sessione);
     m_lista = std::make_unique<FinestraLista>(m_sessione->partita().lstEventi);
@@ -405,7 +418,7 @@ void PannelloControllo::sostituisciPartita(std::unique_ptr<Sessione> sessione)
     // The panel as the first game left it: the rotation and the fast moves come with the first move.
     cmdAntiorario->hide();
     chkFast->hide();
-    MostraPartita();
+    MostraPartita(posto);
     if (!cmdStep->isHidden())
         cmdStep->setFocus();
 }
@@ -420,7 +433,7 @@ void PannelloControllo::chiudiPartita()
     m_riepilogo.nuovaPartita();
 }
 
-void PannelloControllo::MostraPartita()
+void PannelloControllo::MostraPartita(const QByteArray& sostituita)
 {
     Protetto(m_segnalazione, posizioneMostraPartita, "", [&] {
         chiudiPartita();
@@ -454,7 +467,7 @@ void PannelloControllo::MostraPartita()
         m_striscia->mostraVelocita(VelocitaSalvata());
         m_posizione->impostaStriscia(m_striscia);
         m_finestraTavolo->aggiungiStriscia(m_striscia);
-        offriVista();
+        offriVista(sostituita);
         m_revisione.nuovaPartita(partita, *m_finestraTavolo, *m_striscia, m_sessione->stato());
         connect(m_striscia, &StrisciaTempo::comando, this, &PannelloControllo::naviga);
         connect(m_striscia, &StrisciaTempo::salto, this, [this](int mossa) { m_riproduzione.vaiA(mossa); });

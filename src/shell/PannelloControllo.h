@@ -15,6 +15,7 @@
 #include "StrisciaTempo.h"
 #include "engine/Sessione.h"
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -94,8 +95,10 @@ protected:
 
 private:
     void creaControlli();
-    // Full screen, the zoom and the pictures of the table, on its keys and the strip's menu.
-    void offriVista();
+    // Full screen, the zoom and the pictures of the table, on its keys and
+    // the strip's menu; given the geometry of the table window it replaces,
+    // the new one takes its place.
+    void offriVista(const QByteArray& sostituita);
     bool fileOfferto() const;
 
     void cmdFile_Click();
@@ -106,7 +109,8 @@ private:
     void avvisaNonAperta(std::string_view messaggio);
     // The game's windows close: the table with its strip, the summary, the event list.
     void chiudiPartita();
-    void MostraPartita();
+    // sostituita: the geometry of the table window of the game replaced, if any.
+    void MostraPartita(const QByteArray& sostituita = {});
     // Another game opened in place of the one shown takes its place.
     void sostituisciPartita(std::unique_ptr<Sessione> sessione);
 
@@ -142,6 +146,8 @@ private:
     Ambiente m_ambiente;
     // The game open: the panel reaches it only through here.
     std::unique_ptr<Sessione> m_sessione;
+    // The game file chosen last, opened or refused, as the system names it: the one the repair mends.
+    std::string m_ultimoScelto;
     // Read from the settings at start-up; the viewer sits in this player's chair.
     std::string m_nomeUtente;
     Riproduzione m_riproduzione;

@@ -1,6 +1,7 @@
 #include "PosizioneMostrata.h"
 
 #include "StrisciaTempo.h"
+#include "TestoSemplice.h"
 #include "base/Cp1252.h"
 
 #include <QCoreApplication>
@@ -46,15 +47,16 @@ void PosizioneMostrata::mostraSalto(std::int32_t mossa, std::int32_t NumMosse, c
                      .arg(segnalazione.posizione)
                      .arg(QString::fromStdString(Cp1252ToUtf8(segnalazione.descrizione)),
                          QString::fromStdString(Cp1252ToUtf8(segnalazione.parametro)));
-    m_stato.setToolTip(righe.join(QLatin1Char('\n')));
+    m_suggerimento = righe.join(QLatin1Char('\n'));
+    m_stato.setToolTip(SuggerimentoSemplice(m_suggerimento));
 }
 
 void PosizioneMostrata::mostraRilievi(std::int32_t mossa, const QString& breve, const QString& righe)
 {
     // Without the count of the moves: the line is centred in the panel's width.
     mostra(QCoreApplication::translate("zarvo::PosizioneMostrata", " Mossa %1 — %2").arg(mossa).arg(breve));
-    const QString prima = m_stato.toolTip();
-    m_stato.setToolTip(prima.isEmpty() ? righe : prima + QLatin1Char('\n') + righe);
+    m_suggerimento = m_suggerimento.isEmpty() ? righe : m_suggerimento + QLatin1Char('\n') + righe;
+    m_stato.setToolTip(SuggerimentoSemplice(m_suggerimento));
 }
 
 void PosizioneMostrata::aggiorna()

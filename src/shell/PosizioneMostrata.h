@@ -50,6 +50,8 @@ private:
     QLabel& m_stato;
     std::function<Posizione()> m_dove;
     QPointer<StrisciaTempo> m_striscia;
+    // The status line's tooltip as written, before it is made safe to show.
+    QString m_suggerimento;
 };
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -11,14 +12,16 @@ namespace zarvo {
 class ErrorReport;
 struct Partita;
 
-// The hidden part of the panel: the game saved in plain text, its deals
-// saved, and a damaged game file repaired, each on the game open now.
+// The hidden part of the panel: the game open now saved in plain text, its
+// deals saved, and the game file chosen last repaired (typically one just
+// refused, which the game open is not).
 class PulsantiEsportazione
 {
 public:
-    // stato shows what the repair did.
-    PulsantiEsportazione(
-        QWidget& pannello, std::function<const Partita&()> partita, ErrorReport& report, QLabel& stato);
+    // daRiparare gives the game file chosen last, its path as the system
+    // has it; stato shows what the repair did, and to which file.
+    PulsantiEsportazione(QWidget& pannello, std::function<const Partita&()> partita,
+        std::function<std::string()> daRiparare, ErrorReport& report, QLabel& stato);
 
     QPushButton* cmdWrite = nullptr;
     QPushButton* cmdSalvaTalloni = nullptr;
@@ -28,6 +31,7 @@ private:
     void cmdRipara_Click();
 
     std::function<const Partita&()> m_partita;
+    std::function<std::string()> m_daRiparare;
     ErrorReport& m_report;
     QLabel& m_stato;
 };

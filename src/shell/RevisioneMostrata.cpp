@@ -1,5 +1,6 @@
 #include "RevisioneMostrata.h"
 
+#include "Centratura.h"
 #include "FinestraRevisione.h"
 #include "FinestraTavolo.h"
 #include "ImpostazioniZarvo.h"
@@ -40,7 +41,8 @@ void RevisioneMostrata::nuovaPartita(
 
     std::vector<StrisciaTempo::Tacca> tacche;
     for (const Rilievo& rilievo : m_revisione.rilievi)
-        tacche.push_back({rilievo.mossa, ColoreRilievo(rilievo.tipo), TestoRilievoMostrato(rilievo)});
+        tacche.push_back({rilievo.mossa, ColoreRilievo(rilievo.tipo), TestoRilievoMostrato(rilievo),
+            static_cast<int>(rilievo.tipo)});
     striscia.mostraRilievi(std::move(tacche));
     connect(&striscia, &StrisciaTempo::comeLaVidiScelto, this, &RevisioneMostrata::impostaComeLaVidi,
         Qt::UniqueConnection);
@@ -72,17 +74,10 @@ void RevisioneMostrata::impostaComeLaVidi(bool attiva)
         m_tavolo->copri(attiva ? m_stato : nullptr);
 }
 
-std::optional<std::int32_t> RevisioneMostrata::meta(ComandoNavigazione comando, std::int32_t mossa)
+void RevisioneMostrata::chiesto(ComandoNavigazione comando, std::int32_t meta)
 {
-    const Rilievo* rilievo = nullptr;
-    if (comando == ComandoNavigazione::RilievoSuccessivo)
-        rilievo = m_revisione.Successivo(mossa);
-    else if (comando == ComandoNavigazione::RilievoPrecedente)
-        rilievo = m_revisione.Precedente(mossa);
-    if (!rilievo)
-        return std::nullopt;
-    m_rilievoChiesto = rilievo->mossa;
-    return rilievo->mossa;
+    if (comando == ComandoNavigazione::RilievoSuccessivo || comando == ComandoNavigazione::RilievoPrecedente)
+        m_rilievoChiesto = meta;
 }
 
 RevisioneMostrata::Nomi RevisioneMostrata::nomeAlSalto(std::int32_t mossa)
@@ -92,7 +87,7 @@ RevisioneMostrata::Nomi RevisioneMostrata::nomeAlSalto(std::int32_t mossa)
     QStringList righe;
     Nomi nomi;
     for (const Rilievo& rilievo : m_revisione.rilievi) {
-        if (rilievo.mossa != mossa)
+        if (MossaMostrata(rilievo) != mossa)
             continue;
         if (righe.isEmpty())
             nomi.breve = EtichettaRilievoMostrata(rilievo.tipo);
@@ -106,17 +101,16 @@ RevisioneMostrata::Nomi RevisioneMostrata::nomeAlSalto(std::int32_t mossa)
     return nomi;
 }
 
-void RevisioneMostrata::mostraLista(std::int32_t mossa)
+void RevisioneMostrata::mostraLista(std::int32_t mossa, const QRect& daEvitare)
 {
     if (!m_lista) {
         m_lista = std::make_unique<FinestraRevisione>();
         connect(m_lista.get(), &FinestraRevisione::salto, this, &RevisioneMostrata::salto);
+        Colloca(*m_lista, daEvitare);
     }
     m_lista->mostra(m_revisione);
     m_lista->evidenzia(mossa);
-    m_lista->show();
-    m_lista->raise();
-    m_lista->activateWindow();
+    Richiama(*m_lista);
 }
 
 } // namespace zarvo

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -41,10 +42,9 @@ public:
     // The toggle turned by its key or its box: the table repaints at once and the choice is kept.
     void impostaComeLaVidi(bool attiva);
 
-    // N and Shift+N: the move of the next or previous mark from this one,
-    // remembered so that the landing can name it; none for other commands
-    // or where no mark is left.
-    std::optional<std::int32_t> meta(ComandoNavigazione comando, std::int32_t mossa);
+    // A jump asked: by N or Shift+N, the mark's move is remembered so that
+    // the landing can name it.
+    void chiesto(ComandoNavigazione comando, std::int32_t meta);
     // The marks a jump asked by N or Shift+N landed on: the first one's kind,
     // short enough for the status line ("Scarto regalato (+1)"), and every
     // mark's whole line for its tooltip. Empty after any other jump.
@@ -55,8 +55,9 @@ public:
     };
     Nomi nomeAlSalto(std::int32_t mossa);
 
-    // Opens the list of the marks, or brings it to the front, at the current move.
-    void mostraLista(std::int32_t mossa);
+    // Opens the list of the marks, clear of daEvitare the first time, or
+    // brings it back to the front, at the current move.
+    void mostraLista(std::int32_t mossa, const QRect& daEvitare = {});
     FinestraRevisione* lista() const { return m_lista.get(); }
     const Revisione& revisione() const { return m_revisione; }
 

@@ -98,7 +98,7 @@ int ScalaTavolo::zoomPrecedente(int percento)
 
 int ScalaTavolo::zoomValido(int percento)
 {
-    return std::ranges::find(passiZoom, percento) != passiZoom.end() ? percento : 100;
+    return percento >= passiZoom.front() && percento <= passiZoom.back() ? percento : 100;
 }
 
 } // namespace zarvo

@@ -44,7 +44,8 @@ public:
     // The next zoom step above or below this percent; the same at the ends.
     static int zoomSuccessivo(int percento);
     static int zoomPrecedente(int percento);
-    // A saved zoom that is no step becomes 100.
+    // A saved zoom outside the steps' range becomes 100; one between two
+    // steps, where the screen stopped the last step, stays.
     static int zoomValido(int percento);
 
 private:

@@ -1,7 +1,8 @@
 #include "SorveglianzaCartelle.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include "log/CartellePartite.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -43,14 +44,16 @@ void SorveglianzaCartelle::aggiungi(const QString& cartella)
             percorsi << percorso;
     };
     nuovo(cartella);
-    // Links are left: a link to a folder above would watch it without end.
-    QDirIterator sotto(cartella, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Readable,
-        QDirIterator::Subdirectories);
-    while (sotto.hasNext()) {
-        const QFileInfo voce = sotto.nextFileInfo();
-        if (voce.isDir() || voce.suffix().compare(QStringLiteral("zrv"), Qt::CaseInsensitive) == 0)
-            nuovo(voce.filePath());
-    }
+    // The same walk as the library's: links to folders followed, each folder once.
+    const CartelleEsplorate esplorate = EsploraCartelle({QFile::encodeName(cartella).toStdString()});
+    const auto trovato = [&](const std::string& percorso) {
+        if (const QString nome = QFile::decodeName(percorso.c_str()); nome != cartella)
+            nuovo(nome);
+    };
+    for (const std::string& sotto : esplorate.cartelle)
+        trovato(sotto);
+    for (const FileTrovato& partita : esplorate.partite)
+        trovato(partita.percorso);
     const qsizetype posto = m_massimi - m_sorvegliati.size();
     if (percorsi.size() > posto) {
         // The folders first: they tell of new files; the files of the ones rewritten in place.

@@ -1,5 +1,7 @@
 #include "StilePunteggio.h"
 
+#include "scoring/VociPunteggio.h"
+
 #include <QCoreApplication>
 
 namespace zarvo {
@@ -14,7 +16,7 @@ QFont FontPunteggio(double punti, bool grassetto)
 
 QString Didascalia(const RigaPunteggio& riga)
 {
-    return QCoreApplication::translate("zarvo::StilePunteggio", riga.didascalia);
+    return QCoreApplication::translate(contestoPunteggio, riga.didascalia);
 }
 
 const std::array<RigaPunteggio, 9>& RighePunteggio()
@@ -24,22 +26,18 @@ const std::array<RigaPunteggio, 9>& RighePunteggio()
     static const QColor blu(0x00, 0x00, 0xC0);
     static const QColor viola(0x80, 0x00, 0x80);
     static const QColor magenta(0xC0, 0x00, 0xC0);
+    // The captions are the core's, in its order: the seven items, the match totals, the victory points.
+    const auto voce = [](std::size_t i) { return VociPunteggio()[i].didascalia; };
     static const std::array<RigaPunteggio, 9> righe {{
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Carte scese"), 137, verde, verde, false,
-            "lblCarteGiocate"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Burrachi puliti"), 160, verde, verde, false,
-            "lblBurrachiPuliti"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Burrachi sporchi"), 183, verde, verde, false,
-            "lblBurrachiSporchi"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Chiusura"), 206, verde, verde, false, "lblChiusura"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Pozzetto non preso"), 252, rosso, rosso, false,
-            "lblNoPozzetto"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Carte rimaste in mano"), 275, rosso, rosso, false,
-            "lblCarteNonGiocate"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Totale Mano"), 320, blu, blu, true, "lblTotaleMano"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Totale Partita"), 366, viola, magenta, true,
-            "lblTotale"},
-        {QT_TRANSLATE_NOOP("zarvo::StilePunteggio", "Victory Point"), 412, viola, magenta, true, "lblVP"},
+        {voce(0), 137, verde, verde, false, "lblCarteGiocate"},
+        {voce(1), 160, verde, verde, false, "lblBurrachiPuliti"},
+        {voce(2), 183, verde, verde, false, "lblBurrachiSporchi"},
+        {voce(3), 206, verde, verde, false, "lblChiusura"},
+        {voce(4), 252, rosso, rosso, false, "lblNoPozzetto"},
+        {voce(5), 275, rosso, rosso, false, "lblCarteNonGiocate"},
+        {voce(6), 320, blu, blu, true, "lblTotaleMano"},
+        {didascaliaTotalePartita, 366, viola, magenta, true, "lblTotale"},
+        {didascaliaVictoryPoint, 412, viola, magenta, true, "lblVP"},
     }};
     return righe;
 }
@@ -47,8 +45,12 @@ const std::array<RigaPunteggio, 9>& RighePunteggio()
 std::array<std::int32_t, 9> ValoriPunteggio(
     const PunteggioSquadra& p, std::int32_t totale, std::int32_t victoryPoint)
 {
-    return {p.CarteScese, p.BurrachiPuliti, p.BurrachiSporchi, p.Chiusura, -p.PozzettoNonPreso,
-        -p.CarteRimaste, p.TotaleMano, totale, victoryPoint};
+    std::array<std::int32_t, 9> valori {};
+    for (std::size_t i = 0; i < VociPunteggio().size(); ++i)
+        valori[i] = VociPunteggio()[i].mostrato(p);
+    valori[7] = totale;
+    valori[8] = victoryPoint;
+    return valori;
 }
 
 } // namespace zarvo

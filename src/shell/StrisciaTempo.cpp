@@ -2,6 +2,7 @@
 
 #include "MenuPartite.h"
 #include "RevisioneMostrata.h"
+#include "TestoSemplice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace zarvo {
@@ -26,14 +28,18 @@ class CursoreMosse : public QSlider
 {
 public:
     static constexpr int vicinanzaTacca = 4;
+    // Each lane of marks above the groove, one kind each.
+    static constexpr int altezzaCorsia = 3;
+    static constexpr int altezza = 30;
 
     explicit CursoreMosse(QWidget* parent)
         : QSlider(Qt::Horizontal, parent)
     {
         setObjectName(QStringLiteral("sldMosse"));
         setFocusPolicy(Qt::NoFocus);
-        setToolTip(QStringLiteral("Trascinare per scorrere le mosse; un clic su una tacca porta "
-                                  "all'inizio di quella mano"));
+        setFixedHeight(altezza);
+        setToolTip(StrisciaTempo::tr(
+            "Trascinare per scorrere le mosse; un clic su una tacca porta all'inizio di quella mano"));
     }
 
     std::vector<int> tacche;
@@ -67,7 +73,7 @@ protected:
         }
         for (const StrisciaTempo::Tacca& rilievo : rilievi) {
             const int x = xDi(rilievo.mossa);
-            p.fillRect(x - 1, 0, 3, 6, rilievo.colore);
+            p.fillRect(x - 1, rilievo.corsia * altezzaCorsia, 3, altezzaCorsia, rilievo.colore);
         }
     }
 
@@ -81,7 +87,8 @@ protected:
                     testi << rilievo.testo;
             }
             if (!testi.isEmpty()) {
-                QToolTip::showText(aiuto->globalPos(), testi.join(QLatin1Char('\n')), this);
+                QToolTip::showText(
+                    aiuto->globalPos(), SuggerimentoSemplice(testi.join(QLatin1Char('\n'))), this);
                 return true;
             }
         }
@@ -117,27 +124,44 @@ struct Passo
     ComandoNavigazione comando;
 };
 
+// The step buttons' tooltips, marked for the catalogue and translated where shown.
 constexpr Passo passi[] = {
-    {"cmdInizio", "|<", "Inizio della partita (Home)", ComandoNavigazione::Inizio},
-    {"cmdManoPrecedente", "<<<", "Inizio della mano precedente (Pag Su)", ComandoNavigazione::ManoPrecedente},
-    {"cmdTurnoPrecedente", "<<", "Inizio del turno precedente (Ctrl+Sinistra)",
+    {"cmdInizio", "|<", QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Inizio della partita (Home)"),
+        ComandoNavigazione::Inizio},
+    {"cmdManoPrecedente", "<<<",
+        QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Inizio della mano precedente (Pag Su)"),
+        ComandoNavigazione::ManoPrecedente},
+    {"cmdTurnoPrecedente", "<<",
+        QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Inizio del turno precedente (Ctrl+Sinistra)"),
         ComandoNavigazione::TurnoPrecedente},
-    {"cmdIndietro", "<", "Una mossa indietro (Sinistra)", ComandoNavigazione::Indietro},
-    {"cmdAvanti", ">", "Una mossa avanti, giocata (Destra)", ComandoNavigazione::Avanti},
-    {"cmdTurnoSuccessivo", ">>", "Inizio del turno successivo (Ctrl+Destra)",
+    {"cmdIndietro", "<", QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Una mossa indietro (Sinistra)"),
+        ComandoNavigazione::Indietro},
+    {"cmdAvanti", ">", QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Una mossa avanti, giocata (Destra)"),
+        ComandoNavigazione::Avanti},
+    {"cmdTurnoSuccessivo", ">>",
+        QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Inizio del turno successivo (Ctrl+Destra)"),
         ComandoNavigazione::TurnoSuccessivo},
-    {"cmdManoSuccessiva", ">>>", "Inizio della mano successiva (Pag Gi\u00f9)",
+    {"cmdManoSuccessiva", ">>>",
+        QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Inizio della mano successiva (Pag Giù)"),
         ComandoNavigazione::ManoSuccessiva},
-    {"cmdFinePartita", ">|", "Fine della partita (Fine)", ComandoNavigazione::Fine},
+    {"cmdFinePartita", ">|", QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Fine della partita (Fine)"),
+        ComandoNavigazione::Fine},
 };
 
 constexpr int attesaTrascinamento = 30;
 
-constexpr const char* suggerimentoPunteggio = "Mostra di nuovo il punteggio dell'ultima mano finita (P)";
-constexpr const char* suggerimentoRiepilogo
-    = "Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)";
-constexpr const char* primaManoFinita = "Disponibile dopo la prima mano finita";
-constexpr const char* riproduzioneFerma = "Disponibile quando le mosse non sono in corso";
+constexpr const char* suggerimentoPunteggio
+    = QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Mostra di nuovo il punteggio dell'ultima mano finita (P)");
+constexpr const char* suggerimentoRiepilogo = QT_TRANSLATE_NOOP(
+    "zarvo::StrisciaTempo", "Il riepilogo della partita, mano per mano, dopo la prima mano finita (F2)");
+constexpr const char* primaManoFinita
+    = QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Disponibile dopo la prima mano finita");
+constexpr const char* riproduzioneFerma
+    = QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "Disponibile quando le mosse non sono in corso");
+// The speeds as the menu offers them, the decimal comma the language's.
+constexpr const char* nomiVelocita[]
+    = {QT_TRANSLATE_NOOP("zarvo::StrisciaTempo", "0,5\u00d7"), "1\u00d7", "2\u00d7", "4\u00d7"};
+static_assert(std::size(nomiVelocita) == std::size(StrisciaTempo::velocita));
 
 // The strip is full: the review's two controls are pictures, named by their tooltips.
 // A small card back, for the table shown as the viewer saw it.
@@ -185,10 +209,18 @@ QIcon iconaRilievi()
     return QIcon(figura);
 }
 
+// A button of text alone, as wide as its text and a little room: at 75 %
+// the row has room left for where the replay stands.
+QToolButton* compatto(QToolButton* pulsante)
+{
+    pulsante->setFixedWidth(pulsante->fontMetrics().horizontalAdvance(pulsante->text()) + 6);
+    return pulsante;
+}
+
 void offri(QToolButton* pulsante, bool disponibile, const char* quando, const char* altrimenti)
 {
     pulsante->setEnabled(disponibile);
-    pulsante->setToolTip(QString::fromUtf8(disponibile ? quando : altrimenti));
+    pulsante->setToolTip(StrisciaTempo::tr(disponibile ? quando : altrimenti));
 }
 
 } // namespace
@@ -199,9 +231,15 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     setObjectName(QStringLiteral("strisciaTempo"));
     setFixedHeight(altezza);
     setAutoFillBackground(true);
-    auto* disposizione = new QHBoxLayout(this);
-    disposizione->setContentsMargins(4, 2, 4, 2);
-    disposizione->setSpacing(2);
+    auto* righe = new QVBoxLayout(this);
+    righe->setContentsMargins(4, 2, 4, 2);
+    righe->setSpacing(0);
+    m_cursore = new CursoreMosse(this);
+    righe->addWidget(m_cursore);
+    auto* disposizione = new QHBoxLayout;
+    disposizione->setSpacing(1);
+    righe->addLayout(disposizione);
+    m_comandi = disposizione;
 
     const auto pulsante
         = [this, disposizione](const char* nome, const QString& testo, const QString& suggerimento) {
@@ -215,13 +253,11 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
           };
     for (const Passo& passo : passi) {
         const ComandoNavigazione comando = passo.comando;
-        connect(pulsante(passo.nome, QString::fromLatin1(passo.testo), QString::fromUtf8(passo.suggerimento)),
+        connect(compatto(pulsante(passo.nome, QString::fromLatin1(passo.testo), tr(passo.suggerimento))),
             &QToolButton::clicked, this, [this, comando] { Q_EMIT this->comando(comando); });
     }
 
-    m_cursore = new CursoreMosse(this);
     m_cursore->taccaScelta = [this](int mossa) { Q_EMIT salto(mossa); };
-    disposizione->addWidget(m_cursore, 1);
     m_raccolta.setSingleShot(true);
     m_raccolta.setInterval(attesaTrascinamento);
     connect(&m_raccolta, &QTimer::timeout, this, &StrisciaTempo::chiediSalto);
@@ -238,18 +274,18 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
         chiediSalto();
     });
 
-    m_testo = new QLabel(this);
+    m_testo = EtichettaSemplice({}, this);
     m_testo->setObjectName(QStringLiteral("lblPosizioneMossa"));
-    m_testo->setMinimumWidth(200);
-    disposizione->addWidget(m_testo);
+    // Where the replay stands, centred in the room the buttons leave.
+    m_testo->setAlignment(Qt::AlignCenter);
+    disposizione->addWidget(m_testo, 1);
 
     m_velocita = new QComboBox(this);
     m_velocita->setObjectName(QStringLiteral("cmbVelocita"));
     m_velocita->setFocusPolicy(Qt::NoFocus);
-    m_velocita->setToolTip(QStringLiteral("Velocit\u00e0 delle pause della riproduzione"));
-    for (const double fattore : velocita)
-        m_velocita->addItem(
-            QStringLiteral("%1\u00d7").arg(QLocale(QLocale::Italian).toString(fattore)), fattore);
+    m_velocita->setToolTip(tr("Velocità delle pause della riproduzione"));
+    for (std::size_t i = 0; i < std::size(velocita); ++i)
+        m_velocita->addItem(tr(nomiVelocita[i]), velocita[i]);
     m_velocita->setCurrentIndex(1);
     connect(m_velocita, &QComboBox::activated, this,
         [this](int indice) { Q_EMIT velocitaScelta(m_velocita->itemData(indice).toDouble()); });
@@ -268,12 +304,10 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     });
     disposizione->addWidget(m_comeLaVidi);
 
-    m_punteggio
-        = pulsante("cmdPunteggio", QStringLiteral("Punteggio"), QString::fromUtf8(suggerimentoPunteggio));
+    m_punteggio = compatto(pulsante("cmdPunteggio", tr("Punteggio"), tr(suggerimentoPunteggio)));
     connect(
         m_punteggio, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Punteggio); });
-    m_riepilogo = pulsante(
-        "cmdRiepilogoStriscia", QStringLiteral("Riepilogo"), QString::fromUtf8(suggerimentoRiepilogo));
+    m_riepilogo = compatto(pulsante("cmdRiepilogoStriscia", tr("Riepilogo"), tr(suggerimentoRiepilogo)));
     connect(
         m_riepilogo, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Riepilogo); });
     mostraDisponibili({});
@@ -283,7 +317,7 @@ StrisciaTempo::StrisciaTempo(QWidget* parent)
     revisione->setIcon(iconaRilievi());
     connect(
         revisione, &QToolButton::clicked, this, [this] { Q_EMIT comando(ComandoNavigazione::Revisione); });
-    QToolButton* partite = pulsante("cmdPartite", QStringLiteral("Partite"),
+    QToolButton* partite = pulsante("cmdPartite", tr("Partite"),
         tr("Apri un'altra partita, una delle recenti, l'archivio o le statistiche"));
     partite->setPopupMode(QToolButton::InstantPopup);
     // The windows over all the saved games are in the games' menu: a button
@@ -312,11 +346,8 @@ void StrisciaTempo::mostra(int mossa, int mano)
     if (!m_cursore->isSliderDown())
         m_cursore->setValue(mossa);
     m_mostrando = false;
-    m_testo->setText(QStringLiteral("Mano %1 di %2 \u2014 Mossa %3 di %4")
-                         .arg(mano)
-                         .arg(m_durata)
-                         .arg(mossa)
-                         .arg(m_mosse));
+    m_testo->setText(
+        tr("Mano %1 di %2 \u2014 Mossa %3 di %4").arg(mano).arg(m_durata).arg(mossa).arg(m_mosse));
 }
 
 void StrisciaTempo::mostraVelocita(double fattore)
@@ -366,7 +397,7 @@ void StrisciaTempo::aggiungiMenuVista(QMenu* menu)
     vista->setFocusPolicy(Qt::NoFocus);
     vista->setPopupMode(QToolButton::InstantPopup);
     vista->setMenu(menu);
-    layout()->addWidget(vista);
+    m_comandi->addWidget(vista);
 }
 
 void StrisciaTempo::chiediSalto()

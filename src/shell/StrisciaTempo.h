@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/Navigazione.h"
+
 #include <QColor>
 #include <QString>
 #include <QTimer>
@@ -8,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -15,29 +18,6 @@ class QToolButton;
 namespace zarvo {
 
 class CursoreMosse;
-
-// Where a key or a button of the strip asks the replay to go.
-enum class ComandoNavigazione
-{
-    Inizio,
-    ManoPrecedente,
-    TurnoPrecedente,
-    Indietro,
-    Avanti,
-    TurnoSuccessivo,
-    ManoSuccessiva,
-    Fine,
-    GiocaOPausa,
-    Punteggio,
-    Riepilogo,
-    Statistiche,
-    // The review: the table as the viewer saw it, the marks one by one, their list.
-    ComeLaVidi,
-    RilievoSuccessivo,
-    RilievoPrecedente,
-    Revisione,
-    Archivio,
-};
 
 // What the buttons that show finished hands have to show where the replay stands.
 struct ManiDaMostrare
@@ -50,16 +30,17 @@ struct ManiDaMostrare
     bool riepilogo = false;
 };
 
-// The timeline under the table: step buttons, a slider over the moves with a
-// tick at every hand start, where the replay stands, the speed choice and the
-// button that shows the last hand's score again. It only asks; the panel moves
-// the replay and then shows here where it stands.
+// The timeline under the table: a slider over the moves, in a row of its own
+// as wide as the window, with a tick at every hand start and one at every
+// mark; under it the step buttons, where the replay stands, the speed choice
+// and the button that shows the last hand's score again. It only asks; the
+// panel moves the replay and then shows here where it stands.
 class StrisciaTempo : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int altezza = 34;
+    static constexpr int altezza = 60;
     // The speeds offered, as factors of every pause.
     static constexpr double velocita[] = {0.5, 1, 2, 4};
 
@@ -76,12 +57,16 @@ public:
     void ridisegnaPosizione();
     // The check box of "Come l'ho vista io", set without asking for anything.
     void mostraComeLaVidi(bool attiva);
-    // The marks of the game as ticks over the slider, each with its colour and tooltip.
+    // The marks of the game as ticks over the slider, each with its colour
+    // and tooltip, in the lane of its kind: ticks of different kinds at the
+    // same place all show.
+    static constexpr int corsie = 4;
     struct Tacca
     {
         int mossa = 0;
         QColor colore;
         QString testo;
+        int corsia = 0;
     };
     void mostraRilievi(std::vector<Tacca> tacche);
     // The view button at the end: full screen, zoom and the picture, all in its menu.
@@ -100,6 +85,7 @@ private:
     void chiediSalto();
 
     CursoreMosse* m_cursore = nullptr;
+    QHBoxLayout* m_comandi = nullptr;
     QLabel* m_testo = nullptr;
     QComboBox* m_velocita = nullptr;
     QToolButton* m_punteggio = nullptr;

@@ -1,7 +1,10 @@
 #include "TestiDelNucleo.h"
 
+#include "Traduzioni.h"
+#include "archivio/ElencoPartite.h"
 #include "base/Cp1252.h"
 #include "review/TestiRilievi.h"
+#include "view/TestiTavolo.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +25,16 @@ const char* const contesto = "zarvo::TestiDelNucleo";
     QT_TRANSLATE_NOOP("zarvo::Tavolo", "La partita è terminata !"),
 };
 
+// The reasons a file is no game, for the catalogue; a test keeps them equal to the core's.
+[[maybe_unused]] const char* const motiviAccentati[] = {
+    QT_TRANSLATE_NOOP("zarvo::TestiDelNucleo", "La cartella non può essere letta."),
+};
+
+LettereSemi lettereSemi()
+{
+    return LinguaInstallata() == Lingua::Inglese ? LettereSemi::Inglesi : LettereSemi::Italiane;
+}
+
 std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 {
     return Utf8ToCp1252(QCoreApplication::translate(contestoTesto, italiano).toStdString());
@@ -31,15 +44,9 @@ std::string tradottoCp1252(const char* contestoTesto, const char* italiano)
 
 QString TestoDelTavoloMostrato(const std::string& testo, const ModelloTesto* forma)
 {
-    const auto pezzi = forma ? Pezzi(testo, *forma) : std::nullopt;
-    if (!pezzi)
-        return QString::fromStdString(Cp1252ToUtf8(testo));
-    // The translation is cut and filled as the core does the Italian, in UTF-8.
-    const std::string tradotto
-        = QCoreApplication::translate("zarvo::Tavolo", Cp1252ToUtf8(forma->testo()).c_str()).toStdString();
-    std::string mostrato;
-    Scrivi(mostrato, ModelloTesto(tradotto.c_str()), Cp1252ToUtf8((*pezzi)[0]), Cp1252ToUtf8((*pezzi)[1]));
-    return QString::fromStdString(mostrato);
+    return QString::fromStdString(TestoDelTavolo(testo, forma, [](const std::string& modello) {
+        return QCoreApplication::translate(testiTavolo::contesto, modello.c_str()).toStdString();
+    }));
 }
 
 QString EtichettaRilievoMostrata(TipoRilievo tipo)
@@ -49,9 +56,14 @@ QString EtichettaRilievoMostrata(TipoRilievo tipo)
 
 QString TestoRilievoMostrato(const Rilievo& rilievo)
 {
-    const std::string testo
-        = TestoRilievo(rilievo, [](const char* italiano) { return tradottoCp1252("Rilievi", italiano); });
+    const std::string testo = TestoRilievo(
+        rilievo, [](const char* italiano) { return tradottoCp1252("Rilievi", italiano); }, lettereSemi());
     return QString::fromStdString(Cp1252ToUtf8(testo));
+}
+
+std::string CarteMostrate(std::string_view carte)
+{
+    return CarteInLettere(carte, lettereSemi());
 }
 
 std::string AvvisoAperturaMostrato(EsitoApertura esito)
@@ -67,6 +79,22 @@ std::string AvvisoAperturaMostrato(EsitoApertura esito)
         break;
     }
     return {};
+}
+
+QString MotivoNonLettoMostrato(const std::string& motivo)
+{
+    // A text the catalogue does not hold comes back as it is.
+    return QCoreApplication::translate(contesto, Cp1252ToUtf8(motivo).c_str());
+}
+
+QString NomiUnitiMostrati(const std::vector<std::string>& nomi)
+{
+    const QString congiunzione
+        = QCoreApplication::translate("ElencoPartite", ElencoPartite::congiunzioneNomi());
+    QStringList mostrati;
+    for (const std::string& nome : nomi)
+        mostrati << QString::fromStdString(Cp1252ToUtf8(nome));
+    return mostrati.join(congiunzione);
 }
 
 QString TestoRiparazioneMostrato(EsitoRiparazione esito)

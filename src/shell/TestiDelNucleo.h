@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace zarvo {
 
@@ -20,6 +21,17 @@ QString TestoRilievoMostrato(const Rilievo& rilievo);
 std::string AvvisoAperturaMostrato(EsitoApertura esito);
 
 QString TestoRiparazioneMostrato(EsitoRiparazione esito);
+
+// Why a file is no game (Windows-1252), in the user's language where the
+// catalogue has the core's words for it; a report's own words otherwise.
+QString MotivoNonLettoMostrato(const std::string& motivo);
+
+// Cards as the event list and the stock write them ("8c 10Q"), with the
+// suits' letters of the user's language (Windows-1252).
+std::string CarteMostrate(std::string_view carte);
+
+// The names of a side or a partnership (Windows-1252), joined by the user's word for "and".
+QString NomiUnitiMostrati(const std::vector<std::string>& nomi);
 
 // A text of the replay (a label, a row of the move list, a pop-up): its
 // pattern translated and filled with the same pieces, while testo is still

@@ -25,21 +25,35 @@ Lingua LinguaAvvio(std::optional<Lingua> opzione)
     return ScegliLingua(opzione, LeggiSceltaLingua(PercorsoImpostazioniZarvo()), lingue);
 }
 
+namespace {
+
+Lingua linguaInstallata = Lingua::Italiano;
+
+} // namespace
+
 bool InstallaTraduzioni(QCoreApplication& applicazione, Lingua lingua)
 {
-    if (lingua == Lingua::Italiano)
-        return true;
+    linguaInstallata = lingua;
     const QString codice = QString::fromLatin1(CodiceLingua(lingua).data(), CodiceLingua(lingua).size());
-    auto* zarvo = new QTranslator(&applicazione);
+    // Qt's own dialogs (the file dialog, the calendar) speak the language too.
     auto* qt = new QTranslator(&applicazione);
-    const bool propria = zarvo->load(QStringLiteral(":/traduzioni/zarvo_") + codice);
     const bool diQt
         = qt->load(QStringLiteral("qtbase_") + codice, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (diQt)
         QCoreApplication::installTranslator(qt);
+    // Zarvo's texts are Italian already.
+    if (lingua == Lingua::Italiano)
+        return diQt;
+    auto* zarvo = new QTranslator(&applicazione);
+    const bool propria = zarvo->load(QStringLiteral(":/traduzioni/zarvo_") + codice);
     if (propria)
         QCoreApplication::installTranslator(zarvo);
     return propria && diQt;
+}
+
+Lingua LinguaInstallata()
+{
+    return linguaInstallata;
 }
 
 } // namespace zarvo

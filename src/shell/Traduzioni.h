@@ -18,8 +18,12 @@ Lingua LinguaAvvio(std::optional<Lingua> opzione);
 QStringList LingueSistema();
 
 // Puts Zarvo's catalogue and Qt's own for the language in front of every
-// tr(); Italian needs none, being the texts' own language. False when a
-// catalogue could not be loaded: the windows then stay in Italian.
+// tr(); Italian needs only Qt's, Zarvo's texts being Italian. False when a
+// catalogue could not be loaded: the windows then stay in Italian, or Qt's
+// own dialogs in English.
 bool InstallaTraduzioni(QCoreApplication& applicazione, Lingua lingua);
+
+// The language installed last; Italian before any.
+Lingua LinguaInstallata();
 
 } // namespace zarvo

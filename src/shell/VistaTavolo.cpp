@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
@@ -49,8 +50,14 @@ VistaTavolo::VistaTavolo(FinestraTavolo& finestra)
     finestra.installEventFilter(this);
 }
 
-void VistaTavolo::ripristina()
+void VistaTavolo::ripristina(const QByteArray& sostituita)
 {
+    // Another game in the same window, as far as the user can tell: it stays where it was.
+    if (!sostituita.isEmpty() && m_finestra.restoreGeometry(sostituita)) {
+        AnnullaCollocazione(m_finestra);
+        m_schermoIntero->setChecked(m_finestra.isFullScreen());
+        return;
+    }
     const QSize salvata = MisuraTavoloSalvata();
     const QSize misura
         = dentroLoSchermo(salvata.isValid() ? salvata : m_finestra.misuraPerScala(m_zoom / 100.0));
@@ -64,13 +71,16 @@ void VistaTavolo::ripristina()
 
 void VistaTavolo::impostaZoom(int percento)
 {
-    m_zoom = ScalaTavolo::zoomValido(percento);
-    SalvaZoom(m_zoom);
+    const int chiesto = ScalaTavolo::zoomValido(percento);
     // A zoom asked in full screen or maximised is the size the window returns to.
     if (m_finestra.isFullScreen() || m_finestra.isMaximized())
         m_finestra.setWindowState(m_finestra.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    const QSize misura = dentroLoSchermo(m_finestra.misuraPerScala(m_zoom / 100.0));
+    const QSize misura = dentroLoSchermo(m_finestra.misuraPerScala(chiesto / 100.0));
+    // The screen may stop it short: what is shown is what is kept.
+    m_zoom = std::min(chiesto, static_cast<int>(std::floor(m_finestra.scalaPerMisura(misura) * 100 + 1e-6)));
+    SalvaZoom(m_zoom);
     m_finestra.resize(misura);
+    Q_EMIT zoomMostrato(m_zoom, m_zoom < chiesto);
     // A window grown past the screen's edge comes back onto it.
     if (const QScreen* schermo = m_finestra.screen()) {
         const QRect libero = schermo->availableGeometry();

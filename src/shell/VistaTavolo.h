@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 
@@ -23,11 +24,14 @@ class VistaTavolo : public QObject
 public:
     explicit VistaTavolo(FinestraTavolo& finestra);
 
-    // The size, zoom and full screen kept from last time; call before the window is shown.
-    void ripristina();
+    // The size, zoom and full screen kept from last time; call before the
+    // window is shown. Given the geometry of the table window it replaces
+    // (saveGeometry()), its place, size and full screen instead.
+    void ripristina(const QByteArray& sostituita = {});
 
     int zoom() const { return m_zoom; }
-    // Sizes the window for this zoom (percent), within the screen.
+    // Sizes the window for this zoom (percent), within the screen: the zoom
+    // is then what the window shows, kept in the settings and told.
     void impostaZoom(int percento);
     void schermoIntero(bool attivo);
 
@@ -35,6 +39,8 @@ public:
     QMenu* menu(QWidget* genitore);
 
 Q_SIGNALS:
+    // A zoom asked for is shown: the zoom reached, and whether the screen stopped it short.
+    void zoomMostrato(int percento, bool limitato);
     void salvaImmagine();
     void copiaImmagine();
 

@@ -18,8 +18,7 @@ std::string DueDecimali(double valore);
 struct ColonnaFigure
 {
     const char* chiave; // the JSON member and the CSV header
-    const char* titolo;
-    const char* titoloInglese; // for the headless tool's table in English
+    const char* titolo; // Italian; the catalogue has it under "ColonneFigure"
     const char* descrizione; // Italian, for a tooltip
     std::string (*valore)(const FigureGiocatore&);
 };

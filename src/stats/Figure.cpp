@@ -101,4 +101,23 @@ Figure CalcolaFigure(const std::vector<RiassuntoPartita>& partite, std::string_v
     return {ordinate(std::move(giocatori), utente), ordinate(std::move(coppie), utente)};
 }
 
+std::vector<PuntoSerie> SerieVictoryPoint(
+    const std::vector<RiassuntoPartita>& partite, std::string_view giocatore)
+{
+    std::vector<PuntoSerie> serie;
+    for (std::size_t i = 0; i < partite.size(); ++i) {
+        const auto& lati = partite[i].lati;
+        if (!lati[0].victoryPoint || !lati[1].victoryPoint)
+            continue;
+        for (std::size_t lato = 0; lato < 2; ++lato) {
+            if (std::find(lati[lato].giocatori.begin(), lati[lato].giocatori.end(), giocatore)
+                == lati[lato].giocatori.end())
+                continue;
+            serie.push_back({i, *lati[lato].victoryPoint, *lati[1 - lato].victoryPoint});
+            break;
+        }
+    }
+    return serie;
+}
+
 } // namespace zarvo

@@ -2,6 +2,8 @@
 
 #include "LetturaPartita.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +52,22 @@ struct Figure
 // The user's records first (names compared ignoring case), then the others
 // by number of games, then by name.
 Figure CalcolaFigure(const std::vector<RiassuntoPartita>& partite, std::string_view utente);
+
+// One finished game of a player in his victory-point chart: the game's place
+// in the list, his side's victory points and the other side's.
+struct PuntoSerie
+{
+    std::size_t partita = 0;
+    std::int32_t suoi = 0;
+    std::int32_t avversari = 0;
+
+    bool operator==(const PuntoSerie&) const = default;
+};
+
+// The player's victory points against his opponents', game by game in the
+// list's order: only the games he played (on the first side he sat, as the
+// figures count him), and only those that got to their victory points.
+std::vector<PuntoSerie> SerieVictoryPoint(
+    const std::vector<RiassuntoPartita>& partite, std::string_view giocatore);
 
 } // namespace zarvo

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <sys/stat.h>
 
 namespace zarvo {
@@ -146,13 +145,11 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         }
         if (apertura != EsitoApertura::Accettato)
             return FileNonLetto {percorso, std::string(AvvisoApertura(apertura))};
-        const Partita& partita = sessione.partita();
-        Revisore revisore;
-        const EsitoReplay esito
-            = Riproduci(sessione, "", esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-        RiassuntoPartita partitaLetta = riassunto(partita, sessione.stato(), esito, esterno);
-        partitaLetta.rilievi = std::move(revisore).Risultato(partita).Conteggi();
-        partitaLetta.identita = identitaDi(partita);
+        const PartitaRivista rivista = RiproduciERivedi(sessione, "", esterno);
+        RiassuntoPartita partitaLetta
+            = riassunto(sessione.partita(), sessione.stato(), rivista.esito, esterno);
+        partitaLetta.rilievi = rivista.revisione.Conteggi();
+        partitaLetta.identita = identitaDi(sessione.partita());
         return partitaLetta;
     } catch (const std::exception& errore) {
         // Out of memory or the like on one file must not stop the others.

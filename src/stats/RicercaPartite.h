@@ -13,9 +13,10 @@ struct PartiteTrovate
     std::vector<FileNonLetto> assenti;
 };
 
-// The game files named by the paths: a file as given, a folder searched
-// through its subfolders for names ending in ".zrv" in any case. A path that
-// does not exist is listed as such.
+// The game files named by the paths, as EsploraCartelle finds them: a file
+// as given, a folder searched through its subfolders (and the folders its
+// links lead to) for names ending in ".zrv" in any case. A path that does
+// not exist is listed as such.
 PartiteTrovate TrovaPartite(const std::vector<std::string>& percorsi);
 
 } // namespace zarvo

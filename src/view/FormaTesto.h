@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Lingua.h"
+
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,5 +63,16 @@ void Scrivi(std::string& testo, const ModelloTesto& modello, std::string_view pr
 // name holding them would split differently: the pattern then still makes
 // the same text again.
 std::optional<std::array<std::string_view, 2>> Pezzi(std::string_view testo, const ModelloTesto& modello);
+
+// Gives a pattern's translation, both UTF-8.
+using TraduciModello = std::function<std::string(const std::string& modello)>;
+
+// A text of the replay (a label, a row of the move list, a pop-up) as its
+// reader reads it, UTF-8: the translation of its pattern filled with the
+// same pieces while testo (Windows-1252) is still what the pattern makes,
+// otherwise testo as it is. The viewer translates with Qt's translator, the
+// headless tool and the page with the core's catalogue in their language.
+std::string TestoDelTavolo(std::string_view testo, const ModelloTesto* forma, const TraduciModello& traduci);
+std::string TestoDelTavolo(std::string_view testo, const ModelloTesto* forma, Lingua lingua);
 
 } // namespace zarvo

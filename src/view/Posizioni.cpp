@@ -1,4 +1,5 @@
 #include "Porte.h"
+#include "TestiTavolo.h"
 #include "Vista.h"
 #include "base/ErrorReport.h"
 #include "base/RuntimeError.h"
@@ -16,17 +17,17 @@ constexpr std::size_t lunghezzaNomeLaterale = 16;
 
 struct LettereDeiPosti
 {
-    const char* sinistra;
-    const char* alto;
-    const char* destra;
+    const ModelloTesto* sinistra;
+    const ModelloTesto* alto;
+    const ModelloTesto* destra;
 };
 
 // By the viewer's seat 1..4 (N, E, S, O): the players after it sit left, top and right.
 constexpr std::array<LettereDeiPosti, 4> lettereDeiPosti {{
-    {"E", "S", "O"},
-    {"S", "O", "N"},
-    {"O", "N", "E"},
-    {"N", "E", "S"},
+    {&testiTavolo::est, &testiTavolo::sud, &testiTavolo::ovest},
+    {&testiTavolo::sud, &testiTavolo::ovest, &testiTavolo::nord},
+    {&testiTavolo::ovest, &testiTavolo::nord, &testiTavolo::est},
+    {&testiTavolo::nord, &testiTavolo::est, &testiTavolo::sud},
 }};
 
 const LettereDeiPosti& lettereDi(int posizioneMia)
@@ -42,12 +43,19 @@ void mostra(Etichetta& etichetta, std::string testo)
     etichetta.visibile = true;
 }
 
+void mostra(Etichetta& etichetta, const ModelloTesto& lettera)
+{
+    etichetta.scrivi(lettera);
+    etichetta.visibile = true;
+}
+
 // A hidden label keeps no text, so that a table turned to a chair holds what
 // one loaded there holds.
 void nascondi(std::initializer_list<Etichetta*> etichette)
 {
     for (Etichetta* etichetta : etichette) {
         etichetta->testo.clear();
+        etichetta->forma = nullptr;
         etichetta->visibile = false;
     }
 }
@@ -55,9 +63,9 @@ void nascondi(std::initializer_list<Etichetta*> etichette)
 void quattroGiocatori(ModelloTavolo& modello, const StatoGioco& stato, const Partita& partita)
 {
     const LettereDeiPosti& lettere = lettereDi(stato.PosizioneMia);
-    modello.lblPosL.testo = lettere.sinistra;
-    modello.lblPosU.testo = lettere.alto;
-    modello.lblPosR.testo = lettere.destra;
+    modello.lblPosL.scrivi(*lettere.sinistra);
+    modello.lblPosU.scrivi(*lettere.alto);
+    modello.lblPosR.scrivi(*lettere.destra);
 
     const auto& nomi = partita.NomiGiocatori;
     modello.lblPosizione.testo = nomi(stato.PosizioneMia);
@@ -69,7 +77,7 @@ void quattroGiocatori(ModelloTavolo& modello, const StatoGioco& stato, const Par
 // The opponent of a two-player game sits on the left: seat 2, East.
 void avversarioASinistra(ModelloTavolo& modello, const Partita& partita)
 {
-    mostra(modello.lblPosL, "E");
+    mostra(modello.lblPosL, testiTavolo::est);
     nascondi({&modello.lblPosU, &modello.lblPosR});
     modello.lblPosizione.testo = partita.NomiGiocatori(1);
     mostra(modello.lblPosizioneL, partita.NomiGiocatori(2));
@@ -80,7 +88,7 @@ void avversarioASinistra(ModelloTavolo& modello, const Partita& partita)
 void avversarioADestra(ModelloTavolo& modello, const Partita& partita)
 {
     nascondi({&modello.lblPosL, &modello.lblPosU});
-    mostra(modello.lblPosR, "N");
+    mostra(modello.lblPosR, testiTavolo::nord);
     modello.lblPosizione.testo = partita.NomiGiocatori(2);
     nascondi({&modello.lblPosizioneL, &modello.lblCarteL, &modello.lblPosizioneU, &modello.lblCarteU});
     mostra(modello.lblPosizioneR, partita.NomiGiocatori(1));

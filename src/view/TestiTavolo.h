@@ -9,6 +9,9 @@
 // again in its own sources.
 namespace zarvo::testiTavolo {
 
+// The catalogue's context of every text here.
+inline constexpr const char* contesto = "zarvo::Tavolo";
+
 // The table's fixed labels.
 inline constexpr ModelloTesto mano {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Mano")};
 inline constexpr ModelloTesto di {ZARVO_DA_TRADURRE("zarvo::Tavolo", " di ")};
@@ -21,6 +24,12 @@ inline constexpr ModelloTesto azione {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Azione
 inline constexpr ModelloTesto inizio {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Inizio")};
 inline constexpr ModelloTesto presaORaccolta {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Presa o Raccolta")};
 inline constexpr ModelloTesto aperturaOLegame {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Apertura o Legame")};
+
+// The seats' letters: North, East, South and West (Ovest).
+inline constexpr ModelloTesto nord {ZARVO_DA_TRADURRE("zarvo::Tavolo", "N")};
+inline constexpr ModelloTesto est {ZARVO_DA_TRADURRE("zarvo::Tavolo", "E")};
+inline constexpr ModelloTesto sud {ZARVO_DA_TRADURRE("zarvo::Tavolo", "S")};
+inline constexpr ModelloTesto ovest {ZARVO_DA_TRADURRE("zarvo::Tavolo", "O")};
 
 // The match totals, ours first.
 inline constexpr ModelloTesto totali {ZARVO_DA_TRADURRE("zarvo::Tavolo", "%1 a %2")};
@@ -50,6 +59,9 @@ inline constexpr ModelloTesto giocoDiCarte {ZARVO_DA_TRADURRE("zarvo::Tavolo", "
 inline constexpr ModelloTesto burraco {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Burraco !")};
 inline constexpr ModelloTesto legataUnaCarta {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Legata 1 carta")};
 inline constexpr ModelloTesto presaDelPozzetto {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Presa del pozzetto")};
+
+// The panel's status line at each move played.
+inline constexpr ModelloTesto mossaDi {ZARVO_DA_TRADURRE("zarvo::Tavolo", " Mossa %1 di %2")};
 
 // The pop-ups.
 inline constexpr ModelloTesto iniziaAGiocare {ZARVO_DA_TRADURRE("zarvo::Tavolo", "Inizia a giocare %1")};

@@ -1,35 +1,13 @@
 #include "AmbienteWeb.h"
 
 #include "base/Cp1252.h"
+#include "scoring/VociPunteggio.h"
 #include "view/Copertura.h"
+#include "view/ElementiMazzo.h"
 
-#include <array>
 #include <utility>
 
 namespace zarvo {
-
-namespace {
-
-struct Voce
-{
-    const char* chiave; // as the summary and the headless tool's JSON name it
-    const char* nome;
-    std::int32_t PunteggioSquadra::*campo;
-    // The penalties show as the points they take away, as on the desktop.
-    int segno;
-};
-
-constexpr std::array<Voce, 7> voci = {{
-    {"CarteScese", "Carte scese", &PunteggioSquadra::CarteScese, 1},
-    {"BurrachiPuliti", "Burrachi puliti", &PunteggioSquadra::BurrachiPuliti, 1},
-    {"BurrachiSporchi", "Burrachi sporchi", &PunteggioSquadra::BurrachiSporchi, 1},
-    {"Chiusura", "Chiusura", &PunteggioSquadra::Chiusura, 1},
-    {"PozzettoNonPreso", "Pozzetto non preso", &PunteggioSquadra::PozzettoNonPreso, -1},
-    {"CarteRimaste", "Carte rimaste in mano", &PunteggioSquadra::CarteRimaste, -1},
-    {"TotaleMano", "Totale Mano", &PunteggioSquadra::TotaleMano, 1},
-}};
-
-} // namespace
 
 AmbienteWeb::AmbienteWeb()
     : m_ambiente {*this, *this, *this, m_report}
@@ -77,8 +55,10 @@ void AmbienteWeb::InizioVolo(int carta, double left, double top)
         const Figura& figura = m_modello->imgC[static_cast<std::size_t>(carta)].figura;
         const Figura inVolo
             = Copertura::DallaSedia(*m_stato, *m_modello).figuraInVolo(*m_stato, carta, figura);
-        if (inVolo != figura)
+        if (inVolo != figura) {
             m_volo["dorso"] = inVolo.indice;
+            m_volo["elemento_dorso"] = ElementoFigura(inVolo);
+        }
     }
 }
 
@@ -100,12 +80,11 @@ nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia,
     const auto punteggio = DalPuntoDiVista(mano.perLato, PosizioneMia);
     const auto totale = DalPuntoDiVista(mano.totalePerLato, PosizioneMia);
     auto righe = nlohmann::json::array();
-    for (const Voce& voce : voci)
-        righe.push_back(
-            {{"chiave", voce.chiave}, {"voce", voce.nome}, {"noi", voce.segno * (punteggio[0].*voce.campo)},
-                {"loro", voce.segno * (punteggio[1].*voce.campo)}});
-    righe.push_back(
-        {{"chiave", "TotalePartita"}, {"voce", "Totale Partita"}, {"noi", totale[0]}, {"loro", totale[1]}});
+    for (const VocePunteggio& voce : VociPunteggio())
+        righe.push_back({{"chiave", voce.nome}, {"voce", voce.didascalia},
+            {"noi", voce.mostrato(punteggio[0])}, {"loro", voce.mostrato(punteggio[1])}});
+    righe.push_back({{"chiave", "TotalePartita"}, {"voce", didascaliaTotalePartita}, {"noi", totale[0]},
+        {"loro", totale[1]}});
     nlohmann::json json
         = {{"mano", mano.numero}, {"mani", Durata}, {"righe", righe}, {"victory_points", nullptr}};
     if (mano.victoryPoint) {
@@ -113,6 +92,14 @@ nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia,
         json["victory_points"] = {{"noi", vp[0]}, {"loro", vp[1]}};
     }
     return json;
+}
+
+nlohmann::json AvvisoJson(AvvisoFile avviso)
+{
+    if (avviso == AvvisoFile::Nessuno)
+        return nullptr;
+    const auto [chiave, testo] = DescriviAvviso(avviso);
+    return {{"chiave", chiave}, {"testo", Cp1252ToUtf8(testo)}};
 }
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ambiente.h"
+#include "log/Apertura.h"
 #include "scoring/ManoSegnata.h"
 #include "view/ModelloTavolo.h"
 
@@ -56,5 +57,10 @@ private:
 // seven rows for both sides, the match totals and the victory points once
 // the match is over.
 nlohmann::json PunteggioJson(const ManoSegnata& mano, std::int32_t PosizioneMia, int Durata);
+
+// The sentence a user reads first about a file, {"chiave", "testo"}, the
+// key naming it for the page's other languages; null for a game that opened
+// cleanly.
+nlohmann::json AvvisoJson(AvvisoFile avviso);
 
 } // namespace zarvo

@@ -1,19 +1,16 @@
 #include "PartitaWeb.h"
 
-#include "TavoloJson.h"
+#include "FilePagina.h"
 #include "base/Cp1252.h"
-#include "engine/AmbienteSenzaFinestre.h"
-#include "engine/Riproduzione.h"
+#include "forme/FormeJson.h"
+#include "forme/PosizioneJson.h"
+#include "forme/TavoloJson.h"
 #include "log/Apertura.h"
 #include "review/Revisore.h"
-#include "review/TestiRilievi.h"
-#include "stats/PosizioneJson.h"
 #include "stats/RiepilogoMani.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -30,19 +27,6 @@ nlohmann::json testiSegnalazioni(const std::vector<Segnalazione>& segnalazioni, 
     for (std::size_t i = da; i < segnalazioni.size(); ++i)
         testi.push_back(Cp1252ToUtf8(TestoSegnalazione(nomeProgramma, segnalazioni[i])));
     return testi;
-}
-
-// The page's files live in the module's memory, under a name of their own.
-std::string scriviFile(const std::string& contenuto, const std::string& nome)
-{
-    std::filesystem::create_directories("/partite");
-    std::string breve = std::filesystem::path(nome).filename().string();
-    if (breve.empty())
-        breve = "partita.zrv";
-    const std::string percorso = "/partite/" + breve;
-    std::ofstream(percorso, std::ios::binary | std::ios::trunc)
-        .write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-    return percorso;
 }
 
 nlohmann::json colonnaJson(const ColonnaRiepilogo& colonna)
@@ -78,29 +62,26 @@ nlohmann::json giocatoriDaiLati(const Partita& partita, const StatoGioco& stato)
 
 PartitaWeb::PartitaWeb() = default;
 
-std::string PartitaWeb::apri(
-    const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi)
+std::string PartitaWeb::apri(const std::string& contenuto, const std::string& nome, const std::string& utente,
+    bool comeLoVidi, const AvanzamentoAnalisi& avanzamento)
 {
-    if (!m_percorso.empty())
-        std::filesystem::remove(m_percorso);
-    m_percorso = scriviFile(contenuto, nome);
-    m_utente = Utf8ToCp1252(utente);
-    m_caricata = false;
-    m_rilievi.reset();
-
-    // Every game starts from a session of its own, as if the page had just been opened.
-    m_sessione = std::make_unique<Sessione>(m_esterno.ambiente());
+    // The game comes in a session of its own, as if the page had just been
+    // opened; it takes the place of the one open only once it is a game to
+    // show, so that a file that is not leaves the table where it was.
+    FilePagina file(contenuto, nome);
+    auto sessione = std::make_unique<Sessione>(m_esterno.ambiente());
     const std::size_t prima = m_esterno.report().segnalazioni().size();
-    const EsitoApertura esito = m_sessione->Apri(m_percorso);
-    nlohmann::json risposta = {
-        {"aperta", esito == EsitoApertura::Accettato},
-        {"avviso", Cp1252ToUtf8(AvvisoApertura(esito))},
-    };
-    if (esito == EsitoApertura::Accettato) {
+    const EsitoApertura esito = sessione->Apri(file.percorso(), avanzamento);
+    const bool aperta = esito == EsitoApertura::Accettato && sessione->partita().NumMosse() > 0;
+    nlohmann::json risposta = {{"aperta", aperta}};
+    if (aperta) {
+        m_file = std::move(file);
+        m_sessione = std::move(sessione);
+        m_utente = Utf8ToCp1252(utente);
+        m_rilievi.reset();
         m_sessione->Carica(m_utente);
         m_esterno.osserva(&m_sessione->stato(), &m_sessione->modello());
         m_esterno.svuota();
-        m_caricata = true;
         const Partita& partita = m_sessione->partita();
         auto giocatori = nlohmann::json::array();
         for (const std::string& giocatore : partita.NomiGiocatori)
@@ -114,13 +95,16 @@ std::string PartitaWeb::apri(
         // The table at the start comes with the opening: the page shows it at once.
         risposta["vista"] = tavolo(comeLoVidi, {{"fallite", 0}, {"segnalazioni", nlohmann::json::array()}});
     }
-    risposta["segnalazioni"] = testiSegnalazioni(m_esterno.report().segnalazioni(), prima);
+    const auto& segnalazioni = m_esterno.report().segnalazioni();
+    risposta["segnalazioni"] = testiSegnalazioni(segnalazioni, prima);
+    risposta["avviso"] = AvvisoJson(AvvisoDelFile(
+        esito, sessione ? sessione->partita() : m_sessione->partita(), segnalazioni.size() > prima));
     return risposta.dump();
 }
 
 std::string PartitaWeb::eventi() const
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     auto righe = nlohmann::json::array();
     m_sessione->partita().lstEventi.perOgniTesto(
@@ -130,7 +114,7 @@ std::string PartitaWeb::eventi() const
 
 std::string PartitaWeb::vai(std::int32_t n, bool comeLoVidi)
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     const EsitoSalto esito = m_sessione->VaiAMossa(n);
     return tavolo(comeLoVidi,
@@ -140,7 +124,7 @@ std::string PartitaWeb::vai(std::int32_t n, bool comeLoVidi)
 
 std::string PartitaWeb::avanti(bool comeLoVidi)
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     const std::size_t prima = m_esterno.report().segnalazioni().size();
     m_esterno.svuota();
@@ -154,7 +138,7 @@ std::string PartitaWeb::avanti(bool comeLoVidi)
 
 std::string PartitaWeb::ruota(bool comeLoVidi)
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     m_sessione->Antiorario();
     m_esterno.svuota();
@@ -163,14 +147,14 @@ std::string PartitaWeb::ruota(bool comeLoVidi)
 
 std::string PartitaWeb::posizione() const
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     return Posizione(m_sessione->MossaCorrente(), m_sessione->stato()).dump();
 }
 
 std::string PartitaWeb::destinazioni() const
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     const IndiceMosse& indice = m_sessione->indice();
     const std::int32_t mossa = m_sessione->MossaCorrente();
@@ -185,7 +169,7 @@ std::string PartitaWeb::destinazioni() const
 
 std::string PartitaWeb::riepilogo() const
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     const RiepilogoMani mani(m_sessione->ManiFinite());
     const std::int32_t PosizioneMia = m_sessione->stato().PosizioneMia;
@@ -208,32 +192,12 @@ std::string PartitaWeb::riepilogo() const
 
 std::string PartitaWeb::rilievi()
 {
-    if (!m_caricata)
+    if (!m_sessione)
         return "null";
     if (!m_rilievi) {
-        AmbienteSenzaFinestre esterno;
-        esterno.saltaVoli();
-        Sessione sessione(esterno.ambiente());
-        auto marchi = nlohmann::json::array();
-        auto giocatori = nlohmann::json::array();
-        if (sessione.Apri(m_percorso) == EsitoApertura::Accettato) {
-            Revisore revisore;
-            Riproduci(sessione, m_utente, esterno, std::numeric_limits<std::int32_t>::max(), &revisore);
-            const Revisione revisione = std::move(revisore).Risultato(sessione.partita());
-            for (const Rilievo& rilievo : revisione.rilievi)
-                marchi.push_back({{"move", rilievo.mossa}, {"hand", rilievo.mano},
-                    {"player", Cp1252ToUtf8(rilievo.giocatore)}, {"kind", NomeJsonRilievo(rilievo.tipo)},
-                    {"label", Cp1252ToUtf8(EtichettaRilievo(rilievo.tipo))},
-                    {"text", Cp1252ToUtf8(TestoRilievo(rilievo))}});
-            for (const ConteggioGiocatore& giocatore : revisione.Conteggi())
-                giocatori.push_back(
-                    {{"name", Cp1252ToUtf8(giocatore.nome)}, {"discards", giocatore.conteggio.scarti},
-                        {"piles_given", giocatore.conteggio.scartiRegalati},
-                        {"discards_used", giocatore.conteggio.scartiUsati},
-                        {"wild_discarded", giocatore.conteggio.matteScartate},
-                        {"caught", giocatore.conteggio.chiusoConCarte}});
-        }
-        m_rilievi = nlohmann::json {{"marks", marchi}, {"players", giocatori}}.dump();
+        // Each mark with its label and line as the tooltips show them.
+        m_rilievi
+            = RevisioneJson(RivediFile(m_file.percorso(), m_utente).value_or(Revisione {}), Lingua::Italiano).dump();
     }
     return *m_rilievi;
 }
@@ -248,8 +212,8 @@ nlohmann::json PartitaWeb::tavolo(bool comeLoVidi, nlohmann::json extra) const
     extra["mani"] = partita.Durata;
     extra["viewer_seat"] = stato.PosizioneMia;
     extra["come_lo_vidi"] = comeLoVidi;
-    const ModelloTavolo& modello = m_sessione->modello();
-    extra["tavolo"] = TavoloJson(modello, comeLoVidi ? Copertura::DallaSedia(stato, modello) : Copertura());
+    // The page speaks Italian to the table until it binds its language.
+    extra["tavolo"] = TavoloDellaSessione(*m_sessione, comeLoVidi, Lingua::Italiano);
     extra["mano_finita"] = m_sessione->indice().ManoFinita(m_sessione->MossaCorrente());
     return extra;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmbienteWeb.h"
+#include "FilePagina.h"
 #include "engine/Sessione.h"
 
 #include <cstdint>
@@ -23,12 +24,15 @@ public:
     PartitaWeb();
 
     // Opens a game from its bytes, seated at the user's chair as the desktop
-    // seats it. {"aperta", "avviso" (what the user is told when it does not
-    // open), "segnalazioni" (the error reports as their seven lines),
-    // "giocatori", "num_players", "durata", "num_moves", "viewer_seat",
-    // "inizi_mano", and "vista", the table at move 0 as vai() gives it}.
-    std::string apri(
-        const std::string& contenuto, const std::string& nome, const std::string& utente, bool comeLoVidi);
+    // seats it. {"aperta", "avviso" (what the user reads first, see
+    // AvvisoJson), "segnalazioni" (the error reports as their seven lines),
+    // and once it opened "giocatori", "num_players", "durata", "num_moves",
+    // "viewer_seat", "inizi_mano", and "vista", the table at move 0 as vai()
+    // gives it}. A file that does not open as a game with moves leaves the
+    // game open before where it was.
+    // avanzamento is told how much of the file the analysis has read.
+    std::string apri(const std::string& contenuto, const std::string& nome, const std::string& utente,
+        bool comeLoVidi, const AvanzamentoAnalisi& avanzamento = {});
     // The event list, one line a row.
     std::string eventi() const;
     // Goes to move n silently, as the desktop's jumps do; the table there.
@@ -52,10 +56,9 @@ private:
     nlohmann::json tavolo(bool comeLoVidi, nlohmann::json extra = nlohmann::json::object()) const;
 
     AmbienteWeb m_esterno;
-    std::unique_ptr<Sessione> m_sessione;
-    std::string m_percorso;
+    std::unique_ptr<Sessione> m_sessione; // loaded, or none
+    FilePagina m_file;
     std::string m_utente; // Windows-1252
-    bool m_caricata = false;
     std::optional<std::string> m_rilievi;
 };
 

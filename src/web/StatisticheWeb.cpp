@@ -1,23 +1,34 @@
 #include "StatisticheWeb.h"
 
+#include "AmbienteWeb.h"
+#include "FilePagina.h"
 #include "base/Cp1252.h"
+#include "engine/AmbienteSenzaFinestre.h"
+#include "engine/Sessione.h"
+#include "forme/FormeJson.h"
 #include "stats/ColonneFigure.h"
 #include "stats/Figure.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace zarvo {
 
 namespace {
 
-nlohmann::json nomi(const std::vector<std::string>& elenco)
+// What opening the file in the page tells first. The statistics have read
+// it already: this is asked again only of a file they could not read, which
+// fails before its analysis, and of a game without a hand ended, which may
+// have no move at all.
+AvvisoFile avvisoNellaPagina(const std::string& percorso)
 {
-    auto json = nlohmann::json::array();
-    for (const std::string& nome : elenco)
-        json.push_back(Cp1252ToUtf8(nome));
-    return json;
+    try {
+        AmbienteSenzaFinestre esterno;
+        Sessione sessione(esterno.ambiente());
+        const EsitoApertura esito = sessione.Apri(percorso);
+        return AvvisoDelFile(esito, sessione.partita(), !esterno.report().segnalazioni().empty());
+    } catch (const std::exception&) {
+        return AvvisoFile::Errore;
+    }
 }
 
 nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
@@ -32,40 +43,27 @@ nlohmann::json righe(const std::vector<FigureGiocatore>& elenco)
     return json;
 }
 
-nlohmann::json partitaJson(const RiassuntoPartita& partita)
-{
-    auto lati = nlohmann::json::array();
-    for (const LatoPartita& lato : partita.lati)
-        lati.push_back({{"players", nomi(lato.giocatori)}, {"total", lato.totale},
-            {"victory_points",
-                lato.victoryPoint ? nlohmann::json(*lato.victoryPoint) : nlohmann::json(nullptr)}});
-    const auto vincitore = partita.vincitore();
-    return {{"file", Cp1252ToUtf8(partita.file)}, {"players", nomi(partita.giocatori)},
-        {"hands", partita.mani()}, {"sides", lati},
-        {"winner", vincitore ? nlohmann::json(*vincitore + 1) : nlohmann::json(nullptr)},
-        {"errors", partita.errori}};
-}
-
 } // namespace
 
 std::string StatisticheWeb::aggiungi(const std::string& contenuto, const std::string& nome)
 {
-    std::filesystem::create_directories("/statistiche");
-    std::string breve = std::filesystem::path(nome).filename().string();
-    const std::string percorso = "/statistiche/" + (breve.empty() ? std::string("partita.zrv") : breve);
-    std::ofstream(percorso, std::ios::binary | std::ios::trunc)
-        .write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-    auto letta = LeggiPartita(percorso);
-    std::filesystem::remove(percorso);
+    const FilePagina file(contenuto, nome);
+    auto letta = LeggiPartita(file.percorso());
+    std::visit([&](auto& esito) { esito.file = NomeFileBreve(file.percorso()); }, letta);
     if (auto* partita = std::get_if<RiassuntoPartita>(&letta)) {
-        partita->file = breve;
+        // Counted as the headless tool counts it, even when the page could not show it.
+        const AvvisoFile avviso
+            = partita->mani() == 0 && avvisoNellaPagina(file.percorso()) == AvvisoFile::NessunaMossa
+            ? AvvisoFile::NessunaMossa
+            : AvvisoFile::Nessuno;
         m_partite.push_back(std::move(*partita));
-        return nlohmann::json {{"letta", true}}.dump();
+        return nlohmann::json {{"letta", true}, {"avviso", AvvisoJson(avviso)}}.dump();
     }
     auto& nonLetto = std::get<FileNonLetto>(letta);
-    nonLetto.file = breve;
     m_nonLetti.push_back(nonLetto);
-    return nlohmann::json {{"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)}}.dump();
+    return nlohmann::json {{"letta", false}, {"errore", Cp1252ToUtf8(nonLetto.errore)},
+        {"avviso", AvvisoJson(avvisoNellaPagina(file.percorso()))}}
+        .dump();
 }
 
 std::string StatisticheWeb::figure(const std::string& utente) const
@@ -77,7 +75,7 @@ std::string StatisticheWeb::figure(const std::string& utente) const
             {"descrizione", Cp1252ToUtf8(colonna.descrizione)}});
     auto partite = nlohmann::json::array();
     for (const RiassuntoPartita& partita : m_partite)
-        partite.push_back(partitaJson(partita));
+        partite.push_back(PartitaJson(partita));
     auto nonLetti = nlohmann::json::array();
     for (const FileNonLetto& file : m_nonLetti)
         nonLetti.push_back({{"file", Cp1252ToUtf8(file.file)}, {"errore", Cp1252ToUtf8(file.errore)}});

@@ -13,7 +13,8 @@ namespace zarvo {
 class StatisticheWeb
 {
 public:
-    // Reads one game; {"letta", "errore"} as JSON.
+    // Reads one game; {"letta", "errore" (when not), "avviso"} as JSON, the
+    // notice as opening it in the page would give it for a game it cannot show.
     std::string aggiungi(const std::string& contenuto, const std::string& nome);
     // The figures per player (the user first) and per partnership, in the
     // columns of the desktop's window, and every game read or not read.

@@ -77,8 +77,42 @@ TEST_P(ArchivioDanneggiato, IsSetAsideAsBakAndRebuiltFromTheFoldersItStillNames)
     EXPECT_FALSE(Archivio(db).ricostruito());
 }
 
+TEST_P(ArchivioDanneggiato, IsRebuiltWholeFromTheFoldersKeptOutsideIt)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 3);
+    const fs::path altra = dir / "altre";
+    fs::create_directories(altra);
+    simula("--players 2 --hands 2 --seed 90", altra / "sola.zrv");
+    const fs::path db = dir / "archivio.sqlite";
+    {
+        Archivio archivio(db);
+        archivio.Aggiungi({cartella.string(), altra.string()});
+    }
+    GetParam().danneggia(db);
+
+    // The viewer keeps the folders in its settings too, one of them written with a slash at its end.
+    Archivio archivio(db, {}, {cartella.string() + "/", altra.string()});
+    EXPECT_TRUE(archivio.ricostruito());
+    EXPECT_EQ(archivio.cartelle(), (std::vector<std::string> {altra.string(), cartella.string()}));
+    uguali(LeggiPartite({altra.string(), cartella.string()}), archivio.RaccoltaFiltrata());
+}
+
 INSTANTIATE_TEST_SUITE_P(Danni, ArchivioDanneggiato, testing::ValuesIn(danni),
     [](const testing::TestParamInfo<DatabaseDanneggiato>& caso) { return std::string(caso.param.nome); });
+
+TEST(Archivio, ASoundDatabaseGetsBackAFolderKeptOutsideItForTheNextScan)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 2);
+    Archivio archivio(dir / "archivio.sqlite", {}, {cartella.string()});
+    EXPECT_FALSE(archivio.ricostruito());
+    EXPECT_EQ(archivio.cartelle(), std::vector<std::string> {cartella.string()});
+    archivio.Aggiorna();
+    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
+}
 
 TEST(Archivio, APathWhereNoDatabaseCanBeWrittenThrows)
 {

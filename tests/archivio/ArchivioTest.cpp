@@ -124,6 +124,8 @@ TEST(Archivio, FiltersByPlayerPartnerOpponentAndDayAsTheFiguresWouldCount)
             }},
         {{"", "", "", {}, {}, R::Pari},
             [&](const RiassuntoPartita& p) { return p.lati[0].victoryPoint && !p.vincitore(); }},
+        {{io, "", "", {}, {}, R::NonFinita},
+            [&](const RiassuntoPartita& p) { return gioca(p, io) && !p.lati[0].victoryPoint; }},
     };
     for (const Caso& caso : filtri) {
         Raccolta attesa = letturaDiretta(cartella, caso.tiene);
@@ -317,6 +319,30 @@ TEST(Archivio, AGameHeldByManyFilesIsListedOnceAndGoesWithTheLastOfThem)
     ASSERT_EQ(archivio.Righe().size(), 1u);
     EXPECT_EQ(archivio.Righe()[0].file, (cartella / "b.zrv").string());
     EXPECT_EQ(archivio.deposito().verificaIntegrita(), "ok");
+}
+
+TEST(Archivio, AFolderTakenOffLeavesTheGamesOfTheOthersAndEveryFile)
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    cartellaDiPartite(cartella, 4);
+    const fs::path altra = dir / "altre";
+    fs::create_directories(altra);
+    simula("--players 2 --hands 2 --seed 91", altra / "sola.zrv");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
+    // A subfolder added on its own too: its games stay when the folder above goes.
+    archivio.Aggiungi({cartella.string(), (cartella / "vecchie").string(), altra.string()});
+    const std::string prima = LeggiFile(altra / "sola.zrv");
+
+    archivio.Rimuovi(altra.string());
+    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
+    EXPECT_EQ(LeggiFile(altra / "sola.zrv"), prima);
+    archivio.Rimuovi(cartella.string() + "/");
+    EXPECT_EQ(archivio.cartelle(), std::vector<std::string> {(cartella / "vecchie").string()});
+    uguali(LeggiPartite({(cartella / "vecchie").string()}), archivio.RaccoltaFiltrata());
+    // A scan finds nothing to bring back.
+    archivio.Aggiorna();
+    uguali(LeggiPartite({(cartella / "vecchie").string()}), archivio.RaccoltaFiltrata());
 }
 
 TEST(Archivio, TheRankingOfTheGamesIsTheReferencesFromTheirFiles)

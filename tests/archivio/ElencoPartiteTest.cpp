@@ -75,6 +75,43 @@ const CasoLato casiLato[] = {
 INSTANTIATE_TEST_SUITE_P(Casi, LatoDellUtente, testing::ValuesIn(casiLato),
     [](const testing::TestParamInfo<CasoLato>& caso) { return std::string(caso.param.nome); });
 
+TEST(ElencoPartite, TheFilteredPlayersSideComesFirstWithHisResult)
+{
+    // Bruno is the user; the list is filtered on Anna's games, which Bruno lost to her.
+    ElencoPartite elenco("Bruno");
+    elenco.imposta({riga(1, 0, quattro, {1200, 850}, {15, 5}, 0, 3)}, "ANNA");
+    std::vector<std::string> celle = riga(elenco, 0);
+    celle.erase(celle.begin());
+    EXPECT_EQ(celle,
+        (std::vector<std::string> {
+            "Anna e Nicol\xF2", "Bruno e Dario", "3", "1200", "850", "15", "5", "Vinta"}));
+    // Sorted by result, it is her result the order follows.
+    elenco.imposta(
+        {riga(1, 0, quattro, {1200, 850}, {15, 5}, 0), riga(2, 0, quattro, {850, 1200}, {5, 15}, 1)}, "Anna");
+    elenco.ordina(ColonnaElenco::Risultato, true);
+    EXPECT_EQ(elenco.testo(0, ColonnaElenco::Risultato), "Persa");
+    EXPECT_EQ(elenco.riga(0).id, 2);
+    // No player filtered: the user's side again.
+    elenco.imposta({riga(1, 0, quattro, {1200, 850}, {15, 5}, 0, 3)});
+    EXPECT_EQ(elenco.testo(0, ColonnaElenco::Risultato), "Persa");
+}
+
+TEST(ElencoPartite, TheOldestDayIsWhereFromStarts)
+{
+    EXPECT_EQ(GiornoPiuVecchio({}), "");
+    std::tm data {};
+    data.tm_year = 2025 - 1900;
+    data.tm_mon = 11;
+    data.tm_mday = 31;
+    data.tm_hour = 23;
+    data.tm_min = 59;
+    data.tm_isdst = -1;
+    const std::time_t vecchia = std::mktime(&data);
+    EXPECT_EQ(GiornoPiuVecchio({riga(2, vecchia + 120, {"A", "B"}, {0, 0}, {}, std::nullopt),
+                  riga(1, vecchia, {"A", "B"}, {0, 0}, {}, std::nullopt)}),
+        "2025-12-31");
+}
+
 std::vector<std::int64_t> ids(const ElencoPartite& elenco)
 {
     std::vector<std::int64_t> tutti;
@@ -193,6 +230,8 @@ const CasoCampi casiCampi[] = {
         {"Bruno", "", "", std::nullopt, std::nullopt, Filtro::Risultato::Persa}},
     {"ResultOfThePlayerTyped", {"Carla", "", "", "", "", Filtro::Risultato::Vinta},
         {"Carla", "", "", std::nullopt, std::nullopt, Filtro::Risultato::Vinta}},
+    {"UnfinishedOfTheUser", {"", "", "", "", "", Filtro::Risultato::NonFinita},
+        {"Bruno", "", "", std::nullopt, std::nullopt, Filtro::Risultato::NonFinita}},
     {"DaysFromMidnightToTheNextMidnight", {"", "", "", "2026-03-01", "2026-03-31", std::nullopt},
         {"", "", "", Mezzanotte("2026-03-01"), Mezzanotte("2026-04-01"), std::nullopt}},
 };

@@ -4,6 +4,7 @@ set -u
 cli=$1
 sim=$2
 sample=$3
+hostile=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -228,7 +229,7 @@ assert len(righe) == len(attese) > 0, (len(righe), len(attese))
 for riga, (tipo, figure) in zip(righe, attese):
     assert riga["kind"] == tipo and riga["name"] == figure["name"], (riga, figure)
     assert riga["players"].split(";") == figure["players"], (riga, figure)
-    numeri = {k: v for k, v in figure.items() if k not in ("name", "players")}
+    numeri = {k: v for k, v in figure.items() if k not in ("name", "players", "vp_series")}
     assert set(riga) - {"kind", "name", "players"} == set(numeri), sorted(riga)
     for chiave, valore in numeri.items():
         assert float(riga[chiave]) == valore, (figure["name"], chiave, riga[chiave], valore)
@@ -363,6 +364,72 @@ for usage in "library" "library frobnicate" "library games --since 2026-13-01" "
     check "'$usage' is a usage error" test "$status" = 2
 done
 
+# Each player's victory points game by game, in the order of the games: his
+# side's against the other's, only the finished games he played.
+check "stats --json gives each player his victory points game by game" python3 - "$work/json" <<'PY'
+import json, sys
+documento = json.load(open(sys.argv[1], encoding="utf-8"))
+for giocatore in documento["players"]:
+    serie = []
+    for partita in documento["games"]:
+        lati = partita["sides"]
+        suoi = [i for i, lato in enumerate(lati) if giocatore["name"] in lato["players"]]
+        if suoi and None not in (lati[0]["victory_points"], lati[1]["victory_points"]):
+            serie.append([lati[suoi[0]]["victory_points"], lati[1 - suoi[0]]["victory_points"]])
+    assert giocatore["vp_series"] == serie, (giocatore["name"], giocatore["vp_series"], serie)
+    assert len(serie) == giocatore["wins"] + giocatore["draws"] + giocatore["losses"], giocatore["name"]
+assert all("vp_series" not in coppia for coppia in documento["partnerships"])
+PY
+
+# A folder linked into the player's folder counts alike for stats and the library.
+mkdir -p "$work/collegamenti" "$work/fuori"
+cp "$work/storia/a.zrv" "$work/collegamenti/"
+cp "$work/storia/c.zrv" "$work/fuori/"
+ln -s ../fuori "$work/collegamenti/collegata"
+ln -s ../collegamenti "$work/fuori/giro"
+"$cli" stats --json "$work/collegamenti" >"$work/collegamenti.json"
+check "stats counts the games of a linked folder" test "$(jq '.games | length' "$work/collegamenti.json")" = 2
+status=$(status_of "$cli" library --db "$work/collegamenti.sqlite" scan "$work/collegamenti")
+check "library scan counts the same games as stats" grep -qx 'Partite aggiunte: 2. Aggiornate: 0. Rimosse: 0. File non letti: 0.' "$work/out"
+
+# table: the table after a move as data, in the language of the texts, from
+# a chair, covered as the user saw it or not.
+samples=$(dirname "$sample")
+for game in "$samples/partita-2-giocatori.zrv" "$samples/partita-4-giocatori.zrv"; do
+    name=$(basename "$game")
+    status=$(status_of "$cli" table "$game" --to 60)
+    check "table of $name exits 0" test "$status" = 0
+    cp "$work/out" "$work/tavolo-it.json"
+    "$cli" --lang en table "$game" --to 60 >"$work/tavolo-en.json"
+    "$cli" table --lang en --as-seen "$game" --to 60 >"$work/tavolo-coperto.json"
+    check "table of $name speaks the language of the texts, the rest alike" python3 - \
+        "$work/tavolo-it.json" "$work/tavolo-en.json" "$work/tavolo-coperto.json" <<'PY'
+import json, sys
+it, en, coperto = (json.load(open(f, encoding="utf-8")) for f in sys.argv[1:])
+testi = lambda tavolo: {e["name"]: e["text"] for e in tavolo["labels"]}
+fissi = ("Label1", "Label2", "Label3", "Label4", "lblDi")
+assert (it["language"], en["language"], it["as_seen"], coperto["as_seen"]) == ("it", "en", False, True)
+assert it["move"] == en["move"] == 60 and it["viewer_seat"] == en["viewer_seat"]
+assert [testi(it)[n] for n in fissi] == ["Tallone", "Mano", "Turno di:", "Azione", " di "], testi(it)
+assert [testi(en)[n] for n in fissi] == ["Stock", "Hand", "Turn:", "Action", " of "], testi(en)
+assert " a " in testi(it)["lblScore"] and " to " in testi(en)["lblScore"]
+assert it["cards"] == en["cards"] and len(it["cards"]) > 0
+assert all(c["element"] for c in it["cards"])
+facce = lambda tavolo: sum(c["picture"] == "face" for c in tavolo["cards"])
+assert facce(coperto) < facce(en) and len(coperto["cards"]) == len(en["cards"])
+assert en["stock_bar"]["tooltip"] == "Stock gauge" and it["stock_bar"]["tooltip"] == "Indicatore Tallone"
+PY
+done
+last=$("$cli" replay --json "$sample" | jq .num_moves)
+status=$(status_of "$cli" table "$sample" --to "$((last + 1))")
+check "table --to past the last move is a usage error" test "$status" = 2
+status=$(status_of "$cli" table "$sample")
+check "table needs --to" test "$status" = 2
+status=$(status_of "$cli" table "$work/assente.zrv" --to 0)
+check "table of a missing file exits 1" test "$status" = 1
+"$cli" table --user "$(jq -r '.players[1]' <("$cli" replay --json "$sample"))" "$sample" --to 0 >"$work/sedia.json"
+check "table --user sees from that chair" test "$(jq .viewer_seat "$work/sedia.json")" = 2
+
 # Languages: the words for people follow --lang, then Zarvo's settings, then
 # the locale; the data never does.
 in_language() { # LANG value, then the command; stdout to $work/out, stderr to $work/err
@@ -423,6 +490,28 @@ for folder in "$work"/dati-it_IT.UTF-8 "$work"/dati-en_US.UTF-8 "$work"/dati-en_
         diff -r "$work/dati-C" "$folder"
 done
 check "the data compared is not empty" test -s "$work/dati-C/0" -a -s "$work/dati-C/6" -a -s "$work/dati-C/export.txt"
+
+# A game whose names are attacks, quotes, control bytes and the bytes 80..9F
+# (tests/fixtures/ostile.py tells how it was made), in a file whose name is
+# not UTF-8: every JSON output is valid and holds each name as Windows-1252
+# gives it, the five bytes it leaves undefined as the C1 controls.
+hostile_copy=$work/$'ostile-\xe8.zrv'
+cp "$hostile" "$hostile_copy"
+names='["<img src=x onerror=window.pwned=(window.pwned||0)+1>","<svg onload=window.pwned=(window.pwned||0)+1></svg>",'
+names+='"</script><script>window.pwned=(window.pwned||0)+1</script>\"'"'"'\\&amp;&",'
+names+='"\u0001\u0007\b\t\n\u000b\f\r\u001b\u007f€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008dŽ\u008f\u0090‘’“”•–—˜™š›œ\u009džŸ'
+names+="$(printf 'Z%.0s' {1..158})\"]"
+"$cli" replay --json "$hostile_copy" >"$work/ostile-replay.json"
+check "replay --json of hostile names is valid JSON with the names" \
+    test "$(jq -c '.players' "$work/ostile-replay.json")" = "$(jq -c . <<<"$names")"
+"$cli" stats --json "$hostile_copy" "$sample" >"$work/ostile-stats.json"
+hostile_game() { jq -c --arg file "$work/ostile-"$'\xef\xbf\xbd'".zrv" ".games[] | select(.file == \$file) | $1" "$work/ostile-stats.json"; }
+check "stats --json gives a file name that is not UTF-8 with U+FFFD" test "$(hostile_game .hands)" = 2
+check "stats --json of hostile names is valid JSON with the names" \
+    test "$(hostile_game .players)" = "$(jq -c . <<<"$names")"
+"$cli" review --json "$hostile_copy" >"$work/ostile-review.json"
+check "review --json of hostile names is valid JSON with the names" \
+    test "$(jq -c '[.players[].name] | sort' "$work/ostile-review.json")" = "$(jq -c 'sort' <<<"$names")"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -211,15 +211,25 @@ TEST(RevisioneTest, TalliesEachPlayerInSeatOrderWholeGameOrHandByHand)
         (std::vector<ConteggioGiocatore> {conteggio("Anna", {}), conteggio("Bruno", {1, 1, 2, 0, 1, 0, 0}),
             conteggio("Carla", {}), conteggio("Dario", {})}));
 
-    // The marks stand at moves 5, 13 and 17: the jumps go from one to the next.
+    // The marks stand at moves 5, 13 and 17: the jumps go from one to the
+    // next. The closings of move 13, the end of the hand that clears the
+    // table, show move 12, where the hands they caught are still held.
     ASSERT_NE(revisione.Successivo(0), nullptr);
     EXPECT_EQ(revisione.Successivo(0)->mossa, 5);
-    EXPECT_EQ(revisione.Successivo(5)->mossa, 13);
+    const Rilievo* chiusura = revisione.Successivo(5);
+    ASSERT_NE(chiusura, nullptr);
+    EXPECT_EQ(chiusura->tipo, TipoRilievo::ChiusoConCarte);
+    EXPECT_EQ(chiusura->mossa, 13);
+    EXPECT_EQ(MossaMostrata(*chiusura), 12);
+    // Landed on 12, the next jump goes on past both closings, and back from 12 before them.
+    EXPECT_EQ(revisione.Successivo(12)->mossa, 17);
+    EXPECT_EQ(revisione.Precedente(12)->mossa, 5);
+    EXPECT_EQ(revisione.Precedente(17)->tipo, TipoRilievo::ChiusoConCarte);
     EXPECT_EQ(revisione.Successivo(16)->mossa, 17);
     EXPECT_EQ(revisione.Successivo(17), nullptr);
     EXPECT_EQ(revisione.Precedente(5), nullptr);
-    EXPECT_EQ(revisione.Precedente(13)->mossa, 5);
     EXPECT_EQ(revisione.Precedente(100)->tipo, TipoRilievo::MattaScartata);
+    EXPECT_EQ(MossaMostrata(*revisione.Precedente(100)), 17);
 }
 
 TEST(RevisioneTest, AFailedRedrawLeavesTheMovePlayed)

@@ -15,7 +15,7 @@ programs=(
     Xvfb xvfb-run xauth xdotool import compare
     rsvg-convert dpkg-shlibdeps file desktop-file-validate xmllint update-mime-database man
     jq /usr/bin/time
-    em++ emcmake node npm chromium gzip /usr/bin/python3
+    em++ emcmake node npm chromium gzip /usr/bin/python3 openssl
     /usr/lib/qt6/bin/lupdate
     setpriv /usr/lib/postgresql/15/bin/initdb /usr/lib/postgresql/15/bin/pg_ctl
     /usr/lib/postgresql/15/bin/postgres /usr/lib/postgresql/15/bin/psql

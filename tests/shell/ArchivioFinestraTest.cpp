@@ -7,18 +7,27 @@
 #include "shell/FinestraArchivio.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
+#include "shell/ImpostazioniZarvo.h"
 #include "shell/ModelloArchivio.h"
 #include "shell/PannelloControllo.h"
+#include "shell/TabellaNonLetti.h"
 #include "shell/Uscita.h"
 #include "support/TempDir.h"
 #include "support/ZrvWriter.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -28,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 using namespace zarvo;
 using namespace zarvo::test;
@@ -88,6 +98,17 @@ QStringList file(const QAbstractItemModel& modello)
     return elenco;
 }
 
+// Three games of 3, 5 and 7 moves in a folder "turni": newest first in the
+// list they are b, a, c; by name the folder has a, b, c.
+fs::path treTurni(const TempDir& dir)
+{
+    const fs::path cartella = dir / "turni";
+    scriviDiMinutiFa(cartella / "a.zrv", partitaDiTurni(3), 20);
+    scriviDiMinutiFa(cartella / "b.zrv", partitaDiTurni(5), 10);
+    scriviDiMinutiFa(cartella / "c.zrv", partitaDiTurni(7), 30);
+    return cartella;
+}
+
 // Waits for the list to show what the library holds after the reading asked for.
 bool elencoPronto(FinestraArchivio& finestra)
 {
@@ -103,12 +124,28 @@ class ArchivioFinestraTest : public QObject
 
 private slots:
     void initTestCase() { SostituisciCaratteriMancanti(); }
+    // Each case's library starts empty, with no folder kept from another's.
+    void init()
+    {
+        SalvaCartelleArchivio({});
+        m_dati = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dati->path()));
+    }
     void elencoOrdinatoEFiltrato();
     void invioApreLaPartitaAlPostoDellAperta();
     void partitaCopiataCompareDaSola();
     void quelloCheNonSiSorvegliaSiRiguarda();
+    void unaCartellaCollegataSiSorveglia();
     void archivioDanneggiatoRicostruitoEDettoUnaVolta();
     void statisticheDellePartiteDellElenco();
+    void risultatoDelGiocatoreFiltrato();
+    void colonneIntereLontanoDalPannelloERicordata();
+    void primaPartitaDallElencoSegueLElenco();
+    void campiEComandiMinori();
+    void nomiDeiNonLettiPrimaDellaCartella();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dati;
 };
 
 void ArchivioFinestraTest::elencoOrdinatoEFiltrato()
@@ -164,11 +201,7 @@ void ArchivioFinestraTest::elencoOrdinatoEFiltrato()
 void ArchivioFinestraTest::invioApreLaPartitaAlPostoDellAperta()
 {
     TempDir dir;
-    const fs::path cartella = dir / "turni";
-    // Newest first in the list is b, a, c; by name the folder has a, b, c.
-    scriviDiMinutiFa(cartella / "a.zrv", partitaDiTurni(3), 20);
-    scriviDiMinutiFa(cartella / "b.zrv", partitaDiTurni(5), 10);
-    scriviDiMinutiFa(cartella / "c.zrv", partitaDiTurni(7), 30);
+    const fs::path cartella = treTurni(dir);
     Uscita uscita;
     PannelloControllo pannello(uscita);
     pannello.impostaSceltaFile([&](QWidget*, const QString&) { return qt(cartella / "a.zrv"); });
@@ -275,24 +308,58 @@ void ArchivioFinestraTest::quelloCheNonSiSorvegliaSiRiguarda()
     QTRY_VERIFY_WITH_TIMEOUT(!arriva.isEmpty(), attesaSorveglianza);
 }
 
+// The watcher walks the folders as the library scans them: a game coming
+// into a folder reached through a link is told, as the scan would count it.
+void ArchivioFinestraTest::unaCartellaCollegataSiSorveglia()
+{
+    TempDir dir;
+    fs::create_directories(dir / "partite");
+    fs::create_directories(dir / "fuori");
+    fs::create_directory_symlink(dir / "fuori", dir / "partite" / "collegata");
+    fs::create_directory_symlink(dir / "partite", dir / "partite" / "giro");
+    SorveglianzaCartelle sorveglianza;
+    QSignalSpy cambiate(&sorveglianza, &SorveglianzaCartelle::cambiate);
+    sorveglianza.sorveglia({qt(dir / "partite")});
+    QVERIFY(sorveglianza.tuttoSorvegliato());
+    ScriviFile(dir / "fuori" / "nuova.zrv", "x");
+    QTRY_VERIFY_WITH_TIMEOUT(!cambiate.isEmpty(), attesaSorveglianza);
+}
+
 void ArchivioFinestraTest::archivioDanneggiatoRicostruitoEDettoUnaVolta()
 {
     TempDir dir;
     const fs::path cartella = dir / "partite";
+    const fs::path altra = dir / "altre";
     scriviDiMinutiFa(cartella / "prima.zrv", partitaDiTurni(3), 10);
-    ScriviFile(dir / "archivio.sqlite", "non un archivio, ma abbastanza lungo da sembrarlo a prima vista");
-    FinestraArchivio finestra("", dir / "archivio.sqlite");
-    finestra.importa(qt(cartella));
+    scriviDiMinutiFa(altra / "terza.zrv", partitaDiTurni(7), 20);
+    const fs::path database = dir / "archivio.sqlite";
+    SalvaCartelleArchivio({});
+    {
+        FinestraArchivio finestra("", database);
+        finestra.importa(qt(cartella));
+        finestra.importa(qt(altra));
+        // In the settings at once, before the reading: a viewer killed now keeps them.
+        QCOMPARE(CartelleArchivio(), QStringList({qt(cartella), qt(altra)}));
+        QVERIFY(elencoPronto(finestra));
+        QTRY_COMPARE(finestra.modello().rowCount(), 2);
+    }
+    // Random bytes over the database between two starts: the next start rebuilds it from both folders.
+    std::string rumore(8192, '\0');
+    for (std::size_t i = 0; i < rumore.size(); ++i)
+        rumore[i] = static_cast<char>((i * 7919 + 13) % 251);
+    ScriviFile(database, rumore);
+    FinestraArchivio finestra("", database);
+    finestra.aggiorna();
     QVERIFY(elencoPronto(finestra));
     const auto* stato = controllo<QLabel>(finestra, "lblStato");
-    QVERIFY2(stato->text().startsWith(QStringLiteral("L'archivio è danneggiato e verrà ricostruito.")),
+    QVERIFY2(stato->text().startsWith(QStringLiteral("Archivio ricostruito: 2 partite.")),
         qPrintable(stato->text()));
     QVERIFY(fs::exists(dir / "archivio.sqlite.bak"));
-    QCOMPARE(file(finestra.modello()), QStringList({"prima.zrv"}));
+    QCOMPARE(file(finestra.modello()), QStringList({"prima.zrv", "terza.zrv"}));
+    // Said once: the next reading has nothing of it.
     ScriviFile(cartella / "seconda.zrv", partitaDiTurni(5));
-    QVERIFY(elencoPronto(finestra));
-    QCOMPARE(finestra.modello().rowCount(), 2);
-    QVERIFY2(!stato->text().contains(QStringLiteral("danneggiato")), qPrintable(stato->text()));
+    QTRY_COMPARE_WITH_TIMEOUT(finestra.modello().rowCount(), 3, attesaSorveglianza);
+    QVERIFY2(!stato->text().contains(QStringLiteral("ricostruito")), qPrintable(stato->text()));
 }
 
 void ArchivioFinestraTest::statisticheDellePartiteDellElenco()
@@ -320,10 +387,180 @@ void ArchivioFinestraTest::statisticheDellePartiteDellElenco()
     QVERIFY(statistiche && statistiche->isVisible());
     QSignalSpy fine(statistiche, &FinestraStatistiche::letturaFinita);
     QVERIFY(statistiche->inCorso() ? fine.wait(60000) : true);
-    QCOMPARE(controllo<QLineEdit>(*statistiche, "txtCartella")->text(),
-        QStringLiteral("Archivio partite, con i filtri dell'elenco"));
-    QCOMPARE(controllo<QLabel>(*statistiche, "lblStato")->text(),
-        QStringLiteral("Partite lette: %1. File non letti: 0.").arg(elencate));
+    // Named where a folder would be, the field empty for one.
+    auto* campo = controllo<QLineEdit>(*statistiche, "txtCartella");
+    QCOMPARE(campo->text(), QString());
+    QCOMPARE(campo->placeholderText(), QStringLiteral("Archivio partite, con i filtri dell'elenco"));
+    const QString lette = QStringLiteral("Partite lette: %1. File non letti: 0.").arg(elencate);
+    QCOMPARE(controllo<QLabel>(*statistiche, "lblStato")->text(), lette);
+    // Enter in the empty field reads the list again, not a folder of no name.
+    QTest::keyClick(campo, Qt::Key_Return);
+    QVERIFY(statistiche->inCorso() ? fine.wait(60000) : true);
+    QCOMPARE(controllo<QLabel>(*statistiche, "lblStato")->text(), lette);
+}
+
+void ArchivioFinestraTest::risultatoDelGiocatoreFiltrato()
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    fs::create_directories(cartella);
+    for (int seme : {51, 52, 53, 54, 55, 56})
+        simula("--players 2 --hands 2 --seed " + std::to_string(seme),
+            cartella / ("partita-" + std::to_string(seme) + ".zrv"), seme);
+    scriviDiMinutiFa(cartella / "aperta.zrv", partitaDiTurni(3), 1);
+    FinestraArchivio finestra("", dir / "archivio.sqlite");
+    finestra.importa(qt(cartella));
+    QVERIFY(elencoPronto(finestra));
+    const ModelloArchivio& modello = finestra.modello();
+    auto* risultato = controllo<QComboBox>(finestra, "cmbRisultato");
+    const auto scegli = [&](const char* voce) {
+        const int indice = risultato->findText(QString::fromUtf8(voce));
+        QVERIFY(indice > 0);
+        risultato->setCurrentIndex(indice);
+    };
+    // Every player of the games, won or lost: the rows are his, his side first, his result.
+    for (const QString& giocatore :
+        colonna(modello, ColonnaElenco::Giocatori) + colonna(modello, ColonnaElenco::Avversari)) {
+        if (giocatore == QStringLiteral("Anna") || giocatore == QStringLiteral("Bruno"))
+            continue;
+        auto* campo = controllo<QLineEdit>(finestra, "txtGiocatore");
+        campo->setText(giocatore);
+        for (const auto& [voce, parola] : {std::pair {"Vinte", "Vinta"}, std::pair {"Perse", "Persa"}}) {
+            scegli(voce);
+            QTRY_VERIFY(std::ranges::all_of(colonna(modello, ColonnaElenco::Giocatori),
+                [&](const QString& lato) { return lato.split(QStringLiteral(" e ")).contains(giocatore); }));
+            for (const QString& esito : colonna(modello, ColonnaElenco::Risultato))
+                QCOMPARE(esito, QString::fromUtf8(parola));
+        }
+        campo->clear();
+    }
+    // The games not over, which no other choice lists.
+    scegli("Non finite");
+    QTRY_COMPARE(file(modello), QStringList({"aperta.zrv"}));
+    QCOMPARE(colonna(modello, ColonnaElenco::Risultato), QStringList({"Non finita"}));
+}
+
+void ArchivioFinestraTest::colonneIntereLontanoDalPannelloERicordata()
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    fs::create_directories(cartella);
+    for (int seme : {61, 62})
+        simula("--players 4 --hands 2 --seed " + std::to_string(seme),
+            cartella / ("partita-" + std::to_string(seme) + ".zrv"), seme);
+    SalvaGeometria(QStringLiteral("Archivio"), {});
+    QRect lasciata;
+    {
+        Uscita uscita;
+        PannelloControllo pannello(uscita);
+        pannello.Form_Load();
+        pannello.show();
+        pannello.mostraArchivio(qt(cartella));
+        FinestraArchivio& archivio = *pannello.archivio();
+        QVERIFY(elencoPronto(archivio));
+        QVERIFY(QTest::qWaitForWindowExposed(&archivio));
+        // Every column in sight, the whole window on the screen and clear of the panel, which stays on top.
+        auto* tabella = controllo<QTableView>(archivio, "tabPartite");
+        QTRY_COMPARE(tabella->horizontalScrollBar()->maximum(), 0);
+        const QRect schermo = archivio.screen()->availableGeometry();
+        QVERIFY(schermo.contains(archivio.frameGeometry()));
+        QVERIFY2(!archivio.frameGeometry().intersects(pannello.frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1 %2").arg(archivio.frameGeometry().x()).arg(pannello.frameGeometry().x())));
+        // Moved and sized by the user, it opens there the next time.
+        archivio.setGeometry(40, 60, 1500, 700);
+        lasciata = archivio.geometry();
+        archivio.close();
+    }
+    FinestraArchivio di("", dir / "archivio.sqlite");
+    QVERIFY(di.ripristinata());
+    QCOMPARE(di.geometry(), lasciata);
+}
+
+void ArchivioFinestraTest::primaPartitaDallElencoSegueLElenco()
+{
+    TempDir dir;
+    const fs::path cartella = treTurni(dir);
+    Uscita uscita;
+    PannelloControllo pannello(uscita);
+    pannello.show();
+    // No game open yet: the library is the first thing opened.
+    pannello.mostraArchivio(qt(cartella));
+    FinestraArchivio& archivio = *pannello.archivio();
+    QVERIFY(elencoPronto(archivio));
+    auto* tabella = controllo<QTableView>(archivio, "tabPartite");
+    tabella->selectRow(1);
+    QTest::keyClick(tabella, Qt::Key_Return);
+    const auto stato = [&] { return controllo<QLabel>(pannello, "lblEventi")->text(); };
+    QTRY_COMPARE(stato(), QStringLiteral(" Mossa 0 di 3"));
+    // After a, the list has c; the folder would have b.
+    QWidget* tavolo = pannello.finestraTavolo();
+    tavolo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tavolo));
+    QTest::keyClick(tavolo, Qt::Key_PageDown, Qt::AltModifier);
+    QTRY_COMPARE(stato(), QStringLiteral(" Mossa 0 di 7"));
+}
+
+void ArchivioFinestraTest::campiEComandiMinori()
+{
+    TempDir dir;
+    const fs::path cartella = dir / "partite";
+    const fs::path altra = dir / "altre";
+    scriviDiMinutiFa(cartella / "vecchia.zrv", partitaDiTurni(3), 60 * 24 * 40);
+    scriviDiMinutiFa(cartella / "nuova.zrv", partitaDiTurni(5), 10);
+    scriviDiMinutiFa(altra / "terza.zrv", partitaDiTurni(7), 20);
+    SalvaCartelleArchivio({});
+    FinestraArchivio finestra("", dir / "archivio.sqlite");
+    QSignalSpy scelte(&finestra, &FinestraArchivio::partitaScelta);
+    finestra.importa(qt(cartella));
+    finestra.importa(qt(altra));
+    QVERIFY(elencoPronto(finestra));
+    QTRY_COMPARE(finestra.modello().rowCount(), 3);
+
+    // "Dal" ticked starts at the oldest game's day: the list stays whole.
+    controllo<QCheckBox>(finestra, "chkDal")->setChecked(true);
+    QTRY_COMPARE(finestra.modello().rowCount(), 3);
+    QCOMPARE(controllo<QDateEdit>(finestra, "datDal")->date(),
+        QFileInfo(qt(cartella / "vecchia.zrv")).lastModified().date());
+    controllo<QCheckBox>(finestra, "chkDal")->setChecked(false);
+
+    // Enter with no row chosen opens nothing.
+    auto* tabella = controllo<QTableView>(finestra, "tabPartite");
+    tabella->clearSelection();
+    QTest::keyClick(tabella, Qt::Key_Return);
+    QCOMPARE(scelte.count(), 0);
+    tabella->selectRow(0);
+    QTest::keyClick(tabella, Qt::Key_Return);
+    QCOMPARE(scelte.count(), 1);
+
+    // A folder taken off: its games go, the file stays, the settings forget it.
+    auto* menu = controllo<QMenu>(finestra, "menuTogliCartella");
+    emit menu->aboutToShow();
+    QStringList voci;
+    for (const QAction* voce : menu->actions())
+        voci << voce->data().toString();
+    QCOMPARE(voci, QStringList({qt(altra), qt(cartella)}));
+    menu->actions().at(0)->trigger();
+    QTRY_COMPARE(file(finestra.modello()), QStringList({"nuova.zrv", "vecchia.zrv"}));
+    QVERIFY(fs::exists(altra / "terza.zrv"));
+    QCOMPARE(CartelleArchivio(), QStringList({qt(cartella)}));
+}
+
+void ArchivioFinestraTest::nomiDeiNonLettiPrimaDellaCartella()
+{
+    const QString percorso
+        = QStringLiteral("/home/utente/Partite/2024/torneo di primavera/sottocartella/rotta.zrv");
+    const QFontMetrics misure(QApplication::font());
+    // Room for all of it: the name, then the folder.
+    QCOMPARE(PercorsoMostrato(percorso, misure, 10000),
+        QStringLiteral("rotta.zrv \u2014 /home/utente/Partite/2024/torneo di primavera/sottocartella"));
+    // Less room: the name whole and first, the folder cut in its middle.
+    const int stretto = misure.horizontalAdvance(QStringLiteral("rotta.zrv \u2014 /home/utente/Part"));
+    const QString mostrato = PercorsoMostrato(percorso, misure, stretto);
+    QVERIFY2(mostrato.startsWith(QStringLiteral("rotta.zrv \u2014 /")), qPrintable(mostrato));
+    QVERIFY2(mostrato.contains(QChar(0x2026)), qPrintable(mostrato));
+    QVERIFY2(mostrato.endsWith(QStringLiteral("a")), qPrintable(mostrato));
+    QVERIFY(misure.horizontalAdvance(mostrato) <= stretto);
 }
 
 int main(int argc, char** argv)

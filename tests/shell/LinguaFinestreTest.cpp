@@ -7,6 +7,7 @@
 #include "shell/Caratteri.h"
 #include "shell/FinestraArchivio.h"
 #include "shell/FinestraErrore.h"
+#include "shell/FinestraLista.h"
 #include "shell/FinestraMessaggio.h"
 #include "shell/FinestraPunteggio.h"
 #include "shell/FinestraRevisione.h"
@@ -16,6 +17,7 @@
 #include "shell/FinestraTavoloScena.h"
 #include "shell/ModelloArchivio.h"
 #include "shell/PannelloControllo.h"
+#include "shell/StrisciaTempo.h"
 #include "shell/TestiDelNucleo.h"
 #include "shell/Traduzioni.h"
 #include "shell/Uscita.h"
@@ -29,11 +31,18 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -70,6 +79,11 @@ QList<TestoVisto> testiDi(const QWidget& finestra)
             aggiungi(testi, *w, etichetta->text());
         if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w))
             aggiungi(testi, *w, pulsante->text());
+        if (const auto* menu = qobject_cast<const QMenu*>(w))
+            for (const QAction* voce : menu->actions()) {
+                aggiungi(testi, *w, voce->text());
+                aggiungi(testi, *w, voce->toolTip() == voce->text() ? QString() : voce->toolTip());
+            }
         if (const auto* scelta = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < scelta->count(); ++i)
                 aggiungi(testi, *w, scelta->itemText(i));
@@ -78,6 +92,10 @@ QList<TestoVisto> testiDi(const QWidget& finestra)
             for (int c = 0; c < modello.columnCount(); ++c) {
                 aggiungi(testi, *w, modello.headerData(c, Qt::Horizontal).toString());
                 aggiungi(testi, *w, modello.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+                // The cells too, as far as a window shows them at once.
+                for (int r = 0; r < std::min(modello.rowCount(), 200); ++r)
+                    for (const int ruolo : {Qt::DisplayRole, Qt::ToolTipRole})
+                        aggiungi(testi, *w, modello.index(r, c).data(ruolo).toString());
             }
         }
     }
@@ -107,6 +125,46 @@ QStringList tagliati(const QWidget& finestra)
 }
 
 // The Italian sources the catalogue gives another English text for.
+QSet<QString> sorgentiTradotte();
+
+// The same as patterns, their places (%1, %2...) standing for any piece: a
+// text made from one is Italian left untranslated. Patterns with few words
+// of their own ("%1 a %2") are left out, as an English text could match them.
+QList<QRegularExpression> modelliTradotti()
+{
+    QList<QRegularExpression> modelli;
+    const QRegularExpression posto(QStringLiteral("%\\d"));
+    for (const QString& sorgente : sorgentiTradotte()) {
+        if (!sorgente.contains(posto))
+            continue;
+        const QStringList parole = sorgente.split(posto);
+        if (parole.join(QString()).count(QRegularExpression(QStringLiteral("\\p{L}"))) < 6)
+            continue;
+        QStringList pezzi;
+        for (const QString& parola : parole)
+            pezzi << QRegularExpression::escape(parola);
+        modelli << QRegularExpression(
+            QStringLiteral("^") + pezzi.join(QStringLiteral(".+")) + QStringLiteral("$"));
+    }
+    return modelli;
+}
+
+// The texts of the catalogue a window still shows in Italian, whole or made from a pattern.
+QStringList italianiRimasti(const QList<const QWidget*>& finestre)
+{
+    const QSet<QString> italiani = sorgentiTradotte();
+    const QList<QRegularExpression> modelli = modelliTradotti();
+    QStringList rimasti;
+    for (const QWidget* finestra : finestre)
+        for (const TestoVisto& visto : testiDi(*finestra))
+            for (const QString& riga : visto.testo.split(QLatin1Char('\n')))
+                if (italiani.contains(riga) || std::ranges::any_of(modelli, [&](const QRegularExpression& m) {
+                        return m.match(riga).hasMatch();
+                    }))
+                    rimasti << visto.dove + QStringLiteral(": ") + riga;
+    return rimasti;
+}
+
 QSet<QString> sorgentiTradotte()
 {
     QFile file(QStringLiteral(ZARVO_CATALOGO_EN));
@@ -177,6 +235,23 @@ Revisione revisioneDiProva()
     return revisione;
 }
 
+// Two 4-player games and a file refused, as the statistics read them.
+Raccolta raccoltaDiProva(const std::vector<std::string>&, const Avanzamento&, const std::atomic<bool>*)
+{
+    Raccolta raccolta;
+    for (int i = 0; i < 2; ++i) {
+        RiassuntoPartita partita;
+        partita.file = "/partite/" + std::to_string(i) + ".zrv";
+        partita.giocatori = {"Nonna", "Zio", "Nicol\xF2", "Zia"};
+        partita.lati[0].giocatori = {"Nonna", "Nicol\xF2"};
+        partita.lati[1].giocatori = {"Zio", "Zia"};
+        raccolta.partite.push_back(partita);
+    }
+    raccolta.nonLetti.push_back(
+        {"/partite/rotta.zrv", std::string(AvvisoApertura(EsitoApertura::Rifiutato))});
+    return raccolta;
+}
+
 // Every window the walk covers, freshly made in the language installed.
 struct FinestreDiProva
 {
@@ -185,16 +260,23 @@ struct FinestreDiProva
         , pannello(uscita)
         , punteggio(statoDiProva(), 4)
         , messaggio(annuncio(testiTavolo::nuovaMano), {0, 0, 1024, 768})
-        , statistiche("")
+        , statistiche("", raccoltaDiProva)
         , archivio("", (cartella.path() + QStringLiteral("/archivio.sqlite")).toStdString())
     {
         pannello.show();
         revisione.mostra(revisioneDiProva());
+        striscia.impostaPartita(642, 4, {0, 120, 300, 480});
+        striscia.mostra(0, 1);
+        striscia.mostraDisponibili({});
+        QSignalSpy letta(&statistiche, &FinestraStatistiche::letturaFinita);
+        statistiche.leggi(cartella.path());
+        if (statistiche.inCorso())
+            letta.wait(10000);
     }
     QList<const QWidget*> tutte() const
     {
         return {&tavolo, &pannello, &punteggio, &riepilogo, &messaggio, &errore, &statistiche, &archivio,
-            &revisione};
+            &revisione, &striscia};
     }
 
     TavoloDiProva prova;
@@ -209,6 +291,7 @@ struct FinestreDiProva
     FinestraStatistiche statistiche;
     FinestraArchivio archivio;
     FinestraRevisione revisione;
+    StrisciaTempo striscia;
 };
 
 QStringList tuttiITesti(const FinestreDiProva& finestre)
@@ -232,6 +315,7 @@ private slots:
     void inItalianoITestiDiOggi();
     void inItalianoLeParoleDelNucleoRestanoLeSue();
     void inIngleseNessunTestoItalianoNeTagliato();
+    void inIngleseUnaPartitaAperta();
 };
 
 void LinguaFinestreTest::inItalianoITestiDiOggi()
@@ -247,6 +331,14 @@ void LinguaFinestreTest::inItalianoITestiDiOggi()
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
+    // The cards with their Italian suits' letters, the statistics' partnerships joined by "e".
+    QCOMPARE(finestre.revisione.elenco()->topLevelItem(0)->text(4), QStringLiteral("4F"));
+    QVERIFY(testi.contains(QStringLiteral("Mano 1 di 4 \u2014 Mossa 0 di 642")));
+    QVERIFY(testi.contains(QStringLiteral("Nicol\u00f2 e Nonna")));
+    QVERIFY(testi.contains(QStringLiteral("Il file scelto \u00e8 corrotto e non pu\u00f2 essere aperto.")));
+    // Qt's own dialogs in Italian too.
+    QVERIFY(InstallaTraduzioni(*QCoreApplication::instance(), Lingua::Italiano));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Cerca in:"));
 }
 
 void LinguaFinestreTest::inItalianoLeParoleDelNucleoRestanoLeSue()
@@ -275,11 +367,7 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     const QSet<QString> italiani = sorgentiTradotte();
     QVERIFY(italiani.contains(QStringLiteral("Singola mossa")));
     const FinestreDiProva finestre;
-    QStringList rimasti;
-    for (const QWidget* finestra : finestre.tutte())
-        for (const TestoVisto& visto : testiDi(*finestra))
-            if (italiani.contains(visto.testo))
-                rimasti << visto.dove + QStringLiteral(": ") + visto.testo;
+    const QStringList rimasti = italianiRimasti(finestre.tutte());
     QVERIFY2(rimasti.isEmpty(), qPrintable(rimasti.join(QLatin1Char('\n'))));
     const QStringList testi = tuttiITesti(finestre);
     for (const char* atteso : {"Single move", "Quit", "Score Summary", "Hand 2 of 4", "Cards melded",
@@ -289,9 +377,10 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     // The review list: the core's labels and lines, and the library's names.
     const QTreeWidget& elenco = *finestre.revisione.elenco();
     QCOMPARE(elenco.topLevelItem(0)->text(3), QStringLiteral("Pile given away"));
+    // The cards with English suits' letters: code 30 is the four of fiori, clubs.
     QCOMPARE(elenco.topLevelItem(0)->toolTip(3),
-        QStringLiteral("Move 212 \u2014 Pile given away: %1 by Nonna, 9 cards")
-            .arg(QString::fromStdString(Cp1252ToUtf8(TestoCarta(30)))));
+        QStringLiteral("Move 212 \u2014 Pile given away: 4c by Nonna, 9 cards"));
+    QCOMPARE(elenco.topLevelItem(0)->text(4), QStringLiteral("4C"));
     QCOMPARE(elenco.topLevelItem(3)->toolTip(3),
         QString::fromUtf8("Move 260 — Caught with cards in hand: Nicolò, 4 cards, 35 points"));
     QCOMPARE(
@@ -330,6 +419,71 @@ void LinguaFinestreTest::inIngleseNessunTestoItalianoNeTagliato()
     QCOMPARE(TestoDelTavoloMostrato(fine.testo, fine.forma), QString::fromUtf8("Nicolò"));
     for (const QWidget* finestra : finestre.tutte())
         QVERIFY2(tagliati(*finestra).isEmpty(), qPrintable(tagliati(*finestra).join(QLatin1Char('\n'))));
+    for (const char* atteso : {"Hand 1 of 4 \u2014 Move 0 of 642", "Score", "Summary", "Games",
+             "Nicol\u00f2 and Nonna", "The chosen file is damaged and cannot be opened.", "0.5\u00d7"})
+        QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    // The seats' letters: the west is W.
+    Etichetta ovest;
+    ovest.scrivi(testiTavolo::ovest);
+    QCOMPARE(TestoDelTavoloMostrato(ovest.testo, ovest.forma), QStringLiteral("W"));
+}
+
+void LinguaFinestreTest::inIngleseUnaPartitaAperta()
+{
+    // A game open and played in English: the status lines, the table's seats and
+    // stock, the strip and the windows it opens.
+    Uscita uscita;
+    PannelloControllo pannello(uscita);
+    pannello.impostaSceltaFile([](QWidget*, const QString&) { return QStringLiteral(ZARVO_PARTITA_4); });
+    pannello.show();
+    pannello.findChild<QToolButton*>(QStringLiteral("cmdFile"))->click();
+    QVERIFY(pannello.finestraTavolo());
+    const auto stato = [&] { return pannello.findChild<QLabel*>(QStringLiteral("lblEventi"))->text(); };
+    QVERIFY2(stato().startsWith(QStringLiteral(" Move 0 of ")), qPrintable(stato()));
+    pannello.findChild<QToolButton*>(QStringLiteral("cmdStep"))->click();
+    QTRY_VERIFY2(stato().startsWith(QStringLiteral(" Move 1 of ")), qPrintable(stato()));
+    QStringList tavolo;
+    for (const ElementoScena& elemento : pannello.finestraTavolo()->scena().elementi())
+        tavolo << elemento.testo;
+    // Seat 1 is North: West sits on the right.
+    QVERIFY2(tavolo.contains(QStringLiteral("W")), qPrintable(tavolo.join(QLatin1Char('|'))));
+    QVERIFY(!tavolo.contains(QStringLiteral("O")));
+    // The strip's menus, filled as they open.
+    for (QMenu* menu : pannello.finestraTavolo()->findChildren<QMenu*>())
+        emit menu->aboutToShow();
+    const QStringList rimasti = italianiRimasti({&pannello, pannello.finestraTavolo(), pannello.striscia()});
+    QStringList voci;
+    for (const TestoVisto& visto : testiDi(*pannello.finestraTavolo()))
+        voci << visto.testo;
+    for (const char* atteso : {"Open another game...\tCtrl+O", "Full screen", "Automatic"})
+        QVERIFY2(voci.contains(QString::fromUtf8(atteso)), atteso);
+    QVERIFY2(rimasti.isEmpty(), qPrintable(rimasti.join(QLatin1Char('\n'))));
+    // The stock's cards with English suits' letters: no quadri, fiori or picche left.
+    pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pannello));
+    QTest::keyClick(&pannello, Qt::Key_PageDown);
+    QStringList carte;
+    const QRegularExpression carta(QStringLiteral("^(10|[2-9AJQK])[a-z]$"));
+    for (const ElementoScena& elemento : pannello.finestraTavolo()->scena().elementi())
+        for (const QString& parola : elemento.testo.split(QLatin1Char(' ')))
+            if (carta.match(parola).hasMatch())
+                carte << parola;
+    QVERIFY2(!carte.isEmpty(), "the stock shows no card");
+    for (const QString& forma : carte)
+        QVERIFY2(QStringLiteral("hdcs").contains(forma.back()), qPrintable(forma));
+    // The event list: the messages' names and their cards in English, the list itself Italian.
+    const QAbstractItemModel& eventi = *pannello.lista()->findChild<QListView*>()->model();
+    pannello.lista()->show();
+    QStringList righe;
+    for (int r = 0; r < eventi.rowCount(); ++r)
+        righe << eventi.index(r, 0).data().toString();
+    QVERIFY2(righe.contains(QStringLiteral("= Analysis start ==================")),
+        qPrintable(righe.mid(0, 5).join(QLatin1Char('\n'))));
+    const QStringList mazziere = righe.filter(QRegularExpression(QStringLiteral("^\\d{4} Dealer \\[")));
+    QVERIFY(!mazziere.isEmpty());
+    QVERIFY2(!mazziere.first().contains(QRegularExpression(QStringLiteral("\\b(10|[2-9AJQK])[QFP]\\b"))),
+        qPrintable(mazziere.first()));
+    QCOMPARE(pannello.partita().lstEventi(1), std::string_view("= Inizio Analisi =================="));
 }
 
 int main(int argc, char** argv)

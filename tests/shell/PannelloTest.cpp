@@ -2,8 +2,10 @@
 // stop, the hidden key sequence, the exports and the exit in the middle of a run.
 #include "shell/AtteseQt.h"
 #include "shell/Caratteri.h"
+#include "shell/FinestraArchivio.h"
 #include "shell/FinestraLista.h"
 #include "shell/FinestraPunteggio.h"
+#include "shell/FinestraRevisione.h"
 #include "shell/FinestraRiepilogo.h"
 #include "shell/FinestraStatistiche.h"
 #include "shell/FinestraTavolo.h"
@@ -194,6 +196,10 @@ private slots:
     void partiteVicine_data();
     void partiteVicine();
     void partitaVicinaDaTastiera();
+    void altraPartitaNelPostoDellaPrima();
+    void riparaIlFileRifiutato();
+    void finestreRichiamateDaRidotte();
+    void ingrandimentoMostratoNelloStato();
 
 private:
     TempDir m_cartella;
@@ -459,13 +465,13 @@ void PannelloTest::esportazioniERiparazione()
     const auto rotto = ZrvWriter().fine("").messaggio(12, "Anna").scriviIn(m_cartella / "riparare.zrv");
     s.apri(rotto);
     s.clic("cmdRipara");
-    QCOMPARE(s.stato(), QStringLiteral("Riparato."));
+    QCOMPARE(s.stato(), QStringLiteral("riparare.zrv: Riparato."));
     // The file lost its three end bytes: three 0xBB put one third from the end.
     QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB\xBB\xBB"));
     // Once mended, the next use finds it sound and leaves it.
     const std::string riparato = LeggiFile(rotto);
     s.clic("cmdRipara");
-    QCOMPARE(s.stato(), QStringLiteral("Il file non \u00E8 danneggiato."));
+    QCOMPARE(s.stato(), QStringLiteral("riparare.zrv: Il file non \u00E8 danneggiato."));
     QCOMPARE(LeggiFile(rotto), riparato);
     // After a refusal no analysis ran: the list is empty, so is the plain text,
     // and the stock listing was emptied by the test, so no stock file.
@@ -1237,12 +1243,124 @@ void PannelloTest::partitaVicinaDaTastiera()
     QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 1"));
 }
 
+void PannelloTest::altraPartitaNelPostoDellaPrima()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "prima.zrv", partitaDiTurni(3));
+    ScriviFile(m_cartella / "seconda.zrv", partitaDiTurni(5));
+    ScriviFile(m_cartella / "terza.zrv", partitaDiTurni(7));
+    s.apri(m_cartella / "prima.zrv");
+    QWidget* tavolo = s.pannello.finestraTavolo();
+    QVERIFY(QTest::qWaitForWindowExposed(tavolo));
+    // Moved and sized by the user: the next game keeps the window where it is.
+    tavolo->setGeometry(QRect(37, 29, 1100, 900));
+    const QRect posto = tavolo->geometry();
+    s.pannello.apriInPosto(percorsoDi(m_cartella / "seconda.zrv"));
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 5"));
+    tavolo = s.pannello.finestraTavolo();
+    QVERIFY(QTest::qWaitForWindowExposed(tavolo));
+    QCOMPARE(tavolo->geometry(), posto);
+    // In full screen, the next game is in full screen too, and leaving it goes back to that place.
+    tavolo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tavolo));
+    QTest::keyClick(tavolo, Qt::Key_F11);
+    QTRY_VERIFY(tavolo->isFullScreen());
+    s.pannello.apriInPosto(percorsoDi(m_cartella / "terza.zrv"));
+    QTRY_COMPARE(s.stato(), QStringLiteral(" Mossa 0 di 7"));
+    tavolo = s.pannello.finestraTavolo();
+    QTRY_VERIFY(tavolo->isVisible() && tavolo->isFullScreen());
+    QVERIFY(SchermoInteroSalvato());
+    QTest::keyClick(tavolo, Qt::Key_Escape);
+    QTRY_VERIFY(!tavolo->isFullScreen());
+    QTRY_COMPARE(tavolo->geometry(), posto);
+}
+
+void PannelloTest::riparaIlFileRifiutato()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "buona.zrv", partitaDiTurni(3));
+    const auto rotto = ZrvWriter().fine("").messaggio(12, "Anna").scriviIn(m_cartella / "da riparare.zrv");
+    s.apri(m_cartella / "buona.zrv");
+    const std::string buona = LeggiFile(m_cartella / "buona.zrv");
+    s.controllo<QLabel>("lblEventi")->resize(255, 21);
+    QTest::keyClicks(s.controllo("cmdFine"), QStringLiteral("zlista"));
+    // Refused in place of the game shown: the repair mends the file refused, not the game shown, and says
+    // which.
+    s.pannello.apriInPosto(percorsoDi(rotto));
+    QTRY_VERIFY(s.pannello.finestre().messaggio());
+    s.clic("cmdRipara");
+    QCOMPARE(s.stato(), QStringLiteral("da riparare.zrv: Riparato."));
+    QCOMPARE(s.controllo<QLabel>("lblEventi")->toolTip(), percorsoDi(rotto));
+    QVERIFY(LeggiFile(rotto).ends_with("\x04\xBB\xBB\xBB"));
+    QCOMPARE(LeggiFile(m_cartella / "buona.zrv"), buona);
+    QCOMPARE(s.pannello.sessione().partita().NomeFile, (m_cartella / "buona.zrv").string());
+}
+
+void PannelloTest::finestreRichiamateDaRidotte()
+{
+    PannelloDiProva s;
+    s.scelta = QStringLiteral(ZARVO_PARTITA_4);
+    s.clic("cmdFile");
+    s.pannello.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+    QTest::keyClick(&s.pannello, Qt::Key_End);
+    QTRY_VERIFY(s.pannello.riepilogo().disponibile());
+    // Each window's key, and again once the window is minimized: it comes back, in front.
+    const std::pair<Qt::Key, std::function<QWidget*()>> finestre[] = {
+        {Qt::Key_F2, [&]() -> QWidget* { return s.pannello.riepilogo().finestra(); }},
+        {Qt::Key_F3, [&]() -> QWidget* { return s.pannello.statistiche(); }},
+        {Qt::Key_F4, [&]() -> QWidget* { return s.pannello.archivio(); }},
+        {Qt::Key_F5, [&]() -> QWidget* { return s.pannello.revisione().lista(); }},
+    };
+    for (const auto& [tasto, finestra] : finestre) {
+        s.pannello.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+        QTest::keyClick(&s.pannello, tasto);
+        QVERIFY(finestra() && finestra()->isVisible());
+        finestra()->showMinimized();
+        QTRY_VERIFY(finestra()->isMinimized());
+        s.pannello.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
+        QTest::keyClick(&s.pannello, tasto);
+        QTRY_VERIFY2(
+            !finestra()->isMinimized() && finestra()->isVisible(), QByteArray::number(tasto).constData());
+        QVERIFY(QTest::qWaitForWindowActive(finestra()));
+        // On the screen, whole.
+        QVERIFY(finestra()->screen()->availableGeometry().contains(finestra()->frameGeometry()));
+    }
+    if (auto* statistiche = s.pannello.statistiche())
+        statistiche->annulla();
+}
+
+void PannelloTest::ingrandimentoMostratoNelloStato()
+{
+    PannelloDiProva s;
+    ScriviFile(m_cartella / "zoom.zrv", partitaDiTurni(3));
+    s.apri(m_cartella / "zoom.zrv");
+    QWidget* tavolo = s.pannello.finestraTavolo();
+    tavolo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tavolo));
+    QTest::keyClick(tavolo, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(s.stato(), QStringLiteral(" Ingrandimento 125 %"));
+    // Past what the screen holds: what is shown is said, and kept.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(tavolo, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY2(s.stato().endsWith(QStringLiteral(" %: il massimo per lo schermo")), qPrintable(s.stato()));
+    QVERIFY(ZoomSalvato() < 300);
+    QCOMPARE(s.stato(), QStringLiteral(" Ingrandimento %1 %: il massimo per lo schermo").arg(ZoomSalvato()));
+    QTest::keyClick(tavolo, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(s.stato(), QStringLiteral(" Ingrandimento 100 %"));
+    QCOMPARE(ZoomSalvato(), 100);
+}
+
 int main(int argc, char** argv)
 {
     // The speed is saved in Zarvo's settings: a folder of the test's own,
     // set before Qt reads where settings live.
     QTemporaryDir configurazione;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
+    // The library F4 opens, too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configurazione.path()));
     QApplication applicazione(argc, argv);
     PannelloTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 // The review in the viewer: the table as the viewer saw it, the marks on the
 // strip, the keys from one mark to the next and the list of the marks.
 #include "base/Cp1252.h"
+#include "game/StatoGioco.h"
 #include "review/TestiRilievi.h"
 #include "shell/Caratteri.h"
 #include "shell/FinestraRevisione.h"
@@ -50,6 +51,23 @@ public:
     Uscita uscita;
     PannelloControllo pannello;
 };
+
+// The hand held at a seat, wherever the viewer sits.
+const Mazzo& manoDi(const StatoGioco& stato, std::int32_t seggio)
+{
+    switch (stato.PostoDi(seggio)) {
+    case Posto::Sinistra:
+        return stato.ManoSinistra;
+    case Posto::Alto:
+        return stato.ManoCompagno;
+    case Posto::Destra:
+        return stato.ManoDestra;
+    case Posto::Basso:
+    case Posto::Nessuno:
+        break;
+    }
+    return stato.ManoMia;
+}
 
 QImage Parte(const QImage& immagine, const QRect& area)
 {
@@ -118,12 +136,15 @@ void RevisioneTest::tastiDaUnRilievoAllAltro()
     s.pannello.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&s.pannello));
 
-    // N lands on each marked move in turn, and the status line names the mark.
+    // N lands on each marked move in turn, and the status line names the
+    // mark; a closing shows the move before its end of hand, the hands it
+    // caught still held.
     std::vector<int> mosse;
     for (const Rilievo& rilievo : revisione.rilievi) {
-        if (mosse.empty() || mosse.back() != rilievo.mossa)
-            mosse.push_back(rilievo.mossa);
+        if (mosse.empty() || mosse.back() != MossaMostrata(rilievo))
+            mosse.push_back(MossaMostrata(rilievo));
     }
+    int chiusure = 0;
     for (const int attesa : mosse) {
         QTest::keyClick(&s.pannello, Qt::Key_N);
         QCOMPARE(s.mossa(), attesa);
@@ -132,8 +153,14 @@ void RevisioneTest::tastiDaUnRilievoAllAltro()
         QVERIFY2(testo.startsWith(QStringLiteral(" Mossa %1 \u2014 ").arg(attesa)), qPrintable(testo));
         bool primo = true;
         for (const Rilievo& rilievo : revisione.rilievi) {
-            if (rilievo.mossa != attesa)
+            if (MossaMostrata(rilievo) != attesa)
                 continue;
+            if (rilievo.tipo == TipoRilievo::ChiusoConCarte) {
+                ++chiusure;
+                QCOMPARE(rilievo.mossa, attesa + 1);
+                QCOMPARE(static_cast<int>(manoDi(s.pannello.sessione().stato(), rilievo.seggio).conta()),
+                    rilievo.carte);
+            }
             const QString riga = QString::fromStdString(Cp1252ToUtf8(TestoRilievo(rilievo)));
             QVERIFY2(suggerimento.contains(riga), qPrintable(suggerimento));
             if (std::exchange(primo, false))
@@ -141,6 +168,7 @@ void RevisioneTest::tastiDaUnRilievoAllAltro()
                     testo.contains(QString::fromLatin1(EtichettaRilievo(rilievo.tipo))), qPrintable(testo));
         }
     }
+    QVERIFY(chiusure > 0);
     // Past the last mark N stays; Shift+N walks back.
     QTest::keyClick(&s.pannello, Qt::Key_N);
     QCOMPARE(s.mossa(), mosse.back());
@@ -167,21 +195,21 @@ void RevisioneTest::elencoDeiRilievi()
     QTreeWidget* elenco = lista->elenco();
     QCOMPARE(elenco->topLevelItemCount(), static_cast<int>(revisione.rilievi.size()));
 
-    // Enter on a row goes to its move; so does a double click.
+    // Enter on a row goes to its move (a closing's, the move before it); so does a double click.
     const Rilievo& ultimo = revisione.rilievi.back();
     QTreeWidgetItem* riga = elenco->topLevelItem(elenco->topLevelItemCount() - 1);
     QCOMPARE(riga->text(0).toInt(), ultimo.mossa);
     elenco->setCurrentItem(riga);
     elenco->setFocus();
     QTest::keyClick(elenco, Qt::Key_Return);
-    QCOMPARE(s.mossa(), ultimo.mossa);
+    QCOMPARE(s.mossa(), MossaMostrata(ultimo));
     QTreeWidgetItem* prima = elenco->topLevelItem(0);
     elenco->scrollToItem(prima);
     const QRect posto = elenco->visualItemRect(prima);
     // A double click begins with a click, as the user's does.
     QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, posto.center());
     QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, posto.center());
-    QCOMPARE(s.mossa(), revisione.rilievi.front().mossa);
+    QCOMPARE(s.mossa(), MossaMostrata(revisione.rilievi.front()));
 
     // The strip's button opens the same list.
     lista->close();

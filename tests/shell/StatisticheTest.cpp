@@ -355,7 +355,8 @@ void StatisticheTest::graficoNelTempoDelGiocatoreScelto()
           };
     finestra.leggiCon(lettore, QStringLiteral("Archivio partite"));
     QVERIFY(fine.wait(60000));
-    QCOMPARE(controllo<QLineEdit>(finestra, "txtCartella")->text(), QStringLiteral("Archivio partite"));
+    QCOMPARE(
+        controllo<QLineEdit>(finestra, "txtCartella")->placeholderText(), QStringLiteral("Archivio partite"));
     controllo<QPushButton>(finestra, "cmdRileggi")->click();
     QVERIFY(fine.wait(60000));
     QCOMPARE(letture, 2);

@@ -20,7 +20,7 @@ moves=$(wc -l <"$scratch/moves")
 
 start_viewer
 place_windows
-[[ "$table_WIDTH" == 1018 && "$table_HEIGHT" == 777 ]] || fail "the table is ${table_WIDTH}x${table_HEIGHT}, not 1018x777"
+[[ "$table_WIDTH" == 1018 && "$table_HEIGHT" == 803 ]] || fail "the table is ${table_WIDTH}x${table_HEIGHT}, not 1018x803"
 
 # Waits until the status line has moved on from BEFORE and the one-move
 # button is back, then until the table has stopped changing.
@@ -45,7 +45,7 @@ settle() {
 # The table area, the strip left out, at the window's size now.
 grab_area() {
     eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
-    timeout 20 import -window root -crop "${table_WIDTH}x$((table_HEIGHT - 34))+$table_X+$table_Y" +repage \
+    timeout 20 import -window root -crop "${table_WIDTH}x$((table_HEIGHT - 60))+$table_X+$table_Y" +repage \
         -depth 8 "$1" || fail "no screenshot at $what"
 }
 # Types KEYS on the table, then compares its area with --render at move N and SCALE.
@@ -74,7 +74,12 @@ zoom() {
     timeout 5 xdotool key --window "$table" "$keys"
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$table" | sed 's/^/table_/')"
-        [[ "${table_WIDTH}x$table_HEIGHT" == "$size" ]] && return
+        if [[ "${table_WIDTH}x$table_HEIGHT" == "$size" ]]; then
+            # The panel, which stays on top, off the table area: over the strip's right end at the screen's corner.
+            timeout 5 xdotool windowmove --sync "$panel" $((1280 - 256)) $((1024 - 56))
+            eval "$(xdotool getwindowgeometry --shell "$panel")"
+            return
+        fi
         check_alive
         sleep 0.1
     done
@@ -86,9 +91,9 @@ look
 step_button_shown || fail "the one-move button is not shown after the load"
 against_render Page_Down "$hand_end" 1
 against_render End "$moves" 1
-zoom ctrl+plus 1273x963
+zoom ctrl+plus 1273x989
 against_render Home 0 1.25
 against_render Page_Down "$hand_end" 1.25
-zoom ctrl+0 1018x777
+zoom ctrl+0 1018x803
 exit_viewer
 echo "ok ($nome): the window's table is --render's picture at moves $hand_end and $moves at 100 %, 0 and $hand_end at 125 %"

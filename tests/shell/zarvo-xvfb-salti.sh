@@ -30,7 +30,7 @@ fi
 
 start_viewer
 place_windows
-[[ "$table_WIDTH" == 1018 && "$table_HEIGHT" == 777 ]] || fail "the table is ${table_WIDTH}x${table_HEIGHT}, not 1018x777"
+[[ "$table_WIDTH" == 1018 && "$table_HEIGHT" == 803 ]] || fail "the table is ${table_WIDTH}x${table_HEIGHT}, not 1018x803"
 
 # Whether a window of the viewer other than the table lies over the table:
 # the announcements of the moves stay a second after the move.

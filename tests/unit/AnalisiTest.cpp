@@ -6,6 +6,7 @@
 #include "support/Testi.h"
 #include "support/ZrvWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -264,6 +265,27 @@ TEST_F(Analisi, ReadsAFileOfManyReadsWithFramesAcrossTheReadBoundaries)
     inMemoria.NomeFile = partita.NomeFile;
     GiocoDaDati(file.bytes(), inMemoria, report);
     EXPECT_EQ(righe(), ::righe(inMemoria));
+}
+
+TEST_F(Analisi, TellsHowFarItReadAFileOfManyReads)
+{
+    test::TempDir cartella;
+    ZrvWriter file;
+    for (int i = 0; i < 5000; ++i)
+        file.messaggio("5" + std::string(40, 'x'));
+    partita.NomeFile = file.scriviIn(cartella / "lunga.zrv").string();
+    const std::size_t lunghezza = file.bytes().size();
+    std::vector<std::size_t> letti;
+
+    Gioco(partita, report, [&](std::size_t fatti, std::size_t totale) {
+        EXPECT_EQ(totale, lunghezza);
+        letti.push_back(fatti);
+    });
+
+    ASSERT_GE(letti.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(letti.begin(), letti.end()));
+    EXPECT_LT(letti.front(), lunghezza);
+    EXPECT_EQ(letti.back(), lunghezza);
 }
 
 TEST_F(Analisi, AFileThatVanishedIsReportedAndLeavesOnlyTheOpeningLine)

@@ -123,6 +123,49 @@ TEST_F(Apertura, EveryTestedFileEmptiesTheStockListingWhetherItPassesOrNot)
     }
 }
 
+struct CasoAvviso
+{
+    std::string caso;
+    std::string byte;
+    AvvisoFile avviso;
+
+    friend void PrintTo(const CasoAvviso& c, std::ostream* os) { *os << c.caso; }
+};
+
+class Avviso : public Apertura, public testing::WithParamInterface<CasoAvviso>
+{
+};
+
+// The notice follows the open as the viewer runs it: the analysis only once the file was accepted.
+TEST_P(Avviso, TellsFirstWhyAFileIsNoGameToShow)
+{
+    const EsitoApertura esito = apri(GetParam().byte);
+    if (esito == EsitoApertura::Accettato)
+        Gioco(partita, report);
+
+    const AvvisoFile avviso = AvvisoDelFile(esito, partita, !report.segnalazioni().empty());
+
+    EXPECT_EQ(avviso, GetParam().avviso);
+    EXPECT_EQ(DescriviAvviso(avviso).testo.empty(), avviso == AvvisoFile::Nessuno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Avviso,
+    testing::Values(CasoAvviso {"no bytes", "", AvvisoFile::Vuoto},
+        CasoAvviso {"too short to test", "\xAB", AvvisoFile::Errore},
+        CasoAvviso {"another signature", "abc", AvvisoFile::NonPartita},
+        CasoAvviso {"a signature and no move", "\xAB\xBBxy", AvvisoFile::NessunaMossa},
+        CasoAvviso {"a move", ZrvWriter().messaggio("+1").bytes(), AvvisoFile::Nessuno},
+        CasoAvviso {"a move and a stock that is not hex",
+            ZrvWriter().messaggio("+1").messaggio("*ZZZZ").bytes(), AvvisoFile::Errore}));
+
+TEST_F(Apertura, AFileGoneBeforeItWasReadIsSaidToBeMissing)
+{
+    partita.NomeFile = (cartella / "sparita.zrv").string();
+
+    EXPECT_EQ(AvvisoDelFile(ApriPartita(partita, report), partita, false), AvvisoFile::Assente);
+    EXPECT_EQ(DescriviAvviso(AvvisoFile::Assente).testo, testoFileInesistente);
+}
+
 struct Percorso
 {
     std::string nomeFile;

@@ -1,6 +1,8 @@
 #include "log/Carte.h"
 
 #include "base/ErrorReport.h"
+#include "log/EventiMostrati.h"
+#include "log/ListaEventi.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -96,5 +98,50 @@ INSTANTIATE_TEST_SUITE_P(Cards, TestoCartaTest,
     testing::Values(CartaBreve {10, "10c"}, CartaBreve {66, "Qc"}, CartaBreve {108, "Joker"},
         CartaBreve {53, "Joker"}, CartaBreve {14, "Aq"}, CartaBreve {37, "Jf"}, CartaBreve {52, "Kp"},
         CartaBreve {0, "K"}, CartaBreve {109, "3"}));
+
+TEST(RigaEventiMostrata, NamesTranslatedAndTheCardsOfCardMessagesInEnglishLetters)
+{
+    ListaEventi lista;
+    lista.aggiungi("= Inizio Analisi ==================");
+    lista.aggiungi("0019 Tallone [8Q Joker KP 3P AF 10Q AP J");
+    lista.aggiungi("     C 9C 10F 10");
+    lista.aggiungi("     P]");
+    lista.aggiungi("- Cambio giocatore ------------------");
+    lista.aggiungi("0022 Chat [NonnaAssunta: 8C e AP]");
+    lista.aggiungi("0026 Legame [2QC QQ QP QF]");
+    lista.aggiungi("*** Messaggio non iniziato AP");
+    const auto traduci = [](std::string_view italiano) {
+        const std::pair<std::string_view, std::string_view> parole[]
+            = {{"Tallone", "Stock"}, {"Chat", "Chat"}, {"Legame", "Lay-off"},
+                {"= Inizio Analisi ==================", "= Analysis start"},
+                {"*** Messaggio non iniziato ", "*** Not started "}};
+        for (const auto& [it, en] : parole)
+            if (it == italiano)
+                return std::string(en);
+        return std::string(italiano);
+    };
+    std::vector<std::string> mostrate;
+    for (int i = 1; i <= lista.conta(); ++i)
+        mostrate.push_back(RigaEventiMostrata(lista, i, traduci, LettereSemi::Inglesi));
+    EXPECT_EQ(mostrate,
+        (std::vector<std::string> {"= Analysis start", "0019 Stock [8D Joker KS 3S AC 10D AS J",
+            "     H 9H 10C 10", "     S]", "- Cambio giocatore ------------------",
+            "0022 Chat [NonnaAssunta: 8C e AP]", "0026 Lay-off [2QH QD QS QC]", "*** Not started AP"}));
+    // In Italian words and letters, the list's own line.
+    const auto italiano = [](std::string_view parola) { return std::string(parola); };
+    for (int i = 1; i <= lista.conta(); ++i)
+        EXPECT_EQ(RigaEventiMostrata(lista, i, italiano, LettereSemi::Italiane), lista(i));
+}
+
+TEST(CarteInLettere, EnglishSuitsForEveryCardFormAndNothingElse)
+{
+    // Hearts, diamonds, clubs and spades for cuori, quadri, fiori and picche, in the form's case.
+    EXPECT_EQ(CarteInLettere("AC AQ Joker 10Q AP 9F", LettereSemi::Inglesi), "AH AD Joker 10D AS 9C");
+    EXPECT_EQ(CarteInLettere(" 10c Qq Jf Kp 2c", LettereSemi::Inglesi), " 10h Qd Jc Ks 2h");
+    // Words that are no card's form stay: a king of no suit, a value of none, longer words.
+    EXPECT_EQ(CarteInLettere("K 3 1C 11C QQQ Coppe", LettereSemi::Inglesi), "K 3 1C 11C QQQ Coppe");
+    EXPECT_EQ(CarteInLettere("", LettereSemi::Inglesi), "");
+    EXPECT_EQ(CarteInLettere("AC 10q", LettereSemi::Italiane), "AC 10q");
+}
 
 } // namespace

@@ -18,6 +18,8 @@ before(async () => {
   for (const nome of ['partita-2-giocatori.zrv', 'partita-4-giocatori.zrv', 'partita-4-giocatori-raccolte.zrv']) copyFileSync(join(campioni, nome), join(giochi, nome));
   execFileSync(sim, ['--players', '4', '--hands', '3', '--seed', '41', '-o', join(giochi, 'sim-4.zrv')]);
   execFileSync(sim, ['--players', '2', '--hands', '2', '--seed', '42', '-o', join(giochi, 'sim-2.zrv')]);
+  // A long match: a megabyte read in many blocks.
+  execFileSync(sim, ['--players', '4', '--hands', '200', '--seed', '43', '-o', join(giochi, 'lunga.zrv')]);
   // A game whose first byte is not a game file's.
   const rotta = readFileSync(join(giochi, 'sim-2.zrv'));
   rotta[0] = 0x00;
@@ -133,7 +135,7 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
     await pagina.evaluate(() => window.zarvo.position());
     return pagina.evaluate(() => window.zarvo.table());
   };
-  const facce = (t) => new Set(t.carte.filter((c) => c.figura === 'faccia').map((c) => `${c.numero}@${c.posto}`));
+  const facce = (t) => new Set(t.cards.filter((c) => c.picture === 'face').map((c) => `${c.card}@${c.box}`));
   await salta(pagina, 50);
   const scoperto = await tavolo();
   await pagina.keyboard.press('v');
@@ -143,7 +145,7 @@ test('the keys, the timeline and the rotation move the page as on the desktop', 
   const facceCoperte = facce(coperto);
   assert.ok(facceCoperte.size < facceScoperte.size);
   for (const faccia of facceCoperte) assert.ok(facceScoperte.has(faccia), faccia);
-  assert.equal(coperto.carte.length, scoperto.carte.length);
+  assert.equal(coperto.cards.length, scoperto.cards.length);
   await pagina.keyboard.press('v');
   assert.deepEqual(await tavolo(), scoperto);
   assert.equal((await stato(pagina)).asISawIt, false);
@@ -210,22 +212,23 @@ test('the score window appears once at the end of each hand played, never on a j
 
 test('a damaged file shows the program\'s message and the page goes on', async () => {
   const pagina = await apri('rotta.zrv');
-  assert.equal(await pagina.textContent('#avviso'), 'Il file scelto è corrotto e non può essere aperto.');
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file scelto è corrotto e non può essere aperto.');
   assert.equal(await pagina.isVisible('#avviso'), true);
   assert.equal(await pagina.isHidden('#striscia'), true);
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
   assert.equal(await pagina.isHidden('#avviso'), true);
   assert.equal((await stato(pagina)).move, 0);
 
-  // An empty file cannot be read: the error report, as the desktop's window gives it.
+  // An empty file cannot be read: a plain sentence, then the error report as the desktop's window gives it.
   await pagina.evaluate(() => window.zarvo.open('/giochi/vuota.zrv'));
-  assert.match(await pagina.textContent('#avviso'), /Posizione: 5[^]*Numero: 63[^]*Numero di record non valido/);
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file è vuoto.');
+  assert.match(await pagina.textContent('#avviso pre'), /Posizione: 5[^]*Numero: 63[^]*Numero di record non valido/);
   await pagina.evaluate(() => window.zarvo.open('/giochi/sim-2.zrv'));
 
   // Once a game is shown, a file that does not open leaves it where it was.
   await salta(pagina, 25);
   await pagina.evaluate(() => window.zarvo.open('/giochi/rotta.zrv'));
-  assert.equal(await pagina.textContent('#avviso'), 'Il file scelto è corrotto e non può essere aperto.');
+  assert.equal(await pagina.textContent('#avviso .frase'), 'Il file scelto è corrotto e non può essere aperto.');
   assert.equal((await stato(pagina)).move, 25);
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-2.zrv'), 25));
   assert.deepEqual(pagina.errori, []);
@@ -260,7 +263,8 @@ test('several files give a list to choose from and the statistics over all of th
   const testo = await pagina.textContent('#finestraStatistiche .contenuto');
   assert.match(testo, /Coppie/);
   assert.match(testo, /rotta\.zrv: .*corrotto/);
-  assert.deepEqual(await pagina.$$eval('#elenco option', (o) => o.map((x) => x.textContent)), ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv']);
+  assert.deepEqual(await pagina.$$eval('#elenco option', (o) => o.map((x) => x.textContent)),
+    ['sim-2.zrv', 'sim-4.zrv', 'rotta.zrv — non letta: Il file scelto è corrotto e non può essere aperto.']);
   await pagina.click('#finestraStatistiche button');
   assert.equal(await pagina.textContent('#titolo'), 'sim-2.zrv');
   await pagina.selectOption('#elenco', '1');
@@ -269,6 +273,33 @@ test('several files give a list to choose from and the statistics over all of th
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 0));
   await salta(pagina, 77);
   assert.deepEqual(await posizione(pagina), posizioneCli(join(giochi, 'sim-4.zrv'), 77));
+  await contesto.close();
+});
+
+test('while a game opens, the bar tells the fraction downloaded, then the fraction of the file read', async () => {
+  const contesto = await browser.newContext({ locale: 'it-IT' });
+  const pagina = await contesto.newPage();
+  await pagina.addInitScript(() => {
+    window.avanzamenti = [];
+    addEventListener('DOMContentLoaded', () => {
+      const riquadro = document.querySelector('#avanzamento');
+      new MutationObserver(() => {
+        const barra = riquadro.querySelector('progress');
+        if (!riquadro.hidden) window.avanzamenti.push([riquadro.querySelector('span').textContent, barra.hasAttribute('value') ? barra.value : null]);
+      }).observe(riquadro, { attributes: true, subtree: true, childList: true });
+    });
+  });
+  await pagina.goto(`${servitore.indirizzo}/index.html?game=/giochi/lunga.zrv`);
+  await pagina.evaluate(() => window.zarvo.ready);
+  const avanzamenti = await pagina.evaluate(() => window.avanzamenti);
+  const frazioni = (passo) => avanzamenti.filter(([testo, quota]) => testo === passo && quota !== null).map(([, quota]) => quota);
+  const scaricata = frazioni('Scaricamento...');
+  const letta = frazioni('Analisi della partita...');
+  assert.equal(scaricata.at(-1), 1);
+  assert.ok(letta.length >= 5, JSON.stringify(letta));
+  assert.equal(letta.at(-1), 1);
+  for (const passo of [scaricata, letta]) assert.deepEqual(passo, [...passo].sort((a, b) => a - b));
+  assert.deepEqual(avanzamenti.findLastIndex(([testo]) => testo === 'Scaricamento...') < avanzamenti.findIndex(([testo]) => testo === 'Analisi della partita...'), true);
   await contesto.close();
 });
 

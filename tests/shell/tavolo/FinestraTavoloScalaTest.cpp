@@ -8,12 +8,18 @@
 #include "shell/ImpostazioniZarvo.h"
 #include "shell/MazzoCarte.h"
 #include "shell/ScalaTavolo.h"
+#include "shell/StrisciaTempo.h"
 #include "shell/VistaTavolo.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
 
@@ -292,16 +298,120 @@ private Q_SLOTS:
         QCOMPARE(striscia.geometry(), QRect(0, 929, 1273, 34));
         QCOMPARE(ZoomSalvato(), 125);
 
+        QSignalSpy mostrato(vista, &VistaTavolo::zoomMostrato);
         vista->impostaZoom(300);
         const QSize schermo = finestra.screen()->availableGeometry().size();
         QVERIFY(finestra.width() <= schermo.width() && finestra.height() <= schermo.height());
         QVERIFY(finestra.scala() < 3);
+        // The zoom kept is the one shown, and it is told as stopped by the screen.
+        QTRY_COMPARE(vista->zoom(), static_cast<int>(std::floor(finestra.scala() * 100 + 1e-6)));
+        QCOMPARE(ZoomSalvato(), vista->zoom());
+        QCOMPARE(mostrato.size(), 1);
+        QCOMPARE(mostrato.at(0).at(0).toInt(), vista->zoom());
+        QVERIFY(mostrato.at(0).at(1).toBool());
 
         FinestraTavolo seconda(partita.modello());
         seconda.aggiungiStriscia(new QWidget);
         (new VistaTavolo(seconda))->ripristina();
         QCOMPARE(seconda.size(), finestra.size());
         ImpostazioniZarvo().clear();
+    }
+
+    void aWindowOfAnotherShapeShowsTheTableAndPlainWood_data()
+    {
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("wide") << QSize(1400, 700);
+        QTest::newRow("tall") << QSize(700, 1000);
+        QTest::newRow("wide at twice") << QSize(3000, 1486);
+    }
+
+    void aWindowOfAnotherShapeShowsTheTableAndPlainWood()
+    {
+        QFETCH(QSize, misura);
+        PartitaAperta partita(mossaDiProva);
+        FinestraTavolo finestra(partita.modello());
+        finestra.resize(misura);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        const QImage immagine = schermata(finestra, finestra.rect());
+        const QRect area = finestra.areaTavolo();
+        const QColor legno(0x74, 0x44, 0x1C);
+        // Every card inside the table's frame: all around it the wood alone.
+        int fuori = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x)
+                if (!area.contains(x, y) && immagine.pixelColor(x, y) != legno)
+                    ++fuori;
+        QCOMPARE(fuori, 0);
+        // The table itself is the picture at its scale.
+        if (finestra.scala() == 1.0)
+            QCOMPARE(schermata(finestra, area), finestra.immagine(1));
+    }
+
+    void theStripsTimelineHasARowOfItsOwnAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("75 %") << 75;
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("300 %") << 300;
+    }
+
+    void theStripsTimelineHasARowOfItsOwnAtEveryZoom()
+    {
+        QFETCH(int, zoom);
+        PartitaAperta partita(mossaDiProva);
+        FinestraTavolo finestra(partita.modello());
+        auto* striscia = new StrisciaTempo;
+        striscia->impostaPartita(642, 4, {0, 150, 300, 450});
+        striscia->mostra(642, 4);
+        finestra.aggiungiStriscia(striscia);
+        auto* vista = new VistaTavolo(finestra);
+        striscia->aggiungiMenuVista(vista->menu(striscia));
+        // Marks of every kind at one move, and a mark of each kind alone.
+        std::vector<StrisciaTempo::Tacca> tacche;
+        for (int corsia = 0; corsia < StrisciaTempo::corsie; ++corsia) {
+            const QColor colore = QColor::fromHsv(90 * corsia, 255, 255);
+            tacche.push_back({321, colore, QStringLiteral("insieme"), corsia});
+            tacche.push_back({corsia < 2 ? 50 + 100 * corsia : 450 + 100 * corsia, colore,
+                QStringLiteral("solo"), corsia});
+        }
+        striscia->mostraRilievi(tacche);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        vista->impostaZoom(zoom);
+        QTRY_COMPARE(striscia->width(), finestra.width());
+
+        // The slider: the whole width, alone in its row.
+        auto* cursore = striscia->findChild<QSlider*>(QStringLiteral("sldMosse"));
+        QVERIFY(cursore->isVisible());
+        QVERIFY(cursore->x() <= 8 && cursore->geometry().right() >= striscia->width() - 9);
+        QList<QWidget*> comandi;
+        for (QWidget* figlio : striscia->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (figlio != cursore && figlio->isVisible())
+                comandi << figlio;
+        QVERIFY(comandi.size() >= 10);
+        for (QWidget* comando : comandi) {
+            QVERIFY2(!comando->geometry().intersects(cursore->geometry()), qPrintable(comando->objectName()));
+            QVERIFY2(striscia->rect().contains(comando->geometry()), qPrintable(comando->objectName()));
+            for (QWidget* altro : comandi)
+                QVERIFY2(altro == comando || !altro->geometry().intersects(comando->geometry()),
+                    qPrintable(comando->objectName() + QStringLiteral(" / ") + altro->objectName()));
+        }
+        // Where the replay stands, whole.
+        const auto* testo = striscia->findChild<QLabel*>(QStringLiteral("lblPosizioneMossa"));
+        QVERIFY(testo->fontMetrics().horizontalAdvance(testo->text()) <= testo->contentsRect().width());
+        // Each kind's tick shows, the ones at one move as much as the ones alone.
+        const QImage immagine = cursore->grab().toImage();
+        for (const StrisciaTempo::Tacca& tacca : tacche) {
+            const int x = cursore->style()->sliderPositionFromValue(0, 642, tacca.mossa, cursore->width());
+            bool trovata = false;
+            // Near where the move lies along the groove, in its own lane above it.
+            for (int dx = -30; dx <= 30 && !trovata; ++dx)
+                for (int y = 3 * tacca.corsia; y < 3 * tacca.corsia + 3 && !trovata; ++y)
+                    trovata = x + dx >= 0 && x + dx < immagine.width()
+                        && immagine.pixel(x + dx, y) == tacca.colore.rgb();
+            QVERIFY2(trovata, qPrintable(QStringLiteral("%1 at %2").arg(tacca.testo).arg(tacca.mossa)));
+        }
     }
 
     void f11GoesFullScreenAndEscapeLeavesIt()
