@@ -45,7 +45,7 @@ done
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fail "the section is not games"
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',|' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/:any//; s/ //g')
-for needed in libqt6widgets6 libqt6svg6 kdegames-card-data-kf5 fonts-comic-neue fonts-liberation2 libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6svg6 libpq5 kdegames-card-data-kf5 fonts-comic-neue fonts-liberation2 libc6 libstdc++6; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Recommends) == qt6-translations-l10n ]] || fail "Recommends is not Qt's catalogues"

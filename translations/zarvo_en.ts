@@ -17,6 +17,81 @@
     </message>
 </context>
 <context>
+    <name>ColonneClassifica</name>
+    <message>
+        <source>Volatilità</source>
+        <translation>Volatility</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating Glicko-2: 1500 per chi comincia</source>
+        <translation>Glicko-2 rating: 1500 for a newcomer</translation>
+    </message>
+    <message>
+        <source>Deviazione</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>L&apos;incertezza del rating: il valore vero sta entro due deviazioni nel 95% dei casi</source>
+        <translation>The rating&apos;s uncertainty: the true value lies within two deviations 95 times in 100</translation>
+    </message>
+    <message>
+        <source>Quanto i risultati del giocatore variano</source>
+        <translation>How much the player&apos;s results vary</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Partite finite ai victory point</source>
+        <translation>Matches finished on victory points</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Partite vinte ai victory point</source>
+        <translation>Matches won on victory points</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Partite finite pari ai victory point</source>
+        <translation>Matches drawn on victory points</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Partite perse ai victory point</source>
+        <translation>Matches lost on victory points</translation>
+    </message>
+    <message>
+        <source>VP fatti</source>
+        <translation>VP for</translation>
+    </message>
+    <message>
+        <source>Victory point fatti</source>
+        <translation>Victory points made</translation>
+    </message>
+    <message>
+        <source>VP subiti</source>
+        <translation>VP against</translation>
+    </message>
+    <message>
+        <source>Victory point degli avversari</source>
+        <translation>The opponents&apos; victory points</translation>
+    </message>
+</context>
+<context>
     <name>Catalogo</name>
     <message>
         <source>PreChat</source>
@@ -693,6 +768,53 @@
     </message>
 </context>
 <context>
+    <name>ErroreArchivio</name>
+    <message>
+        <source>Indirizzo dell&apos;archivio condiviso non valido.</source>
+        <translation>The shared library&apos;s address is not valid.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo dell&apos;archivio condiviso non deve contenere la password: mettila in ~/.pgpass o in PGPASSWORD.</source>
+        <translation>The shared library&apos;s address must not hold the password: put it in ~/.pgpass or PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Il server dell&apos;archivio rifiuta la connessione, o l&apos;indirizzo non porta a nessun server.</source>
+        <translation>The library&apos;s server refused the connection, or the address leads to no server.</translation>
+    </message>
+    <message>
+        <source>Il server dell&apos;archivio chiede una password: mettila in ~/.pgpass o in PGPASSWORD.</source>
+        <translation>The library&apos;s server asks for a password: put it in ~/.pgpass or PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Il server dell&apos;archivio non accetta l&apos;utente o la sua password (da ~/.pgpass o PGPASSWORD).</source>
+        <translation>The library&apos;s server does not accept the user or their password (from ~/.pgpass or PGPASSWORD).</translation>
+    </message>
+    <message>
+        <source>Il database dell&apos;archivio non esiste sul server.</source>
+        <translation>The library&apos;s database does not exist on the server.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio non ha ancora le sue tabelle e l&apos;utente non ha il permesso di crearle: chiedi a chi gestisce il server.</source>
+        <translation>The library has no tables yet and the user may not create them: ask whoever runs the server.</translation>
+    </message>
+    <message>
+        <source>L&apos;utente non ha il permesso di scrivere nell&apos;archivio condiviso.</source>
+        <translation>The user may not write to the shared library.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio condiviso viene da una versione successiva di Zarvo.</source>
+        <translation>The shared library comes from a newer version of Zarvo.</translation>
+    </message>
+    <message>
+        <source>Il server dell&apos;archivio non risponde: le partite salvate fin qui restano, la prossima scansione finisce il lavoro.</source>
+        <translation>The library&apos;s server does not answer: the games saved so far stay, the next scan finishes the work.</translation>
+    </message>
+    <message>
+        <source>Il server dell&apos;archivio ha dato un errore.</source>
+        <translation>The library&apos;s server gave an error.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Archivio partite...	F4</source>
@@ -796,7 +918,42 @@
     </message>
 </context>
 <context>
+    <name>zarvo::DialogoArchivioCondiviso</name>
+    <message>
+        <source>Archivio condiviso</source>
+        <translation>Shared library</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio di un circolo su un server PostgreSQL, che i soci riempiono ciascuno con le sue cartelle. Vuoto, l&apos;archivio di questo computer. La password va in ~/.pgpass o in PGPASSWORD, mai nell&apos;indirizzo.</source>
+        <translation>A club&apos;s library on a PostgreSQL server, which every member fills with their own folders. Empty, this computer&apos;s library. The password goes in ~/.pgpass or PGPASSWORD, never in the address.</translation>
+    </message>
+</context>
+<context>
     <name>zarvo-cli</name>
+    <message>
+        <source>il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l&apos;archivio condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password in ~/.pgpass o PGPASSWORD e mai nell&apos;indirizzo</source>
+        <translation>the database: a SQLite file (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite), or a shared library on a PostgreSQL server, postgresql://USER@HOST[:PORT]/DATABASE, with the password in ~/.pgpass or PGPASSWORD and never in the address</translation>
+    </message>
+    <message>
+        <source>Stampa la classifica Glicko-2 dei giocatori delle partite dell&apos;archivio, dal rating più alto: ogni giorno è un periodo, ogni partita finita conta contro ogni avversario.</source>
+        <translation>Print the Glicko-2 ranking of the players of the library&apos;s games, highest rating first: each day is a period, each finished match counts against each opponent.</translation>
+    </message>
+    <message>
+        <source>Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: da SQLite a PostgreSQL o al contrario.</source>
+        <translation>Copy the folders, files and games of one library into another, which keeps what it had: from SQLite to PostgreSQL or back.</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio da copiare</source>
+        <translation>the library to copy</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio che riceve la copia</source>
+        <translation>the library that receives the copy</translation>
+    </message>
+    <message>
+        <source>Partite copiate: %1. File: %2.</source>
+        <translation>Games copied: %1. Files: %2.</translation>
+    </message>
     <message>
         <source>Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4.</source>
         <translation>Games added: %1. Updated: %2. Removed: %3. Files not read: %4.</translation>
@@ -968,10 +1125,6 @@
     <message>
         <source>Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle.</source>
         <translation>Keep every game under your folders in a database and list or count them without replaying.</translation>
-    </message>
-    <message>
-        <source>il database (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite)</source>
-        <translation>the database (default: $XDG_DATA_HOME/Zarvo/archivio.sqlite)</translation>
     </message>
     <message>
         <source>Aggiunge i percorsi alle cartelle dell&apos;archivio e legge le loro partite nuove e cambiate.</source>
@@ -1154,6 +1307,22 @@
     <message>
         <source>Aggiungi una cartella di partite all&apos;archivio</source>
         <translation>Add a folder of games to the library</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Classifica</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>Archivio condiviso…</source>
+        <translation>Shared library…</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio di un circolo su un server PostgreSQL, al posto di quello di questo computer</source>
+        <translation>A club&apos;s library on a PostgreSQL server, in place of this computer&apos;s</translation>
     </message>
     <message>
         <source>Non finite</source>
@@ -1434,10 +1603,28 @@ Install the package kdegames-card-data-kf5 to see the cards drawn; until then th
     </message>
 </context>
 <context>
+    <name>zarvo::GraficoValutazione</name>
+    <message>
+        <source>%1: rating e fascia di due deviazioni</source>
+        <translation>%1: rating and the band of two deviations</translation>
+    </message>
+</context>
+<context>
     <name>zarvo::OffertaRiepilogo</name>
     <message>
         <source>Riepilogo partita (F2)</source>
         <translation>Match summary (F2)</translation>
+    </message>
+</context>
+<context>
+    <name>zarvo::PannelloClassifica</name>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Il rating Glicko-2 di ogni giocatore delle partite dell&apos;elenco: ogni giorno è un periodo, ogni partita finita conta contro ogni avversario</source>
+        <translation>The Glicko-2 rating of every player of the list&apos;s games: each day is a period, each finished match counts against each opponent</translation>
     </message>
 </context>
 <context>

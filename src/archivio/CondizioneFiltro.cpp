@@ -13,45 +13,17 @@ std::string chiave(std::string_view nome)
     return maiuscolo;
 }
 
-void legaBlob(SQLite::Statement& istruzione, int indice, const std::string& byte)
-{
-    istruzione.bind(indice, byte.data(), static_cast<int>(byte.size()));
-}
-
-std::string blob(const SQLite::Column& colonna)
-{
-    return std::string(
-        static_cast<const char*>(colonna.getBlob()), static_cast<std::size_t>(colonna.getBytes()));
-}
-
-void Condizione::lega(SQLite::Statement& istruzione) const
-{
-    std::size_t n = 0;
-    std::size_t d = 0;
-    for (std::size_t i = 0; i < ordineValori.size(); ++i) {
-        if (ordineValori[i] == 'n')
-            legaBlob(istruzione, static_cast<int>(i + 1), nomi[n++]);
-        else
-            istruzione.bind(static_cast<int>(i + 1), numeri[d++]);
-    }
-}
-
 Condizione CondizioneDi(const Filtro& filtro)
 {
     Condizione c;
-    const auto nome = [&](const std::string& testo) {
-        c.nomi.push_back(chiave(testo));
-        c.ordineValori += 'n';
-    };
+    const auto nome = [&](const std::string& testo) { c.valori.emplace_back(chiave(testo)); };
     if (filtro.dal) {
         c.sql += " AND p.data >= ?";
-        c.numeri.push_back(*filtro.dal);
-        c.ordineValori += 'd';
+        c.valori.emplace_back(*filtro.dal);
     }
     if (filtro.al) {
         c.sql += " AND p.data < ?";
-        c.numeri.push_back(*filtro.al);
-        c.ordineValori += 'd';
+        c.valori.emplace_back(*filtro.al);
     }
     if (!filtro.giocatore.empty()) {
         c.sql += " AND EXISTS (SELECT 1 FROM giocatori g WHERE g.partita = p.id AND g.chiave = ?)";

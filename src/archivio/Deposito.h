@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace zarvo {
 
 struct Condizione;
@@ -48,6 +44,18 @@ struct Lotto
     // their content was found the same, now they can be trusted.
     std::vector<std::pair<std::string, std::int64_t>> confermati;
     std::vector<std::string> rimossi;
+    // Whose files these are: the library's own member when none, another
+    // one's when a library is copied.
+    std::optional<std::string> membro;
+};
+
+// One file of any member, as a copy of the library carries it.
+struct FileArchiviato
+{
+    std::string membro;
+    std::string percorso;
+    FileNoto noto;
+    std::string identita; // its game's, empty for a file that is no game
 };
 
 // Which games a query wants. Names are Windows-1252, compared ignoring case;
@@ -97,59 +105,74 @@ struct RigaArchivio
     bool operator==(const RigaArchivio&) const = default;
 };
 
-// The library's database, the only class that speaks SQL. It is a cache of
-// the user's files: it stores what the scanner read and answers queries.
+// The library's storage, the only place that speaks SQL: a SQLite file of
+// one player (DepositoSqlite) or a PostgreSQL database a club shares
+// (DepositoPostgres), with the same tables and the same answers. It is a
+// cache of its members' files: it stores what their scans read and answers
+// queries.
 //
-// Opening never fails on a damaged file: a file that is not a database, is
-// corrupt, or comes from a newer schema is moved aside as FILE.bak (with its
-// journal) and a new one is made in its place; the folders it listed are
-// kept, when they can still be read, so the caller can scan them again.
-// A database that is only busy, locked or read-only is left as it is, and
-// like a path where no database can be written, throws an exception.
+// A game is stored once however many files hold it, named by its identity
+// (RiassuntoPartita::identita); every file row says whose it is (its member)
+// and which game it holds. A game no file holds any more is dropped. Of the
+// copies of a game the most complete one is kept (victory points, then more
+// hands), dated by the earliest.
 class Deposito
 {
 public:
-    static constexpr int versioneSchema = 1;
+    // Both storages are at this version; each migrates its own.
+    static constexpr int versioneSchema = 2;
 
-    explicit Deposito(const std::filesystem::path& file);
-    ~Deposito();
+    virtual ~Deposito() = default;
     Deposito(const Deposito&) = delete;
     Deposito& operator=(const Deposito&) = delete;
 
     // True when the file found was unusable and was set aside.
     bool ricostruito() const { return m_ricostruito; }
-    const std::filesystem::path& file() const { return m_file; }
+    // True when what was stored is gone (rebuilt, or from a version that
+    // could not keep it) and the folders must be scanned again.
+    bool daRileggere() const { return m_daRileggere; }
+    // Whose files a scan through this storage reads: the files of other
+    // members are theirs to scan.
+    const std::string& membro() const { return m_membro; }
 
-    std::vector<std::string> cartelle() const;
-    void aggiungiCartelle(const std::vector<std::string>& cartelle);
-    // Takes the folder off the list; its files stay until the caller drops them.
-    void rimuoviCartella(const std::string& cartella);
+    // This member's folders and files, by path.
+    virtual std::vector<std::string> cartelle() const = 0;
+    void aggiungiCartelle(const std::vector<std::string>& cartelle)
+    {
+        aggiungiCartelleDi(membro(), cartelle);
+    }
+    // Takes the folder off this member's list; its files stay until the
+    // caller drops them.
+    virtual void rimuoviCartella(const std::string& cartella) = 0;
+    virtual std::map<std::string, FileNoto> fileNoti() const = 0;
+    virtual void registra(const Lotto& lotto) = 0;
 
-    // Every file read so far, game or not, by path.
-    std::map<std::string, FileNoto> fileNoti() const;
-    void registra(const Lotto& lotto);
-
-    // The games the filter lets through, newest first.
-    std::vector<PartitaArchiviata> partite(const Filtro& filtro) const;
+    // The games the filter lets through, newest first, each with the path
+    // of one file that holds it, this member's first.
+    virtual std::vector<PartitaArchiviata> partite(const Filtro& filtro) const = 0;
     // The same games as rows of a list, newest first.
-    std::vector<RigaArchivio> righe(const Filtro& filtro) const;
-    // The files that could not be read, by path.
-    std::vector<FileNonLetto> nonLetti() const;
+    virtual std::vector<RigaArchivio> righe(const Filtro& filtro) const = 0;
+    // This member's files that could not be read, by path.
+    virtual std::vector<FileNonLetto> nonLetti() const = 0;
 
-    // "ok", or what SQLite found wrong.
-    std::string verificaIntegrita() const;
+    // Every member's folders and files, for a copy of the whole library.
+    virtual std::vector<std::pair<std::string, std::string>> tutteLeCartelle() const = 0;
+    virtual std::vector<FileArchiviato> tuttiIFile() const = 0;
+    virtual void aggiungiCartelleDi(const std::string& membro, const std::vector<std::string>& cartelle) = 0;
+
+    // "ok", or what is found wrong.
+    virtual std::string verificaIntegrita() const = 0;
+
+protected:
+    explicit Deposito(std::string membro)
+        : m_membro(std::move(membro))
+    { }
+
+    bool m_ricostruito = false;
+    bool m_daRileggere = false;
 
 private:
-    void apri();
-    // Brings the schema from its version to this one.
-    void migra(int versione);
-    // The rows of the games a condition picks, newest first, inside the
-    // caller's read transaction.
-    std::vector<RigaArchivio> leggiRighe(const Condizione& condizione) const;
-
-    std::filesystem::path m_file;
-    std::unique_ptr<SQLite::Database> m_db;
-    bool m_ricostruito = false;
+    std::string m_membro;
 };
 
 } // namespace zarvo

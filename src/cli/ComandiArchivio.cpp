@@ -5,7 +5,10 @@
 #include "Statistiche.h"
 #include "TestoJson.h"
 #include "archivio/Archivio.h"
+#include "archivio/Classifica.h"
+#include "archivio/ConnessionePostgres.h"
 #include "archivio/ElencoPartite.h"
+#include "archivio/ErroreArchivio.h"
 #include "base/Cp1252.h"
 #include "base/Impostazioni.h"
 #include "base/Testi.h"
@@ -22,16 +25,37 @@ namespace {
 constexpr int esitoFatto = 0;
 constexpr int esitoNonScrivibile = 1;
 
+std::string nomeDi(const std::optional<std::string>& db)
+{
+    return db ? *db : Archivio::PercorsoPredefinito().string();
+}
+
+// What went wrong with a library, on stderr: a shared library's failure in
+// the user's words, with what the server said when it helps.
+void segnala(const std::string& db, const std::exception& errore)
+{
+    std::cerr << "zarvo-cli: " << db << ": ";
+    if (const auto* archivio = dynamic_cast<const ErroreArchivio*>(&errore)) {
+        std::cerr << Cp1252ToUtf8(
+            TraduciCp1252(LinguaParole(), "ErroreArchivio", TestoDelGuasto(archivio->guasto)));
+        if (archivio->guasto == GuastoArchivio::Altro
+            || archivio->guasto == GuastoArchivio::IndirizzoNonValido)
+            std::cerr << ' ' << archivio->dettaglio;
+    } else {
+        std::cerr << errore.what();
+    }
+    std::cerr << '\n';
+}
+
 std::unique_ptr<Archivio> apri(const std::optional<std::string>& db, const Avanzamento& avanzamento = {})
 {
-    const std::filesystem::path file = db ? std::filesystem::path(*db) : Archivio::PercorsoPredefinito();
     try {
-        auto archivio = std::make_unique<Archivio>(file, avanzamento);
+        auto archivio = std::make_unique<Archivio>(Archivio::ApriDeposito(nomeDi(db)), avanzamento);
         if (archivio->ricostruito())
             std::cerr << Cp1252ToUtf8(testoArchivioRicostruito) << '\n';
         return archivio;
     } catch (const std::exception& errore) {
-        std::cerr << "zarvo-cli: " << file.string() << ": " << errore.what() << '\n';
+        segnala(nomeDi(db), errore);
         return nullptr;
     }
 }
@@ -48,8 +72,7 @@ template<typename Lavoro> int protetto(const std::optional<std::string>& db, Lav
     try {
         return lavoro();
     } catch (const std::exception& errore) {
-        std::cerr << "zarvo-cli: " << (db ? *db : Archivio::PercorsoPredefinito().string()) << ": "
-                  << errore.what() << '\n';
+        segnala(nomeDi(db), errore);
         return esitoNonScrivibile;
     }
 }
@@ -76,8 +99,14 @@ int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<st
     if (!archivio)
         return esitoNonScrivibile;
     return protetto(db, [&] {
-        const EsitoScansione esito
-            = percorsi.empty() ? archivio->Aggiorna(avanzamento) : archivio->Aggiungi(percorsi, avanzamento);
+        EsitoScansione esito;
+        try {
+            esito = percorsi.empty() ? archivio->Aggiorna(avanzamento)
+                                     : archivio->Aggiungi(percorsi, avanzamento);
+        } catch (const std::exception&) {
+            progresso.chiudi();
+            throw;
+        }
         progresso.chiudi();
         std::cout << Riempi(
             Parola("zarvo-cli", "Partite aggiunte: %1. Aggiornate: %2. Rimosse: %3. File non letti: %4."),
@@ -125,6 +154,44 @@ int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& 
             std::cout << TestoJson(StatisticheJson(raccolta.partite, raccolta.nonLetti, figure)) << '\n';
         else
             std::cout << StatisticheTabella(raccolta, figure, false);
+        return esitoFatto;
+    });
+}
+
+int ArchivioClassifica(const std::optional<std::string>& db, const FiltroRiga& riga)
+{
+    const auto archivio = apri(db);
+    if (!archivio)
+        return esitoNonScrivibile;
+    return protetto(db, [&] {
+        const Classifica classifica = CalcolaClassifica(archivio->Righe(filtroDi(riga)));
+        if (riga.json)
+            std::cout << TestoJson(ClassificaJson(classifica)) << '\n';
+        else
+            std::cout << ClassificaTabella(classifica);
+        return esitoFatto;
+    });
+}
+
+int ArchivioCopia(const std::string& da, const std::string& a)
+{
+    // A copy from a file that is not there would make an empty one.
+    std::error_code errore;
+    if (!IndirizzoPostgres(da) && !std::filesystem::is_regular_file(da, errore)) {
+        std::cerr << "zarvo-cli: " << da << ": " << Parola("zarvo-cli", "il file non esiste") << '\n';
+        return esitoNonScrivibile;
+    }
+    const auto sorgente = apri(da);
+    if (!sorgente)
+        return esitoNonScrivibile;
+    const auto destinazione = apri(a);
+    if (!destinazione)
+        return esitoNonScrivibile;
+    return protetto(a, [&] {
+        const EsitoCopia esito = CopiaArchivio(sorgente->deposito(), destinazione->deposito());
+        std::cout << Riempi(
+            Parola("zarvo-cli", "Partite copiate: %1. File: %2."), {Cifre(esito.partite), Cifre(esito.file)})
+                  << '\n';
         return esitoFatto;
     });
 }

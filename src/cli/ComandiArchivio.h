@@ -21,9 +21,12 @@ struct FiltroRiga
 // A day as YYYY-MM-DD; empty when it is one, the reason otherwise.
 std::string ControllaGiorno(const std::string& giorno);
 
-// The three commands of "zarvo-cli library"; each returns the exit status.
+// The commands of "zarvo-cli library"; each returns the exit status. A
+// database is a SQLite file's path or a shared library's postgresql:// URI.
 int ArchivioScansiona(const std::optional<std::string>& db, const std::vector<std::string>& percorsi);
 int ArchivioPartite(const std::optional<std::string>& db, const FiltroRiga& filtro);
 int ArchivioStatistiche(const std::optional<std::string>& db, const FiltroRiga& filtro);
+int ArchivioClassifica(const std::optional<std::string>& db, const FiltroRiga& filtro);
+int ArchivioCopia(const std::string& da, const std::string& a);
 
 } // namespace zarvo

@@ -1,6 +1,7 @@
 #include "Statistiche.h"
 
 #include "Parole.h"
+#include "archivio/Classifica.h"
 #include "base/Cp1252.h"
 #include "base/Testi.h"
 #include "base/Traduzione.h"
@@ -164,6 +165,44 @@ std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool 
         testo += "\nfile,error\n";
         for (const FileNonLetto& file : raccolta.nonLetti)
             testo += campoCsv(file.file) + ',' + campoCsv(Cp1252ToUtf8(file.errore)) + '\n';
+    }
+    return testo;
+}
+
+nlohmann::json ClassificaJson(const Classifica& classifica)
+{
+    auto elenco = nlohmann::json::array();
+    for (const RigaClassifica& riga : classifica.righe) {
+        nlohmann::json json = {{"rank", riga.posizione}, {"name", Cp1252ToUtf8(riga.nome)}};
+        for (const ColonnaClassifica& c : ColonneClassifica())
+            json[c.chiave] = nlohmann::json::parse(c.valore(riga));
+        elenco.push_back(std::move(json));
+    }
+    return elenco;
+}
+
+std::string ClassificaTabella(const Classifica& classifica)
+{
+    std::size_t larghezzaNome = caratteri(Parola("zarvo::FinestraStatistiche", "Giocatore"));
+    for (const RigaClassifica& riga : classifica.righe)
+        larghezzaNome = std::max(larghezzaNome, caratteri(Cp1252ToUtf8(riga.nome)));
+    const std::size_t larghezzaPosto = std::to_string(classifica.righe.size()).size() + 1;
+    const auto titolo = [](const ColonnaClassifica& c) {
+        return Cp1252ToUtf8(TraduciCp1252(LinguaParole(), "ColonneClassifica", c.titolo));
+    };
+    const auto larghezza
+        = [&](const ColonnaClassifica& c) { return std::max<std::size_t>(8, caratteri(titolo(c))); };
+    std::string testo = colonna("#", larghezzaPosto, true) + "  "
+        + colonna(Parola("zarvo::FinestraStatistiche", "Giocatore"), larghezzaNome);
+    for (const ColonnaClassifica& c : ColonneClassifica())
+        testo += "  " + colonna(titolo(c), larghezza(c), true);
+    testo += '\n';
+    for (const RigaClassifica& riga : classifica.righe) {
+        testo += colonna(std::to_string(riga.posizione), larghezzaPosto, true) + "  "
+            + colonna(Cp1252ToUtf8(riga.nome), larghezzaNome);
+        for (const ColonnaClassifica& c : ColonneClassifica())
+            testo += "  " + colonna(c.valore(riga), larghezza(c), true);
+        testo += '\n';
     }
     return testo;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace zarvo {
 
+struct Classifica;
 struct Figure;
 struct Raccolta;
 struct RiassuntoPartita;
@@ -14,5 +16,10 @@ std::string StatisticheTabella(const Raccolta& raccolta, const Figure& figure, b
 // One game as the table lists it under "Partite", line end included.
 std::string RigaPartita(const RiassuntoPartita& partita);
 std::string StatisticheCsv(const Raccolta& raccolta, const Figure& figure, bool partite);
+
+// The ranking of "zarvo-cli library ranking": an array of one object per
+// player, or a table.
+nlohmann::json ClassificaJson(const Classifica& classifica);
+std::string ClassificaTabella(const Classifica& classifica);
 
 } // namespace zarvo

@@ -381,8 +381,12 @@ int main(int argc, char** argv)
     auto* library = app.add_subcommand("library",
         Parola("zarvo-cli",
             "Tiene ogni partita delle tue cartelle in un database e le elenca o le conta senza riprodurle."));
-    library->add_option(
-        "--db", db, Parola("zarvo-cli", "il database (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite)"));
+    library->add_option("--db", db,
+        Parola("zarvo-cli",
+            "il database: un file SQLite (predefinito: $XDG_DATA_HOME/Zarvo/archivio.sqlite), o l'archivio "
+            "condiviso di un server PostgreSQL, postgresql://UTENTE@HOST[:PORTA]/DATABASE, con la password "
+            "in "
+            "~/.pgpass o PGPASSWORD e mai nell'indirizzo"));
     library->require_subcommand(1);
     auto* scan = library->add_subcommand("scan",
         Parola("zarvo-cli",
@@ -424,6 +428,21 @@ int main(int argc, char** argv)
         Parola("zarvo-cli", "Stampa le cifre di ogni giocatore sulle partite dell'archivio, come stats."));
     filtri(libraryStats);
     libraryStats->callback([&] { esito = ArchivioStatistiche(db, filtro); });
+    auto* ranking = library->add_subcommand("ranking",
+        Parola("zarvo-cli",
+            "Stampa la classifica Glicko-2 dei giocatori delle partite dell'archivio, dal rating più alto: "
+            "ogni giorno è un periodo, ogni partita finita conta contro ogni avversario."));
+    filtri(ranking);
+    ranking->callback([&] { esito = ArchivioClassifica(db, filtro); });
+    std::string da;
+    std::string a;
+    auto* copy = library->add_subcommand("copy",
+        Parola("zarvo-cli",
+            "Copia le cartelle, i file e le partite di un archivio in un altro, che tiene quello che aveva: "
+            "da SQLite a PostgreSQL o al contrario."));
+    copy->add_option("--from", da, Parola("zarvo-cli", "l'archivio da copiare"))->required();
+    copy->add_option("--to", a, Parola("zarvo-cli", "l'archivio che riceve la copia"))->required();
+    copy->callback([&] { esito = ArchivioCopia(da, a); });
 
     auto* repair = app.add_subcommand("repair",
         Parola("zarvo-cli",

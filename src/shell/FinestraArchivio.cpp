@@ -1,8 +1,10 @@
 #include "FinestraArchivio.h"
 
+#include "ArchivioCondiviso.h"
 #include "Centratura.h"
 #include "ImpostazioniZarvo.h"
 #include "ModelloArchivio.h"
+#include "PannelloClassifica.h"
 #include "TabellaNonLetti.h"
 #include "TestoSemplice.h"
 #include "archivio/Archivio.h"
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -166,7 +169,12 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     m_tabella->horizontalHeader()->setStretchLastSection(true);
     m_tabella->setToolTip(tr("Invio o un doppio clic apre la partita scelta"));
     m_tabella->installEventFilter(this);
-    colonna->addWidget(m_tabella, 1);
+    auto* schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("tabSchede"));
+    schede->addTab(m_tabella, tr("Partite"));
+    m_classifica = new PannelloClassifica(schede);
+    schede->addTab(m_classifica, tr("Classifica"));
+    colonna->addWidget(schede, 1);
 
     auto* comandi = new QHBoxLayout;
     m_barra = new QProgressBar(this);
@@ -195,6 +203,11 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     statistiche->setObjectName(QStringLiteral("cmdStatisticheArchivio"));
     statistiche->setToolTip(tr("Le statistiche delle partite dell'elenco, con i suoi filtri"));
     comandi->addWidget(statistiche);
+    auto* condiviso = new QPushButton(tr("Archivio condiviso\u2026"), this);
+    condiviso->setObjectName(QStringLiteral("cmdArchivioCondiviso"));
+    condiviso->setToolTip(tr("L'archivio di un circolo su un server PostgreSQL, al posto di quello di questo "
+                             "computer"));
+    comandi->addWidget(condiviso);
     colonna->addLayout(comandi);
 
     m_stato = EtichettaSemplice({}, this);
@@ -232,6 +245,11 @@ FinestraArchivio::FinestraArchivio(std::string utente, std::filesystem::path dat
     });
     connect(m_annulla, &QPushButton::clicked, &m_importazione, &ImportazioneArchivio::annulla);
     connect(statistiche, &QPushButton::clicked, this, &FinestraArchivio::statisticheRichieste);
+    connect(condiviso, &QPushButton::clicked, this, [this] {
+        DialogoArchivioCondiviso dialogo(this);
+        if (dialogo.exec() == QDialog::Accepted && DatabaseArchivio() != m_database)
+            emit archivioCambiato();
+    });
     connect(&m_importazione, &ImportazioneArchivio::avanzamento, this, [this](qint64 fatti, qint64 totale) {
         m_barra->setRange(0, static_cast<int>(totale));
         m_barra->setValue(static_cast<int>(fatti));
@@ -383,10 +401,9 @@ void FinestraArchivio::importazioneFinita(const EsitoImportazione& esito)
     MostraNonLetti(*m_nonLetti, scansione.nonLetti);
     try {
         if (!m_archivio)
-            m_archivio = std::make_unique<Archivio>(m_database);
+            m_archivio = std::make_unique<Archivio>(Archivio::ApriDeposito(m_database.string()));
     } catch (const std::exception& errore) {
-        m_stato->setText(
-            tr("L'archivio non si pu\u00f2 usare: %1").arg(QString::fromLocal8Bit(errore.what())));
+        m_stato->setText(tr("L'archivio non si pu\u00f2 usare: %1").arg(TestoErroreArchivio(errore)));
         return;
     }
     // The names the fields offer, from every game.
@@ -416,11 +433,15 @@ void FinestraArchivio::interroga()
         scelta = m_modello->elenco().riga(static_cast<std::size_t>(corrente.row())).id;
     try {
         const Filtro scelto = filtro();
-        m_modello->imposta(m_archivio->Righe(scelto), scelto.giocatore);
+        std::vector<RigaArchivio> righe = m_archivio->Righe(scelto);
+        m_classifica->imposta(righe);
+        m_modello->imposta(std::move(righe), scelto.giocatore);
     } catch (const std::exception& errore) {
         m_modello->imposta({});
-        m_stato->setText(
-            tr("L'archivio non si pu\u00f2 leggere: %1").arg(QString::fromLocal8Bit(errore.what())));
+        m_classifica->imposta({});
+        m_stato->setText(tr("L'archivio non si pu\u00f2 leggere: %1").arg(TestoErroreArchivio(errore)));
+        // A server lost is found again by the next reading.
+        m_archivio.reset();
         return;
     }
     const ElencoPartite& elenco = m_modello->elenco();

@@ -29,6 +29,7 @@ namespace zarvo {
 
 class Archivio;
 class ModelloArchivio;
+class PannelloClassifica;
 
 // "Archivio partite": every game under the library's folders, one row each,
 // newest first, sortable by every column and filtered by the fields above
@@ -81,6 +82,8 @@ signals:
     void statisticheRichieste();
     // The list shows what the library holds now.
     void elencoAggiornato();
+    // "Archivio condiviso" now names another library than this window's.
+    void archivioCambiato();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -132,6 +135,7 @@ private:
     QStringListModel* m_nomi;
     ModelloArchivio* m_modello;
     QTableView* m_tabella;
+    PannelloClassifica* m_classifica;
     QProgressBar* m_barra;
     QPushButton* m_annulla;
     QPushButton* m_aggiungi;

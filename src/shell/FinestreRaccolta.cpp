@@ -1,6 +1,7 @@
 #include "FinestreRaccolta.h"
 
 #include "AperturaInPosto.h"
+#include "ArchivioCondiviso.h"
 #include "Avvio.h"
 #include "Centratura.h"
 #include "FinestraArchivio.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace zarvo {
 
@@ -57,7 +59,7 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
 {
     const bool nuova = !m_archivio;
     if (nuova) {
-        m_archivio = std::make_unique<FinestraArchivio>(m_utente(), Archivio::PercorsoPredefinito());
+        m_archivio = std::make_unique<FinestraArchivio>(m_utente(), DatabaseArchivio());
         // Where the user left it, or clear of the panel the first time; on the screen either way.
         m_archivio->impostaPannello(m_pannello);
         if (m_archivio->ripristinata())
@@ -75,10 +77,17 @@ void FinestreRaccolta::mostraArchivio(const QString& cartella)
             m_statistiche->leggiCon(
                 [database = m_archivio->database(), filtro = m_archivio->filtro()](
                     const std::vector<std::string>&, const Avanzamento&, const std::atomic<bool>*) {
-                    return Archivio(database).RaccoltaFiltrata(filtro);
+                    return Archivio(Archivio::ApriDeposito(database.string())).RaccoltaFiltrata(filtro);
                 },
                 tr("Archivio partite, con i filtri dell'elenco"));
             mostraStatistiche();
+        });
+        // Another library: a window of its own, once the dialog that chose it is gone.
+        connect(m_archivio.get(), &FinestraArchivio::archivioCambiato, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                m_archivio.reset();
+                mostraArchivio();
+            });
         });
     }
     const QString mostrata = m_partitaMostrata();

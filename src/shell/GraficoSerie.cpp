@@ -9,10 +9,7 @@
 
 namespace zarvo {
 
-namespace {
-
-// A step of 1, 2 or 5 times a power of ten that gives about five grid lines.
-double passoGriglia(double ampiezza)
+double PassoGriglia(double ampiezza)
 {
     const double grezzo = ampiezza / 5;
     const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
@@ -21,8 +18,6 @@ double passoGriglia(double ampiezza)
             return fattore * potenza;
     return 10 * potenza;
 }
-
-} // namespace
 
 GraficoSerie::GraficoSerie(QWidget* parent)
     : QWidget(parent)
@@ -56,7 +51,7 @@ void GraficoSerie::paintEvent(QPaintEvent*)
     }
     if (massimo - minimo < 1)
         massimo = minimo + 1;
-    const double passo = passoGriglia(massimo - minimo);
+    const double passo = PassoGriglia(massimo - minimo);
     minimo = std::floor(minimo / passo) * passo;
     massimo = std::ceil(massimo / passo) * passo;
 

@@ -7,6 +7,10 @@
 
 namespace zarvo {
 
+// A step of 1, 2 or 5 times a power of ten that gives about five grid lines
+// over that range of values.
+double PassoGriglia(double ampiezza);
+
 // A line chart painted by hand: a few series over the same points, each with
 // its name in the legend. Painted rather than drawn with Qt Charts, so that
 // the program needs no more than Qt Widgets.

@@ -1,6 +1,8 @@
 #include "ImportazioneArchivio.h"
 
+#include "ArchivioCondiviso.h"
 #include "archivio/Archivio.h"
+#include "archivio/ConnessionePostgres.h"
 
 #include <QThread>
 #include <utility>
@@ -76,7 +78,11 @@ void ImportazioneArchivio::parti()
             emit this->avanzamento(static_cast<qint64>(fatti), static_cast<qint64>(totale));
         };
         try {
-            Archivio archivio(database, avanzamento, lavoro->note);
+            // The folders kept in the settings are this computer's library's:
+            // a club's library is never filled with them unasked.
+            const bool condiviso = IndirizzoPostgres(database.string());
+            Archivio archivio(Archivio::ApriDeposito(database.string()), avanzamento,
+                condiviso ? std::vector<std::string> {} : lavoro->note);
             lavoro->esito.ricostruito = archivio.ricostruito();
             for (const std::string& cartella : lavoro->rimosse)
                 archivio.Rimuovi(cartella);
@@ -87,7 +93,7 @@ void ImportazioneArchivio::parti()
                 : archivio.Aggiungi(lavoro->cartelle, avanzamento, &lavoro->annulla);
             lavoro->esito.cartelle = archivio.cartelle();
         } catch (const std::exception& errore) {
-            lavoro->esito.errore = QString::fromLocal8Bit(errore.what());
+            lavoro->esito.errore = TestoErroreArchivio(errore);
         }
     });
     connect(m_thread, &QThread::finished, this, [this, lavoro] { fine(lavoro); });

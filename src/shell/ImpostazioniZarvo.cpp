@@ -21,6 +21,7 @@ const QString chiaveLinguaScelta
 const QString chiaveZoom = QStringLiteral("Tavolo/Zoom");
 const QString chiaveMisura = QStringLiteral("Tavolo/Misura");
 const QString chiaveSchermoIntero = QStringLiteral("Tavolo/SchermoIntero");
+const QString chiaveArchivioCondiviso = QStringLiteral("Archivio/Condiviso");
 const QString chiaveCartelleArchivio = QStringLiteral("Archivio/Cartelle");
 
 } // namespace
@@ -136,6 +137,19 @@ void SalvaSceltaLingua(SceltaLingua scelta)
     const std::string_view valore = ValoreSceltaLingua(scelta);
     ImpostazioniZarvo().setValue(
         chiaveLinguaScelta, QString::fromLatin1(valore.data(), static_cast<qsizetype>(valore.size())));
+}
+
+QString ArchivioCondivisoSalvato()
+{
+    return ImpostazioniZarvo().value(chiaveArchivioCondiviso).toString();
+}
+
+void SalvaArchivioCondiviso(const QString& indirizzo)
+{
+    if (indirizzo.isEmpty())
+        ImpostazioniZarvo().remove(chiaveArchivioCondiviso);
+    else
+        ImpostazioniZarvo().setValue(chiaveArchivioCondiviso, indirizzo);
 }
 
 } // namespace zarvo

@@ -34,6 +34,11 @@ QStringList PartiteRecenti();
 // A file opened: first in the list, once, the oldest past the limit dropped.
 void RicordaPartita(const QString& percorso);
 
+// "Archivio condiviso": the address of a club's library on a PostgreSQL
+// server, never with its password; empty for this computer's library.
+QString ArchivioCondivisoSalvato();
+void SalvaArchivioCondiviso(const QString& indirizzo);
+
 // The folders of the game library, kept here as well as in its database: a
 // damaged database is rebuilt from them. Written at once, with the file
 // synced, so that a viewer killed after adding a folder keeps it.

@@ -1,9 +1,11 @@
 #include "LetturaPartita.h"
 
+#include "base/Sha256.h"
 #include "engine/AmbienteSenzaFinestre.h"
 #include "engine/Riproduzione.h"
 #include "engine/Sessione.h"
 #include "log/Apertura.h"
+#include "log/Esadecimale.h"
 #include "log/Partita.h"
 #include "review/Revisore.h"
 #include "scoring/ManoSegnata.h"
@@ -46,6 +48,49 @@ std::time_t dataDelFile(const std::string& percorso)
     {
     };
     return ::stat(percorso.c_str(), &informazioni) == 0 ? informazioni.st_mtime : 0;
+}
+
+// The names by seat, then the 108 cards of every stock in the order they
+// came. The stock is the whole deck the hand is dealt from, the same in
+// every seat's file; a file that never got to a deal has only its moves to
+// tell it from another game of the same players.
+std::string identitaDi(const Partita& partita)
+{
+    constexpr std::size_t carteDelTallone = 108;
+    Sha256 impronta;
+    const auto pezzo = [&](std::string_view byte) {
+        const std::uint32_t lunghezza = static_cast<std::uint32_t>(byte.size());
+        const char prefisso[4] = {static_cast<char>(lunghezza >> 24), static_cast<char>(lunghezza >> 16),
+            static_cast<char>(lunghezza >> 8), static_cast<char>(lunghezza)};
+        impronta.aggiungi(std::string_view(prefisso, 4));
+        impronta.aggiungi(byte);
+    };
+    const int giocatori = std::clamp(partita.NumGiocatori, 0, 4);
+    pezzo(std::string(1, static_cast<char>(giocatori)));
+    for (int seggio = 1; seggio <= giocatori; ++seggio)
+        pezzo(partita.NomiGiocatori(seggio));
+    std::string_view talloni = partita.TestoTalloni;
+    if (talloni.empty()) {
+        pezzo("mosse");
+        partita.Mosse.perOgniTesto(pezzo);
+        return impronta.fine();
+    }
+    pezzo("talloni");
+    while (!talloni.empty()) {
+        const std::size_t fine = talloni.find("\r\n\r\n");
+        const std::string_view testo = talloni.substr(0, fine);
+        std::string carte;
+        try {
+            carte = DaEsadecimale(testo);
+        } catch (const std::exception&) {
+            carte = testo;
+        }
+        if (carte.size() > carteDelTallone)
+            carte.resize(carteDelTallone);
+        pezzo(carte);
+        talloni.remove_prefix(fine == std::string_view::npos ? talloni.size() : fine + 4);
+    }
+    return impronta.fine();
 }
 
 RiassuntoPartita riassunto(const Partita& partita, const StatoGioco& stato, const EsitoReplay& esito,
@@ -104,6 +149,7 @@ std::variant<RiassuntoPartita, FileNonLetto> LeggiPartita(const std::string& per
         RiassuntoPartita partitaLetta
             = riassunto(sessione.partita(), sessione.stato(), rivista.esito, esterno);
         partitaLetta.rilievi = rivista.revisione.Conteggi();
+        partitaLetta.identita = identitaDi(sessione.partita());
         return partitaLetta;
     } catch (const std::exception& errore) {
         // Out of memory or the like on one file must not stop the others.

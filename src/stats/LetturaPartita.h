@@ -49,6 +49,9 @@ struct RiassuntoPartita
     int errori = 0;
     // Each player's marks worth a second look, seated players first.
     std::vector<ConteggioGiocatore> rilievi;
+    // What names the game whoever saved it: every player's copy holds the
+    // same names by seat and the same cards dealt in every hand. 32 bytes.
+    std::string identita;
 
     int mani() const { return static_cast<int>(lati[0].mani.size()); }
     // The side with more victory points; none for a draw or a match not over.

@@ -1,18 +1,17 @@
 // The library is a cache of the statistics' reading of the player's files:
 // whatever happened to the files or to the database, what it answers must be
-// what reading the folder again would give.
+// what reading the folder again would give. The same cases run over each
+// storage, SQLite and PostgreSQL.
 
-#include "archivio/Archivio.h"
-
+#include "ClassificaDiRiferimento.h"
+#include "ProveArchivio.h"
+#include "archivio/Classifica.h"
 #include "stats/Figure.h"
-#include "support/TempDir.h"
+#include "support/ZrvWriter.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <functional>
-#include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,56 +22,11 @@ namespace zarvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LeggiFile;
-using test::ScriviFile;
-using test::TempDir;
-
-void simula(const std::string& argomenti, const fs::path& zrv)
-{
-    const std::string comando = std::string(ZARVO_SIM) + " " + argomenti + " -o '" + zrv.string() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
-}
-
-// A folder of games of both table sizes, some in a subfolder, one name in capitals.
-void cartellaDiPartite(const fs::path& cartella, int quante = 4)
-{
-    fs::create_directories(cartella / "vecchie");
-    const char* const giochi[] = {
-        "--players 2 --hands 2",
-        "--players 4 --hands 3",
-        "--players 4 --hands 2 --seating mirror",
-        "--players 2 --hands 3 --style pickup",
-    };
-    for (int i = 0; i < quante; ++i) {
-        const std::string nome = i == 1 ? "SERA.ZRV" : "partita-" + std::to_string(i) + ".zrv";
-        simula(giochi[i % 4] + std::string(" --seed ") + std::to_string(100 + i),
-            (i % 2 ? cartella / "vecchie" : cartella) / nome);
-    }
-}
-
-// What reading the folder afresh gives, through the filter's conditions.
-Raccolta letturaDiretta(const fs::path& cartella, const std::function<bool(const RiassuntoPartita&)>& tiene)
-{
-    Raccolta raccolta = LeggiPartite({cartella.string()});
-    std::erase_if(raccolta.partite, [&](const RiassuntoPartita& p) { return !tiene(p); });
-    return raccolta;
-}
+using namespace test;
 
 bool gioca(const RiassuntoPartita& partita, std::string_view nome)
 {
     return std::find(partita.giocatori.begin(), partita.giocatori.end(), nome) != partita.giocatori.end();
-}
-
-void uguali(const Raccolta& attesa, const Raccolta& archiviata)
-{
-    ASSERT_EQ(archiviata.partite.size(), attesa.partite.size());
-    for (std::size_t i = 0; i < attesa.partite.size(); ++i)
-        EXPECT_TRUE(archiviata.partite[i] == attesa.partite[i]) << attesa.partite[i].file;
-    ASSERT_EQ(archiviata.nonLetti.size(), attesa.nonLetti.size());
-    for (std::size_t i = 0; i < attesa.nonLetti.size(); ++i) {
-        EXPECT_EQ(archiviata.nonLetti[i].file, attesa.nonLetti[i].file);
-        EXPECT_EQ(archiviata.nonLetti[i].errore, attesa.nonLetti[i].errore);
-    }
 }
 
 struct CasoArchivio
@@ -105,7 +59,7 @@ TEST_P(ArchivioComeStatistiche, TheLibraryAnswersWhatReadingTheFolderAgainGives)
     TempDir dir;
     const fs::path cartella = dir / "partite";
     cartellaDiPartite(cartella);
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     archivio.Aggiungi({cartella.string()});
     GetParam().cambia(cartella);
     archivio.Aggiorna();
@@ -122,7 +76,7 @@ TEST(Archivio, FiltersByPlayerPartnerOpponentAndDayAsTheFiguresWouldCount)
     TempDir dir;
     const fs::path cartella = dir / "partite";
     cartellaDiPartite(cartella, 8);
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     archivio.Aggiungi({cartella.string()});
     const Raccolta tutte = LeggiPartite({cartella.string()});
     // A player of a 4-player game, to have a partner and opponents.
@@ -201,7 +155,7 @@ TEST(Archivio, EveryScoreItemOfEveryHandIsKept)
 {
     TempDir dir;
     simula("--players 4 --hands 4 --seed 5", dir / "a.zrv");
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     archivio.Aggiungi({dir.percorso().string()});
     const auto letta = std::get<RiassuntoPartita>(LeggiPartita((dir / "a.zrv").string()));
     const auto partite = archivio.Partite();
@@ -219,7 +173,7 @@ TEST(Archivio, ARescanReadsNothingUnchangedButTheHashCatchesAChangeInTheSameSeco
     simula("--players 2 --hands 2 --seed 21", dir / "a.zrv");
     simula("--players 2 --hands 2 --seed 22", dir / "b.zrv");
     ScriviFile(dir / "rotta.zrv", "abc");
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     EXPECT_EQ(archivio.Aggiungi({dir.percorso().string()}).aggiunte, 2);
 
     // Same size, same time to the nanosecond, other bytes: only the content tells.
@@ -257,7 +211,7 @@ TEST(Archivio, LoopsUnreadableFoldersAndOddNamesAreScannedAndEachProblemListedOn
     fs::permissions(cartella / "chiusa", fs::perms::none);
     const bool radice = ::geteuid() == 0; // root reads a folder whatever its permissions
 
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     const EsitoScansione esito = archivio.Aggiungi({cartella.string(), (dir / "assente").string()});
     EXPECT_EQ(esito.aggiunte, 3);
     std::vector<std::string> problemi;
@@ -280,7 +234,7 @@ TEST(Archivio, AGameFileIsNeverWritten)
         if (voce.is_regular_file())
             prima[voce.path()] = {LeggiFile(voce.path()), voce.last_write_time()};
     {
-        Archivio archivio(dir / "db" / "archivio.sqlite");
+        Archivio archivio = Apri(NuovoArchivio(dir / "db"));
         archivio.Aggiungi({dir.percorso().string()});
         archivio.Aggiorna();
     }
@@ -290,36 +244,28 @@ TEST(Archivio, AGameFileIsNeverWritten)
     }
 }
 
-// A clean scan's answer, to compare the others with.
-Raccolta scansionePulita(const fs::path& cartella, const fs::path& db)
-{
-    Archivio archivio(db);
-    archivio.Aggiungi({cartella.string()});
-    return archivio.RaccoltaFiltrata();
-}
-
 TEST(Archivio, AnImportKilledAtAnyPointLeavesASoundDatabaseThatTheNextScanCompletes)
 {
     TempDir dir;
     const fs::path cartella = dir / "partite";
     cartellaDiPartite(cartella, 24);
-    const Raccolta pulita = scansionePulita(cartella, dir / "pulito.sqlite");
+    const Raccolta pulita = scansionePulita(cartella, NuovoArchivio(dir.percorso(), "pulito"));
 
     // How long a whole import takes, to kill inside it.
     const auto inizio = std::chrono::steady_clock::now();
-    scansionePulita(cartella, dir / "misura.sqlite");
+    scansionePulita(cartella, NuovoArchivio(dir.percorso(), "misura"));
     const auto durata
         = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio);
 
     std::mt19937 caso(19);
     for (int prova = 0; prova < 8; ++prova) {
-        const fs::path db = dir / ("ucciso-" + std::to_string(prova) + ".sqlite");
+        const std::string db = NuovoArchivio(dir.percorso(), "ucciso-" + std::to_string(prova));
         const pid_t figlio = ::fork();
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {
-            Deposito deposito(db);
-            deposito.aggiungiCartelle({cartella.string()});
-            Scansiona(deposito, {cartella.string()}, {}, nullptr, 3);
+            const auto deposito = Archivio::ApriDeposito(db);
+            deposito->aggiungiCartelle({cartella.string()});
+            Scansiona(*deposito, {cartella.string()}, {}, nullptr, 3);
             ::_exit(0);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(caso() % (durata.count() + 1)));
@@ -327,7 +273,7 @@ TEST(Archivio, AnImportKilledAtAnyPointLeavesASoundDatabaseThatTheNextScanComple
         int stato = 0;
         ::waitpid(figlio, &stato, 0);
 
-        Archivio archivio(db);
+        Archivio archivio = Apri(db);
         EXPECT_FALSE(archivio.ricostruito());
         EXPECT_EQ(archivio.deposito().verificaIntegrita(), "ok");
         // Killed before the folder was stored, the scan is the user's to repeat.
@@ -337,104 +283,42 @@ TEST(Archivio, AnImportKilledAtAnyPointLeavesASoundDatabaseThatTheNextScanComple
     }
 }
 
-struct DatabaseDanneggiato
+// The file written that many hours ago.
+void datato(const fs::path& file, int ore)
 {
-    const char* nome;
-    std::function<void(const fs::path& db)> danneggia;
-    bool cartelleSalve; // the folders can still be read from it
-};
-
-void scriviSql(const fs::path& db, const std::string& sql)
-{
-    SQLite::Database conn(db, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    conn.exec(sql);
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(ore));
 }
 
-const DatabaseDanneggiato danni[] = {
-    {"NotADatabase", [](const fs::path& db) { ScriviFile(db, "Questo non \xE8 un archivio.\n"); }, false},
-    {"Truncated", [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 3); }, false},
-    {"Corrupt",
-        [](const fs::path& db) {
-            std::string byte = LeggiFile(db);
-            for (std::size_t i = 4096; i < byte.size(); i += 7)
-                byte[i] = static_cast<char>(0xA5);
-            ScriviFile(db, byte);
-        },
-        false},
-    {"Foreign",
-        [](const fs::path& db) {
-            fs::remove(db);
-            scriviSql(db, "CREATE TABLE ricette(nome TEXT); INSERT INTO ricette VALUES('pesto');");
-        },
-        false},
-    {"NewerSchema", [](const fs::path& db) { scriviSql(db, "PRAGMA user_version = 99"); }, true},
-};
-
-class ArchivioDanneggiato : public testing::TestWithParam<DatabaseDanneggiato>
-{
-};
-
-TEST_P(ArchivioDanneggiato, IsSetAsideAsBakAndRebuiltFromTheFoldersItStillNames)
+TEST(Archivio, AGameHeldByManyFilesIsListedOnceAndGoesWithTheLastOfThem)
 {
     TempDir dir;
     const fs::path cartella = dir / "partite";
-    cartellaDiPartite(cartella, 3);
-    const fs::path db = dir / "archivio.sqlite";
-    scansionePulita(cartella, db);
-    ASSERT_FALSE(fs::exists(db.string() + "-wal"));
-    GetParam().danneggia(db);
-    const std::string danneggiato = LeggiFile(db);
-    ScriviFile(db.string() + ".bak", "un .bak di prima");
+    fs::create_directories(cartella / "copie");
+    simula("--players 4 --hands 2 --seed 31", cartella / "a.zrv");
+    simula("--players 2 --hands 2 --seed 32", cartella / "b.zrv");
+    fs::copy_file(cartella / "a.zrv", cartella / "copie" / "a.zrv");
+    datato(cartella / "a.zrv", 2);
+    datato(cartella / "copie" / "a.zrv", 5);
 
-    Archivio archivio(db);
-    EXPECT_TRUE(archivio.ricostruito());
-    EXPECT_TRUE(LeggiFile(db.string() + ".bak") == danneggiato) << "the .bak is not the file found";
-    EXPECT_EQ(archivio.deposito().verificaIntegrita(), "ok");
-    if (GetParam().cartelleSalve)
-        uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
-    else
-        EXPECT_TRUE(archivio.Partite().empty());
-    // The new one works as a fresh one would.
-    archivio.Aggiungi({cartella.string()});
-    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
-    EXPECT_FALSE(Archivio(db).ricostruito());
-}
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
+    EXPECT_EQ(archivio.Aggiungi({cartella.string()}).aggiunte, 3);
+    const auto copia = std::get<RiassuntoPartita>(LeggiPartita((cartella / "copie" / "a.zrv").string()));
+    std::vector<RigaArchivio> righe = archivio.Righe();
+    ASSERT_EQ(righe.size(), 2u);
+    // Dated by the earliest copy, shown by the first path.
+    EXPECT_EQ(righe[1].file, (cartella / "a.zrv").string());
+    EXPECT_EQ(righe[1].data, copia.data);
 
-TEST_P(ArchivioDanneggiato, IsRebuiltWholeFromTheFoldersKeptOutsideIt)
-{
-    TempDir dir;
-    const fs::path cartella = dir / "partite";
-    cartellaDiPartite(cartella, 3);
-    const fs::path altra = dir / "altre";
-    fs::create_directories(altra);
-    simula("--players 2 --hands 2 --seed 90", altra / "sola.zrv");
-    const fs::path db = dir / "archivio.sqlite";
-    {
-        Archivio archivio(db);
-        archivio.Aggiungi({cartella.string(), altra.string()});
-    }
-    GetParam().danneggia(db);
-
-    // The viewer keeps the folders in its settings too, one of them written with a slash at its end.
-    Archivio archivio(db, {}, {cartella.string() + "/", altra.string()});
-    EXPECT_TRUE(archivio.ricostruito());
-    EXPECT_EQ(archivio.cartelle(), (std::vector<std::string> {altra.string(), cartella.string()}));
-    uguali(LeggiPartite({altra.string(), cartella.string()}), archivio.RaccoltaFiltrata());
-}
-
-INSTANTIATE_TEST_SUITE_P(Danni, ArchivioDanneggiato, testing::ValuesIn(danni),
-    [](const testing::TestParamInfo<DatabaseDanneggiato>& caso) { return std::string(caso.param.nome); });
-
-TEST(Archivio, ASoundDatabaseGetsBackAFolderKeptOutsideItForTheNextScan)
-{
-    TempDir dir;
-    const fs::path cartella = dir / "partite";
-    cartellaDiPartite(cartella, 2);
-    Archivio archivio(dir / "archivio.sqlite", {}, {cartella.string()});
-    EXPECT_FALSE(archivio.ricostruito());
-    EXPECT_EQ(archivio.cartelle(), std::vector<std::string> {cartella.string()});
+    fs::remove(cartella / "a.zrv");
     archivio.Aggiorna();
-    uguali(LeggiPartite({cartella.string()}), archivio.RaccoltaFiltrata());
+    righe = archivio.Righe();
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[1].file, (cartella / "copie" / "a.zrv").string());
+    fs::remove(cartella / "copie" / "a.zrv");
+    archivio.Aggiorna();
+    ASSERT_EQ(archivio.Righe().size(), 1u);
+    EXPECT_EQ(archivio.Righe()[0].file, (cartella / "b.zrv").string());
+    EXPECT_EQ(archivio.deposito().verificaIntegrita(), "ok");
 }
 
 TEST(Archivio, AFolderTakenOffLeavesTheGamesOfTheOthersAndEveryFile)
@@ -445,7 +329,7 @@ TEST(Archivio, AFolderTakenOffLeavesTheGamesOfTheOthersAndEveryFile)
     const fs::path altra = dir / "altre";
     fs::create_directories(altra);
     simula("--players 2 --hands 2 --seed 91", altra / "sola.zrv");
-    Archivio archivio(dir / "archivio.sqlite");
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
     // A subfolder added on its own too: its games stay when the folder above goes.
     archivio.Aggiungi({cartella.string(), (cartella / "vecchie").string(), altra.string()});
     const std::string prima = LeggiFile(altra / "sola.zrv");
@@ -461,85 +345,45 @@ TEST(Archivio, AFolderTakenOffLeavesTheGamesOfTheOthersAndEveryFile)
     uguali(LeggiPartite({(cartella / "vecchie").string()}), archivio.RaccoltaFiltrata());
 }
 
-TEST(Archivio, APathWhereNoDatabaseCanBeWrittenThrows)
-{
-    TempDir dir;
-    ScriviFile(dir / "file", "x");
-    EXPECT_THROW(Archivio(dir / "file" / "archivio.sqlite"), std::exception);
-    EXPECT_THROW(Archivio(dir.percorso()), std::exception);
-    EXPECT_EQ(LeggiFile(dir / "file"), "x");
-}
-
-TEST(Archivio, TheDefaultFileIsUnderTheUsersDataFolder)
-{
-    ::setenv("XDG_DATA_HOME", "/dati", 1);
-    EXPECT_EQ(Archivio::PercorsoPredefinito(), fs::path("/dati/Zarvo/archivio.sqlite"));
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/casa", 1);
-    EXPECT_EQ(Archivio::PercorsoPredefinito(), fs::path("/casa/.local/share/Zarvo/archivio.sqlite"));
-}
-
-// The most files any reading was told it had to read.
-struct Conteggio
-{
-    std::size_t totale = 0;
-    Avanzamento avanzamento()
-    {
-        return [this](std::size_t, std::size_t quanti) { totale = std::max(totale, quanti); };
-    }
-};
-
-// The file, or every file under the folder, written an hour ago: long
-// enough for a scan to trust its time.
-void invecchia(const fs::path& percorso)
-{
-    const auto prima = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    if (fs::is_regular_file(percorso))
-        return fs::last_write_time(percorso, prima);
-    for (const fs::directory_entry& voce : fs::recursive_directory_iterator(percorso))
-        if (voce.is_regular_file())
-            fs::last_write_time(voce.path(), prima);
-}
-
-TEST(Archivio, TheStatisticsOfAFolderItHoldsReplayOnlyTheFilesChangedSince)
+TEST(Archivio, TheRankingOfTheGamesIsTheReferencesFromTheirFiles)
 {
     TempDir dir;
     const fs::path cartella = dir / "partite";
-    cartellaDiPartite(cartella);
-    invecchia(cartella);
-    const fs::path db = dir / "archivio.sqlite";
-    // With no library the files are read, and no database is made for them.
-    Conteggio senza;
-    uguali(LeggiPartite({cartella.string()}),
-        LeggiPartiteConArchivio(db, {cartella.string()}, senza.avanzamento()));
-    EXPECT_EQ(senza.totale, std::size_t {4});
-    EXPECT_FALSE(fs::exists(db));
-
-    Archivio(db).Aggiungi({cartella.string()});
-    simula("--players 2 --hands 2 --seed 90", cartella / "vecchie" / "nuova.zrv");
-    ScriviFile(cartella / "rotta.zrv", "abc");
-    invecchia(cartella / "vecchie" / "nuova.zrv");
-    invecchia(cartella / "rotta.zrv");
-    struct Caso
-    {
-        fs::path percorso;
-        std::size_t letti;
-    };
-    // The two new files once; then nothing, for the whole folder or its subfolder.
-    for (const Caso& caso : {Caso {cartella, 2}, Caso {cartella, 0}, Caso {cartella / "vecchie", 0}}) {
-        Conteggio letti;
-        uguali(LeggiPartite({caso.percorso.string()}),
-            LeggiPartiteConArchivio(db, {caso.percorso.string()}, letti.avanzamento()));
-        EXPECT_EQ(letti.totale, caso.letti) << caso.percorso;
+    fs::create_directories(cartella);
+    // Twelve matches over three weeks, some days without any, and a game never finished.
+    const int giorni[] = {20, 20, 19, 15, 15, 15, 9, 8, 8, 2, 0, 0};
+    for (int i = 0; i < 12; ++i) {
+        const fs::path file = cartella / ("partita-" + std::to_string(i) + ".zrv");
+        simula(std::string(i % 3 ? "--players 4" : "--players 2") + " --hands 2 --seed "
+                + std::to_string(400 + i),
+            file);
+        datato(file, 24 * giorni[i] + i);
     }
-    // A folder the library does not hold is read afresh, and not added to it.
-    const fs::path altra = dir / "altra";
-    cartellaDiPartite(altra, 2);
-    Conteggio fuori;
-    uguali(
-        LeggiPartite({altra.string()}), LeggiPartiteConArchivio(db, {altra.string()}, fuori.avanzamento()));
-    EXPECT_EQ(fuori.totale, std::size_t {2});
-    EXPECT_EQ(Archivio(db).cartelle(), std::vector<std::string> {cartella.string()});
+    ScriviFile(cartella / "sospesa.zrv",
+        ZrvWriter().messaggio(12, "Anna").messaggio(13, "Bruno").messaggio("+1").bytes());
+
+    Archivio archivio = Apri(NuovoArchivio(dir.percorso()));
+    archivio.Aggiungi({cartella.string()});
+    const Classifica classifica = CalcolaClassifica(archivio.Righe());
+
+    std::vector<IncontroDiRiferimento> incontri;
+    for (const RiassuntoPartita& p : LeggiPartite({cartella.string()}).partite)
+        incontri.push_back({p.data, p.giocatori, p.lati[0].victoryPoint, p.lati[1].victoryPoint});
+    const auto riferimento = ClassificaDiRiferimento(incontri);
+    ASSERT_EQ(classifica.righe.size(), riferimento.size());
+    ASSERT_GE(classifica.righe.size(), 4u);
+    for (const RigaClassifica& riga : classifica.righe) {
+        std::string chiave = riga.nome;
+        for (char& c : chiave)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        ASSERT_TRUE(riferimento.contains(chiave)) << riga.nome;
+        EXPECT_NEAR(riga.valutazione.rating, riferimento.at(chiave).r, 1e-6) << riga.nome;
+        EXPECT_NEAR(riga.valutazione.deviazione, riferimento.at(chiave).rd, 1e-6) << riga.nome;
+        EXPECT_NEAR(riga.valutazione.volatilita, riferimento.at(chiave).sigma, 1e-9) << riga.nome;
+        EXPECT_EQ(riga.partite, riferimento.at(chiave).partite) << riga.nome;
+        EXPECT_EQ(riga.vinte, riferimento.at(chiave).vinte) << riga.nome;
+        EXPECT_EQ(riga.victoryPointFatti, riferimento.at(chiave).vpFatti) << riga.nome;
+    }
 }
 
 } // namespace

@@ -322,6 +322,26 @@ check "library games --json has the games of stats --json" \
     test "$(jq -S 'map(del(.id)) | sort_by(.file)' "$work/out")" = "$(jq -S '.games' "$work/stats.json")"
 status=$(status_of "$cli" library --db "$db" games --player "$(jq -r '.games[0].players[0]' "$work/stats.json")")
 check "library games --player keeps only that player's games" test "$(wc -l <"$work/out")" = 1
+status=$(status_of "$cli" library --db "$db" ranking --json)
+check "library ranking --json exits 0" test "$status" = 0
+check "library ranking --json has exactly its members, rank 1 first" test "$(jq -c '(.[0] | keys), .[0].rank' "$work/out")" = \
+    $'["deviation","draws","losses","matches","name","rank","rating","victory_points_against","victory_points_for","volatility","wins"]\n1'
+check "library ranking ranks every player of the finished games" \
+    test "$(jq length "$work/out")" = "$(jq '[.games[] | select(.winner != null or .sides[0].victory_points != null) | .players[]] | unique | length' "$work/stats.json")"
+status=$(status_of "$cli" library --db "$db" ranking)
+check "library ranking prints a table with a row per player" \
+    test "$(grep -c . "$work/out")" = "$(($(jq length <("$cli" library --db "$db" ranking --json)) + 1))"
+status=$(status_of "$cli" library copy --from "$db" --to "$work/copia.sqlite")
+check "library copy into a new SQLite file exits 0" test "$status" = 0
+check "library copy brings every game" test "$(jq -S . <("$cli" library --db "$work/copia.sqlite" ranking --json))" = \
+    "$(jq -S . <("$cli" library --db "$db" ranking --json))"
+status=$(status_of "$cli" library copy --from "$work/assente.sqlite" --to "$work/copia.sqlite")
+check "library copy from no library exits 1" test "$status" = 1
+check "library copy from no library makes none" test ! -e "$work/assente.sqlite"
+status=$(status_of "$cli" library --db postgresql://anna:segreta@localhost/circolo games)
+check "a shared library's address with a password exits 1" test "$status" = 1
+check "a shared library's address with a password is refused before anything is sent" \
+    grep -q "non deve contenere la password" "$work/err"
 
 rm "$work/storia/vecchie/B.ZRV"
 "$sim" --players 2 --hands 2 --seed 23 -o "$work/storia/c.zrv"
@@ -337,7 +357,8 @@ check "a damaged database is said once" test "$(grep -c "L'archivio è danneggia
 check "a damaged database is kept as .bak" test "$(cat "$db.bak")" = 'non un archivio'
 status=$(status_of "$cli" library --db "$work/storia/a.zrv/archivio.sqlite" games)
 check "library exits 1 when no database can be written" test "$status" = 1
-for usage in "library" "library frobnicate" "library games --since 2026-13-01" "library stats --bogus"; do
+for usage in "library" "library frobnicate" "library games --since 2026-13-01" "library stats --bogus" \
+    "library copy --from $db" "library ranking --bogus"; do
     # shellcheck disable=SC2086
     status=$(status_of "$cli" $usage)
     check "'$usage' is a usage error" test "$status" = 2

@@ -17,6 +17,8 @@ programs=(
     jq /usr/bin/time
     em++ emcmake node npm chromium gzip /usr/bin/python3 openssl
     /usr/lib/qt6/bin/lupdate
+    setpriv /usr/lib/postgresql/15/bin/initdb /usr/lib/postgresql/15/bin/pg_ctl
+    /usr/lib/postgresql/15/bin/postgres /usr/lib/postgresql/15/bin/psql
 )
 # What the viewer reads at run time: the card deck and the fonts that stand
 # in for the Windows ones.
@@ -32,6 +34,8 @@ data=(
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
     # Qt's own texts in English, for its dialogs.
     /usr/share/qt6/translations/qtbase_en.qm
+    # libpq's header, which CMake's FindPostgreSQL finds with no package configuration.
+    /usr/include/postgresql/libpq-fe.h
 )
 
 problems=()
