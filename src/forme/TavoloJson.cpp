@@ -27,29 +27,6 @@ nlohmann::json rettangolo(const Rettangolo& r)
     return {r.left, r.top, r.width, r.height};
 }
 
-const char* nomeFigura(Figura::Elenco elenco)
-{
-    switch (elenco) {
-    case Figura::Elenco::Faccia:
-        return "face";
-    case Figura::Elenco::Dorso:
-        return "back";
-    case Figura::Elenco::Varie:
-        return "various";
-    case Figura::Elenco::TurnoGiocatore:
-        return "turn";
-    case Figura::Elenco::Burraco:
-        return "burraco";
-    case Figura::Elenco::Pozzetto:
-        return "pozzetto";
-    case Figura::Elenco::Chiusura:
-        return "closing";
-    case Figura::Elenco::Nessuna:
-        break;
-    }
-    return "none";
-}
-
 nlohmann::json carattere(const Carattere& c)
 {
     return {{"family", c.famiglia}, {"points", c.punti}, {"bold", c.grassetto}};
@@ -112,7 +89,7 @@ nlohmann::json TavoloJson(const ModelloTavolo& m, const Copertura& copertura, Li
         if (!sprite.visibile || sprite.figura.elenco == Figura::Elenco::Nessuna)
             continue;
         const Figura figura = copertura.figura(k, sprite.figura);
-        carte.push_back({{"card", k}, {"picture", nomeFigura(figura.elenco)}, {"index", figura.indice},
+        carte.push_back({{"card", k}, {"picture", NomeElencoFigura(figura.elenco)}, {"index", figura.indice},
             {"element", ElementoFigura(figura)}, {"box", rettangolo(sprite.posto)}, {"level", sprite.livello},
             {"key", chiaviTavolo::primaCarta + k}});
     }
@@ -122,7 +99,7 @@ nlohmann::json TavoloJson(const ModelloTavolo& m, const Copertura& copertura, Li
         const Sprite& sprite = *f.sprite;
         if (sprite.visibile && sprite.figura.elenco != Figura::Elenco::Nessuna)
             segni.push_back(
-                {{"name", f.nome}, {"number", f.numero}, {"picture", nomeFigura(sprite.figura.elenco)},
+                {{"name", f.nome}, {"number", f.numero}, {"picture", NomeElencoFigura(sprite.figura.elenco)},
                     {"index", sprite.figura.indice}, {"element", ElementoSegno(sprite.figura)},
                     {"box", rettangolo(sprite.posto)}, {"level", sprite.livello}, {"key", f.chiave}});
     }

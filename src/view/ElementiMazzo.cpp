@@ -59,9 +59,15 @@ std::string_view ElementoFigura(const Figura& figura)
     }
 }
 
-std::string ElementoSegno(const Figura& figura)
+const char* NomeElencoFigura(Figura::Elenco elenco)
 {
-    switch (figura.elenco) {
+    switch (elenco) {
+    case Figura::Elenco::Faccia:
+        return "face";
+    case Figura::Elenco::Dorso:
+        return "back";
+    case Figura::Elenco::Varie:
+        return "various";
     case Figura::Elenco::TurnoGiocatore:
         return "turn";
     case Figura::Elenco::Burraco:
@@ -70,8 +76,22 @@ std::string ElementoSegno(const Figura& figura)
         return "pozzetto";
     case Figura::Elenco::Chiusura:
         return "closing";
+    case Figura::Elenco::Nessuna:
+        break;
+    }
+    return "none";
+}
+
+std::string ElementoSegno(const Figura& figura)
+{
+    switch (figura.elenco) {
+    case Figura::Elenco::TurnoGiocatore:
+    case Figura::Elenco::Burraco:
+    case Figura::Elenco::Pozzetto:
+    case Figura::Elenco::Chiusura:
+        return NomeElencoFigura(figura.elenco);
     case Figura::Elenco::Varie:
-        return "various_" + std::to_string(figura.indice);
+        return std::string(NomeElencoFigura(figura.elenco)) + "_" + std::to_string(figura.indice);
     default:
         return {};
     }

@@ -20,6 +20,8 @@ std::string_view ElementoDorso(int indice);
 // The element a card's picture shows; empty for a picture that is no card.
 std::string_view ElementoFigura(const Figura& figura);
 
+// The name of a list of pictures, as the table's data names it.
+const char* NomeElencoFigura(Figura::Elenco elenco);
 // The table's own pictures, which no deck supplies, by the names the page's
 // sheet of them gives: the turn marker "turn", the side indicators
 // "burraco", "pozzetto" and "closing", a marker or hand of ilVarie
