@@ -473,10 +473,13 @@ void FinestraArchivio::adattaColonne()
 {
     m_tabella->resizeColumnsToContents();
     QHeaderView& testata = *m_tabella->horizontalHeader();
+    // What lies around the list across the window: the margins and the tabs' frame.
+    layout()->activate();
+    const int attorno = width() - m_tabella->width();
     const auto larghezzaElenco = [&] {
         // A few pixels to spare: the view takes its own from the room it is given.
-        int larghezza = m_tabella->frameWidth() * 2 + m_tabella->verticalScrollBar()->sizeHint().width()
-            + layout()->contentsMargins().left() + layout()->contentsMargins().right() + 4;
+        int larghezza
+            = m_tabella->frameWidth() * 2 + m_tabella->verticalScrollBar()->sizeHint().width() + attorno + 4;
         for (int c = 0; c < colonneElenco; ++c)
             larghezza += std::max(testata.sectionSize(c), testata.sectionSizeHint(c));
         return larghezza;
