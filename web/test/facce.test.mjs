@@ -127,7 +127,9 @@ test('the page\'s buttons and keys ask for the core\'s commands, and the English
   await pagina.keyboard.press('Shift+N');
   await pagina.evaluate(() => window.zarvo.position());
   const { marks } = zarvoCli('review', '--json', 'partita-4-giocatori.zrv');
-  assert.equal((await pagina.evaluate(() => window.zarvo.state())).move, marks.filter((m) => m.move < moves).at(-1).move);
+  // A closing with cards in hand is shown at the move before its own, which ends the hand.
+  const mostrata = (m) => (m.kind === 'caught' ? m.move - 1 : m.move);
+  assert.equal((await pagina.evaluate(() => window.zarvo.state())).move, mostrata(marks.filter((m) => mostrata(m) < moves).at(-1)));
 
   // The labels, the strip and the summary speak English.
   const testi = (await pagina.evaluate(() => window.zarvo.table())).labels.map((e) => e.text);
