@@ -20,12 +20,14 @@ export function fotografia({ vista, nome, scala, risorse }) {
   finestra.querySelector('.dimensione').textContent = T.dimensione;
   finestra.querySelector('button[value=salva]').textContent = T.salva;
   finestra.querySelector('button[value=chiudi]').textContent = T.chiudi;
-  $('#scalaImmagine').replaceChildren(...[1, 2, 3].map((s) => new Option(`${s}× (${1018 * s} × ${743 * s})`, s)));
   $('#salvaImmagine').textContent = T.salvaImmagine;
   $('#copiaImmagine').textContent = T.copiaImmagine;
 
   function salva() {
     if (!vista()) return;
+    // The sizes offered are the table's, as the core gives it.
+    const [larghezza, altezza] = vista().table.size;
+    $('#scalaImmagine').replaceChildren(...[1, 2, 3].map((s) => new Option(`${s}× (${larghezza * s} × ${altezza * s})`, s)));
     $('#scalaImmagine').value = String(scalaVicina());
     finestra.querySelector('.file').textContent = nomeImmagine();
     finestra.showModal();
